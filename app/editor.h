@@ -1,0 +1,56 @@
+// The dialog's logic without the dialog: every command, the photo and save
+// questions, detection, rendering and the mouse, driven through Desktop.
+#pragma once
+
+#include "app/desktop.h"
+#include "app/edit_state.h"
+#include "compose/render.h"
+#include "screen/screen.h"
+
+#include <string>
+
+namespace korvane {
+
+class Editor {
+public:
+    Editor(EditState& state, Desktop& desktop, std::string siteRoot, CatalogueFiles catalogueFiles);
+
+    // The first pages of the four panes (dialog initialisation).
+    void Start();
+
+    // The text after "app:" of a clicked link.
+    void HandleAppCommand(const std::string& command);
+
+    // Loads a photo as "open" does once a path is known (file dropped on the
+    // window, for one). False when it was refused.
+    bool LoadPhoto(const std::string& path);
+
+    // Canvas events, in client pixels.
+    void PaintBackground();
+    void OnLeftButtonDown(Point client);
+    void OnLeftButtonUp(Point client);
+    void OnMouseMove(Point client);
+
+    EditState& State() { return state_; }
+    Screen& ScreenState() { return screen_; }
+    const CatalogueFiles& Files() const { return files_; }
+
+    void RenderComposite();
+    void DetectWheels();
+    void RedrawWheelOutlines();
+    void ChooseRimSize(RimSizeVariant variant);
+    void OpenPhoto();
+    void SavePictureAs();
+    bool WritePicture(const std::string& path);
+    void ApplySepia();
+
+private:
+    void RunCatalogueRule(const std::string& command);
+
+    EditState& state_;
+    Desktop& desktop_;
+    Screen screen_;
+    CatalogueFiles files_;
+};
+
+}  // namespace korvane

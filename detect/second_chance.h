@@ -1,0 +1,16 @@
+// A second wheel finder for the photos the first one cannot read: a circle
+// transform with the pairing rules of a side view.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace korvane {
+
+// Same picture layout and result convention as FindWheels: returns 2 and
+// fills the arrays (left wheel first, y from the bottom, radius at the rim's
+// edge) when a pair was found, anything else otherwise.
+int FindWheelsSecondChance(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
+                           std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius);
+
+}  // namespace korvane

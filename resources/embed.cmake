@@ -1,0 +1,18 @@
+# Writes a C++ source holding the bytes of each input file and a lookup by the
+# number that starts its name.
+set(body "#include \"resources/builtin.h\"\n\nnamespace korvane {\nnamespace {\n")
+set(cases "")
+string(REPLACE " " ";" INPUTS "${INPUTS}")
+foreach(input IN LISTS INPUTS)
+  get_filename_component(name ${input} NAME_WE)
+  string(REGEX MATCH "^[0-9]+" number ${name})
+  if(number STREQUAL "")
+    continue()
+  endif()
+  file(READ ${input} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const uint8_t resource${number}[] = {${bytes}};\n")
+  string(APPEND cases "    case ${number}: return {resource${number}, sizeof resource${number}};\n")
+endforeach()
+string(APPEND body "}  // namespace\n\nstd::span<const uint8_t> BuiltinBitmap(int resourceNumber)\n{\n    switch (resourceNumber) {\n${cases}    default: return {};\n    }\n}\n\n}  // namespace korvane\n")
+file(WRITE ${OUTPUT} "${body}")

@@ -1,0 +1,42 @@
+// The screen-refresh state machine: which page each pane shows after every
+// operation, and the small operations that only change pages or uiState.
+#pragma once
+
+#include "app/desktop.h"
+#include "app/edit_state.h"
+
+#include <string>
+
+namespace korvane {
+
+// Page names below "MiniSiteZBQ2/".
+struct PagePair {
+    const char* french;
+    const char* english;
+};
+
+// What the dialog keeps besides the edit state: the panes' owner, the site,
+// and the last canvas drawing.
+struct Screen {
+    EditState& state;
+    Desktop& desktop;
+    std::string siteRoot;  // scheme and host, ending with "/"
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    Point dragStart;
+};
+
+// siteRoot + "MiniSiteZBQ2/" + page.
+std::string PageAddress(const Screen& screen, const std::string& page);
+
+// The first pages of the four panes at start-up.
+void ShowFirstPages(Screen& screen);
+
+void RefreshScreen(Screen& screen);
+void ShowStartPages(Screen& screen);
+void ToggleBeforeAfter(Screen& screen);
+void ResetEdits(Screen& screen);
+void Restart(Screen& screen);
+void DetectionEnd(Screen& screen);
+
+}  // namespace korvane
