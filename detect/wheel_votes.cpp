@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korvane {
 
@@ -60,7 +61,9 @@ int FirstReached(int begin, int end, Predicate reached)
 
 VoteCaster::VoteLine VoteCaster::MakeLine(int x, int y, float gx, float gv) const
 {
-    const float t = gx / gv;
+    // IEEE arithmetic: a zero gv (always +0 here) gives an infinite t. It is
+    // written out so that no division by zero is ever evaluated.
+    const float t = gv != 0.0f ? gx / gv : std::copysign(std::numeric_limits<float>::infinity(), gx);
     const float theta = static_cast<float>(std::atan(static_cast<double>(t)));
     const double phi = theta + 1.570796326795;
     const double c = std::cos(phi);
