@@ -1,6 +1,7 @@
 // Timings of wheel detection on pictures of the working size. The window
 // waits for FindWheels, so its worst case is what matters.
 #include "detect/edge_detector.h"
+#include "detect/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "detect/wheel_stages.h"
 #include "tests/support/synthetic_car.h"
@@ -130,12 +131,29 @@ void BM_FindWheels_Car1000x1000(benchmark::State& state)
 BENCHMARK(BM_FindWheels_Car1000x1000)->Unit(benchmark::kMillisecond);
 
 // Noise: hundreds of thousands of edge pixels vote in the first pass and no
-// pass yields one or two candidates, so all seven passes run.
+// pass yields one or two candidates, so all seven candidate passes run.
 void BM_FindWheels_Noise1000x1000(benchmark::State& state)
 {
     RunFinder(state, fixtures::NoisePicture(1000, 1000, 3));
 }
 BENCHMARK(BM_FindWheels_Noise1000x1000)->Unit(benchmark::kMillisecond);
+
+// Noise and three small discs: all seven candidate passes and all four
+// radius passes run.
+void BM_FindWheels_WorstCase1000x1000(benchmark::State& state)
+{
+    RunFinder(state, fixtures::WorstCasePicture(1000, 1000, 3));
+}
+BENCHMARK(BM_FindWheels_WorstCase1000x1000)->Unit(benchmark::kMillisecond);
+
+// The same on one core.
+void BM_FindWheels_WorstCase1000x1000_OneCore(benchmark::State& state)
+{
+    LimitRuns(1);
+    RunFinder(state, fixtures::WorstCasePicture(1000, 1000, 3));
+    LimitRuns(0);
+}
+BENCHMARK(BM_FindWheels_WorstCase1000x1000_OneCore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvane

@@ -308,6 +308,22 @@ TEST(FindWheels, PairWithoutRadiiIsAFailure)
     EXPECT_EQ(radius[1], -1);
 }
 
+// The benchmark's worst case must stay one: every pass of both stages runs
+// (each pass prints one smoothing line), and three unpaired candidates are
+// still a failure.
+TEST(FindWheels, WorstCaseRunsAllElevenPasses)
+{
+    const SyntheticPicture worst = fixtures::WorstCasePicture(1000, 1000, 3);
+    ::testing::internal::CaptureStdout();
+    const int count = Find(worst);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(count, 3);
+    int passes = 0;
+    for (size_t at = printed.find("Smoothing"); at != std::string::npos; at = printed.find("Smoothing", at + 1))
+        ++passes;
+    EXPECT_EQ(passes, 11);
+}
+
 TEST(FindWheels, SameCirclesOnEveryRun)
 {
     const SyntheticPicture car = fixtures::MakeSyntheticCar({});
