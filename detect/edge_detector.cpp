@@ -16,6 +16,15 @@
 namespace korvane {
 namespace {
 
+// The row loops are also built for processors with AVX2, chosen at run
+// time. Wider vectors change no result: every operation is still the same
+// IEEE single or double one, and fused multiply-adds stay off.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KORVANE_ROW_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define KORVANE_ROW_LOOP
+#endif
+
 int Wrap(int index, int size)
 {
     const int r = index % size;
@@ -37,7 +46,7 @@ void PadRow(const Value* row, int w, int pad, std::vector<float>& padded)
 // One row of SX from its padded grey row (centre at padded[pad]). The two
 // products of a tap share their mask value and hold whole numbers below 256,
 // so m * p1 + m * p2 is exactly m * (p1 + p2) in double.
-void SmoothAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
+KORVANE_ROW_LOOP void SmoothAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
 {
     const double m0 = masks.smoothMask[0];
     for (int j = 0; j < w; ++j)
@@ -50,7 +59,7 @@ void SmoothAlongRow(const float* __restrict centre, const EdgeMasks& masks, int 
 }
 
 // One row of DX from its padded SX row.
-void DeriveAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
+KORVANE_ROW_LOOP void DeriveAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
 {
     for (int j = 0; j < w; ++j)
         out[j] = 0.0f;
@@ -78,7 +87,7 @@ void RowDerivative(const uint8_t* grey, const EdgeMasks& masks, int w, int begin
 }
 
 // One row of SY (the same exact pairing of products as along rows).
-void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
+KORVANE_ROW_LOOP void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
 {
     const double m0 = masks.smoothMask[0];
     const uint8_t* row = grey + static_cast<size_t>(i) * w;
@@ -94,7 +103,7 @@ void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& masks, int w, int h
 }
 
 // One row of DY.
-void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
+KORVANE_ROW_LOOP void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
 {
     for (int k = 1; k < masks.taps; ++k) {
         const double sk = masks.slopeMask[k];
@@ -108,7 +117,7 @@ void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int 
 // Norms, and the low eight bits of the unsuppressed magnitude, which only
 // the outermost frame keeps. A norm is finite and far below 2^31 / 40 (the
 // masks sum to less than 1), so the conversion is in range.
-void NormRow(const float* __restrict xRow, const float* __restrict yRow, float* __restrict norm,
+KORVANE_ROW_LOOP void NormRow(const float* __restrict xRow, const float* __restrict yRow, float* __restrict norm,
              uint8_t* __restrict magnitude, int w)
 {
     for (int j = 0; j < w; ++j) {
@@ -118,9 +127,10 @@ void NormRow(const float* __restrict xRow, const float* __restrict yRow, float* 
 }
 
 // One interior row of non-maximum suppression. Both neighbour choices are
-// loaded and the right ones selected, so the row has no branches to guess.
-void SuppressRow(const float* __restrict xRow, const float* __restrict yRow, const float* __restrict below,
-                 const float* __restrict centre, const float* __restrict above, uint8_t* __restrict out, int w)
+// loaded and the right ones selected, so the row has no branches to guess;
+// results go to whole ints, which keeps the vectorised loop narrow.
+KORVANE_ROW_LOOP void SuppressRow(const float* __restrict xRow, const float* __restrict yRow, const float* __restrict below,
+                 const float* __restrict centre, const float* __restrict above, int32_t* __restrict out, int w)
 {
     for (int j = 1; j < w - 1; ++j) {
         const double xc = xRow[j];
@@ -145,7 +155,7 @@ void SuppressRow(const float* __restrict xRow, const float* __restrict yRow, con
         const bool maximum = !flat & (g > r * g1 + (1.0 - r) * g2) & (g > r * g3 + (1.0 - r) * g4);
         // 40 g is finite and not negative: the conversion is in range.
         const double scaled = std::min(40.0 * g, 255.0);
-        out[j] = maximum ? static_cast<uint8_t>(static_cast<int>(scaled)) : 0;
+        out[j] = maximum ? static_cast<int32_t>(scaled) : 0;
     }
 }
 
@@ -179,8 +189,13 @@ void DetectEdges(float sigma, const uint8_t* grey, uint8_t* magnitude, int w, in
     });
     // Interior rows only: the frame keeps the unsuppressed value.
     ForEachRun(h - 2, [&](int begin, int end, int) {
-        for (int i = begin + 1; i < end + 1; ++i)
-            SuppressRow(dx[i], dy[i], norm[i - 1], norm[i], norm[i + 1], magnitude + static_cast<size_t>(i) * w, w);
+        std::vector<int32_t> suppressed(w);
+        for (int i = begin + 1; i < end + 1; ++i) {
+            SuppressRow(dx[i], dy[i], norm[i - 1], norm[i], norm[i + 1], suppressed.data(), w);
+            uint8_t* out = magnitude + static_cast<size_t>(i) * w;
+            for (int j = 1; j < w - 1; ++j)
+                out[j] = static_cast<uint8_t>(suppressed[j]);
+        }
     });
 }
 

@@ -308,20 +308,29 @@ TEST(FindWheels, PairWithoutRadiiIsAFailure)
     EXPECT_EQ(radius[1], -1);
 }
 
-// The benchmark's worst case must stay one: every pass of both stages runs
-// (each pass prints one smoothing line), and three unpaired candidates are
-// still a failure.
+int PassesPrinted(const std::string& printed)
+{
+    const std::string line = "Beginning hysteresis thresholding...";
+    int passes = 0;
+    for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1))
+        ++passes;
+    return passes;
+}
+
+// The benchmark's worst case must stay one: as written, every pass of both
+// stages runs (each prints one hysteresis line), and three unpaired
+// candidates are still a failure. The fast finder detects edges once per
+// sigma, so the four radius passes print nothing of their own.
 TEST(FindWheels, WorstCaseRunsAllElevenPasses)
 {
     const SyntheticPicture worst = fixtures::WorstCasePicture(1000, 1000, 3);
     ::testing::internal::CaptureStdout();
-    const int count = Find(worst);
-    const std::string printed = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(count, 3);
-    int passes = 0;
-    for (size_t at = printed.find("Smoothing"); at != std::string::npos; at = printed.find("Smoothing", at + 1))
-        ++passes;
-    EXPECT_EQ(passes, 11);
+    const literal::Result literal = literal::FindWheels(worst.pixels.data(), worst.width, worst.height);
+    EXPECT_EQ(PassesPrinted(::testing::internal::GetCapturedStdout()), 11);
+    EXPECT_EQ(literal.count, 3);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Find(worst), 3);
+    EXPECT_EQ(PassesPrinted(::testing::internal::GetCapturedStdout()), 7);
 }
 
 TEST(FindWheels, SameCirclesOnEveryRun)
