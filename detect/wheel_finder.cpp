@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace korvane {
@@ -56,6 +57,9 @@ int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, 
                std::array<int, 2>& wheelRadius, int& gaussianHalfWidth)
 {
     const std::size_t size = static_cast<size_t>(w) * h;
+    // Vote cells are numbered in 32 bits; no photo comes near that size.
+    if (w <= 0 || h <= 0 || size > UINT32_MAX)
+        return 0;
     const std::vector<uint8_t> grey = GreyPicture(source, w, h);
     const GradientPlanes planes = ComputeGradientPlanes(grey.data(), w, h);
     EdgePasses passes(grey, w, h);

@@ -124,45 +124,89 @@ void VoteCaster::CollectPassLines(const uint8_t* edges)
     });
 }
 
-void VoteCaster::CastLine(VoteLine line, uint8_t* votes) const
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KORVANE_VOTE_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define KORVANE_VOTE_LOOP
+#endif
+
+// The counter indexes o * w + k of a line's cells, k = first .. first +
+// count - 1, o = trunc(k * slope + offset): all in range by construction of
+// first and end. A separate loop, so that it can be vectorised.
+KORVANE_VOTE_LOOP void LineCells(double slope, double offset, int first, int count, int w, uint32_t* __restrict cells)
 {
-    for (int k = line.first; k < line.end; ++k) {
-        // In range by construction of first and end.
-        const int o = static_cast<int>(k * line.slope + line.offset);
-        uint8_t& counter = votes[static_cast<size_t>(o) * w_ + k];
-        counter += counter != 255;
+    for (int i = 0; i < count; ++i) {
+        const int k = first + i;
+        cells[i] = static_cast<uint32_t>(static_cast<int>(k * slope + offset)) * static_cast<uint32_t>(w) + static_cast<uint32_t>(k);
     }
 }
 
-// Each run counts its share of the lines in a plane of its own; a counter
-// saturating at 255 ends the same whatever the order of its increments, and
-// adding the planes with saturation gives that same end.
+}  // namespace
+
+void VoteCaster::CastLine(VoteLine line, uint16_t* counts, uint32_t* cells) const
+{
+    const int count = line.end - line.first;
+    LineCells(line.slope, line.offset, line.first, count, w_, cells);
+    for (int i = 0; i < count; ++i)
+        ++counts[cells[i]];
+}
+
+namespace {
+
+// A cell gets at most one vote per line, so this many lines never overflow
+// a 16-bit count.
+constexpr int linesPerBatch = 65535;
+
+void AddSaturated(const uint16_t* counts, uint8_t* votes, size_t size)
+{
+    for (size_t i = 0; i < size; ++i)
+        votes[i] = static_cast<uint8_t>(std::min(votes[i] + counts[i], 255));
+}
+
+}  // namespace
+
+// A counter saturating at 255 ends the same whatever the order of its
+// increments. So each run counts its share of the lines on its own, in
+// batches counted without a limit and then added with saturation, and the
+// runs' planes are added with saturation at the end.
 void VoteCaster::CastVotes(const uint8_t* edges, uint8_t* votes)
 {
     CollectPassLines(edges);
     const size_t size = static_cast<size_t>(w_) * h_;
     const int lineCount = static_cast<int>(passLines_.size());
     const int runs = RunCount(lineCount);
-    runPlanes_.resize(runs - 1);
+    runCounts_.resize(runs);
+    runVotes_.resize(runs);
     ForEachRun(lineCount, [&](int begin, int end, int run) {
-        uint8_t* plane = votes;
+        std::vector<uint16_t>& counts = runCounts_[run];
+        uint8_t* own = votes;
         if (run > 0) {
-            runPlanes_[run - 1].assign(size, 0);
-            plane = runPlanes_[run - 1].data();
-        } else {
-            std::fill(votes, votes + size, uint8_t{0});
+            runVotes_[run].resize(size);
+            own = runVotes_[run].data();
         }
-        for (int n = begin; n < end; ++n)
-            CastLine(lines_[passLines_[n]], plane);
+        std::fill(own, own + size, uint8_t{0});
+        counts.assign(size, 0);
+        // Room for the cells of the longest line: w / 10 columns either side.
+        std::vector<uint32_t> cells(static_cast<size_t>(2 * (w_ / 10) + 1));
+        for (int batch = begin; batch < end; batch += linesPerBatch) {
+            const int batchEnd = std::min(end, batch + linesPerBatch);
+            for (int n = batch; n < batchEnd; ++n)
+                CastLine(lines_[passLines_[n]], counts.data(), cells.data());
+            AddSaturated(counts.data(), own, size);
+            if (batchEnd < end)
+                std::fill(counts.begin(), counts.end(), uint16_t{0});
+        }
     });
     if (runs == 1)
         return;
     ForEachRun(h_, [&](int begin, int end, int) {
         const size_t first = static_cast<size_t>(begin) * w_;
         const size_t last = static_cast<size_t>(end) * w_;
-        for (const std::vector<uint8_t>& plane : runPlanes_)
+        for (int run = 1; run < runs; ++run)
             for (size_t i = first; i < last; ++i)
-                votes[i] = static_cast<uint8_t>(std::min(votes[i] + plane[i], 255));
+                votes[i] = static_cast<uint8_t>(std::min(votes[i] + runVotes_[run][i], 255));
     });
 }
 
