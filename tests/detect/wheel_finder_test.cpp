@@ -34,7 +34,12 @@ TEST_P(Grey, IsTheLightnessOfMaxAndMin)
 INSTANTIATE_TEST_SUITE_P(Pixels, Grey,
                          ::testing::Values(GreyCase{34, 32, 32, 32}, GreyCase{255, 255, 255, 255},
                                            GreyCase{255, 0, 0, 127}, GreyCase{0, 0, 255, 127},
-                                           GreyCase{0, 0, 0, 0}, GreyCase{10, 200, 30, 105}));
+                                           GreyCase{0, 0, 0, 0}, GreyCase{10, 200, 30, 105}),
+                         [](const ::testing::TestParamInfo<GreyCase>& info) {
+                             const GreyCase& c = info.param;
+                             return "Red" + std::to_string(c.red) + "Green" + std::to_string(c.green) + "Blue" +
+                                    std::to_string(c.blue);
+                         });
 
 // Rounding in the double operations gives one less than (max + min) / 2
 // for 1888 of the 32896 pairs max >= min.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <climits>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -57,7 +58,12 @@ TEST_P(MarkColour, IsNinetyPercentCanvasRed)
 
 INSTANTIATE_TEST_SUITE_P(Sources, MarkColour,
                          ::testing::Values(ColourCase{0, 0, 0, 1, 21, 136}, ColourCase{255, 255, 255, 27, 47, 162},
-                                           ColourCase{2, 24, 152, 2, 24, 152}));
+                                           ColourCase{2, 24, 152, 2, 24, 152}),
+                         [](const ::testing::TestParamInfo<ColourCase>& info) {
+                             const ColourCase& c = info.param;
+                             return "Blue" + std::to_string(c.blue) + "Green" + std::to_string(c.green) + "Red" +
+                                    std::to_string(c.red);
+                         });
 
 // Every pixel closer than R - 1.5 to the centre is painted. Rays end at
 // distance R - 1 and truncation moves a point by less than a pixel along each
