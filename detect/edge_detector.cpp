@@ -6,7 +6,7 @@
 
 #include "detect/float_plane.h"
 #include "detect/parallel_runs.h"
-#include "picture_io/truncate.h"
+#include "detect/vector_clones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +15,6 @@
 
 namespace korvane {
 namespace {
-
-// The row loops are also built for processors with AVX2, chosen at run
-// time. Wider vectors change no result: every operation is still the same
-// IEEE single or double one, and fused multiply-adds stay off.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define KORVANE_ROW_LOOP __attribute__((target_clones("avx2", "default")))
-#else
-#define KORVANE_ROW_LOOP
-#endif
 
 int Wrap(int index, int size)
 {
@@ -46,7 +37,8 @@ void PadRow(const Value* row, int w, int pad, std::vector<float>& padded)
 // One row of SX from its padded grey row (centre at padded[pad]). The two
 // products of a tap share their mask value and hold whole numbers below 256,
 // so m * p1 + m * p2 is exactly m * (p1 + p2) in double.
-KORVANE_ROW_LOOP void SmoothAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
+KORVANE_VECTOR_CLONES void SmoothAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w,
+                                          float* __restrict out)
 {
     const double m0 = masks.smoothMask[0];
     for (int j = 0; j < w; ++j)
@@ -59,7 +51,8 @@ KORVANE_ROW_LOOP void SmoothAlongRow(const float* __restrict centre, const EdgeM
 }
 
 // One row of DX from its padded SX row.
-KORVANE_ROW_LOOP void DeriveAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
+KORVANE_VECTOR_CLONES void DeriveAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w,
+                                          float* __restrict out)
 {
     for (int j = 0; j < w; ++j)
         out[j] = 0.0f;
@@ -87,7 +80,8 @@ void RowDerivative(const uint8_t* grey, const EdgeMasks& masks, int w, int begin
 }
 
 // One row of SY (the same exact pairing of products as along rows).
-KORVANE_ROW_LOOP void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
+KORVANE_VECTOR_CLONES void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& masks, int w, int h, int i,
+                                             float* __restrict out)
 {
     const double m0 = masks.smoothMask[0];
     const uint8_t* row = grey + static_cast<size_t>(i) * w;
@@ -103,7 +97,8 @@ KORVANE_ROW_LOOP void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& ma
 }
 
 // One row of DY.
-KORVANE_ROW_LOOP void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
+KORVANE_VECTOR_CLONES void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int h, int i,
+                                             float* __restrict out)
 {
     for (int k = 1; k < masks.taps; ++k) {
         const double sk = masks.slopeMask[k];
@@ -117,8 +112,8 @@ KORVANE_ROW_LOOP void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& m
 // Norms, and the low eight bits of the unsuppressed magnitude, which only
 // the outermost frame keeps. A norm is finite and far below 2^31 / 40 (the
 // masks sum to less than 1), so the conversion is in range.
-KORVANE_ROW_LOOP void NormRow(const float* __restrict xRow, const float* __restrict yRow, float* __restrict norm,
-             uint8_t* __restrict magnitude, int w)
+KORVANE_VECTOR_CLONES void NormRow(const float* __restrict xRow, const float* __restrict yRow,
+                                   float* __restrict norm, uint8_t* __restrict magnitude, int w)
 {
     for (int j = 0; j < w; ++j) {
         norm[j] = GradientNorm(xRow[j], yRow[j]);
@@ -129,8 +124,9 @@ KORVANE_ROW_LOOP void NormRow(const float* __restrict xRow, const float* __restr
 // One interior row of non-maximum suppression. Both neighbour choices are
 // loaded and the right ones selected, so the row has no branches to guess;
 // results go to whole ints, which keeps the vectorised loop narrow.
-KORVANE_ROW_LOOP void SuppressRow(const float* __restrict xRow, const float* __restrict yRow, const float* __restrict below,
-                 const float* __restrict centre, const float* __restrict above, int32_t* __restrict out, int w)
+KORVANE_VECTOR_CLONES void SuppressRow(const float* __restrict xRow, const float* __restrict yRow,
+                                       const float* __restrict below, const float* __restrict centre,
+                                       const float* __restrict above, int32_t* __restrict out, int w)
 {
     for (int j = 1; j < w - 1; ++j) {
         const double xc = xRow[j];

@@ -1,11 +1,13 @@
 // The vote line of a pixel is worked out exactly as written, from the
-// single-precision slope of its gradient; only the search for the columns
-// where the line stays inside the picture is new. Along a line k * s + E is
-// monotonic in k (rounding keeps order), so those columns are one run, found
-// by bisection instead of by trying all of them.
+// single-precision slope of its gradient. What is new: the columns where
+// the line stays inside the picture are found in advance (along a line
+// k * s + E is monotonic in k, as rounding keeps order, so they are one run,
+// found by bisection), no cell is tried in vain, and the order in which the
+// cells are counted, which a saturating counter does not see.
 #include "detect/wheel_votes.h"
 
 #include "detect/parallel_runs.h"
+#include "detect/vector_clones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,20 +128,17 @@ void VoteCaster::CollectPassLines(const uint8_t* edges)
 
 namespace {
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define KORVANE_VOTE_LOOP __attribute__((target_clones("avx2", "default")))
-#else
-#define KORVANE_VOTE_LOOP
-#endif
-
 // The counter indexes o * w + k of a line's cells, k = first .. first +
 // count - 1, o = trunc(k * slope + offset): all in range by construction of
 // first and end. A separate loop, so that it can be vectorised.
-KORVANE_VOTE_LOOP void LineCells(double slope, double offset, int first, int count, int w, uint32_t* __restrict cells)
+KORVANE_VECTOR_CLONES void LineCells(double slope, double offset, int first, int count, int w,
+                                     uint32_t* __restrict cells)
 {
+    const auto width = static_cast<uint32_t>(w);
     for (int i = 0; i < count; ++i) {
         const int k = first + i;
-        cells[i] = static_cast<uint32_t>(static_cast<int>(k * slope + offset)) * static_cast<uint32_t>(w) + static_cast<uint32_t>(k);
+        const auto row = static_cast<uint32_t>(static_cast<int>(k * slope + offset));
+        cells[i] = row * width + static_cast<uint32_t>(k);
     }
 }
 

@@ -179,7 +179,8 @@ SyntheticPicture MakeSyntheticCar(const SyntheticCarOptions& options)
     for (int y = 0; y < options.height; ++y) {
         for (int x = 0; x < options.width; ++x) {
             const Colour colour = CarPixel(options, shape, x, y);
-            std::copy(colour.begin(), colour.end(), picture.pixels.begin() + (static_cast<size_t>(y) * options.width + x) * 3);
+            const size_t at = (static_cast<size_t>(y) * options.width + x) * 3;
+            std::copy(colour.begin(), colour.end(), picture.pixels.begin() + at);
         }
     }
     for (int pass = 0; pass < options.blurPasses; ++pass)
