@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace korvane {
 
@@ -26,6 +27,13 @@ std::vector<Candidate> CellsByColumn(const uint8_t* peaks, int w, int h)
             if (peaks[static_cast<size_t>(y) * w + x] != 0)
                 cells[perColumn[x]++] = {x, y};
     return cells;
+}
+
+bool NoneSet(const uint8_t* eight)
+{
+    uint64_t word;
+    std::memcpy(&word, eight, sizeof word);
+    return word == 0;
 }
 
 }  // namespace
@@ -53,8 +61,14 @@ std::vector<Candidate> FindClusters(uint8_t* peaks, int w, int h)
         const int vEnd = std::min(h, y + reach);
         for (int v = std::max(0, y - reach + 1); v < vEnd; ++v) {
             const int64_t dy2 = static_cast<int64_t>(y - v) * (y - v);
+            const uint8_t* row = peaks + static_cast<size_t>(v) * w;
             for (int u = uBegin; u < uEnd; ++u) {
-                if (at(v, u) == 0)
+                // Almost every cell is 0: skip them eight at a time.
+                if (u + 8 <= uEnd && NoneSet(row + u)) {
+                    u += 7;
+                    continue;
+                }
+                if (row[u] == 0)
                     continue;
                 const int64_t d2 = dy2 + static_cast<int64_t>(x - u) * (x - u);
                 if (d2 < reachSquared && d2 > 0) {
@@ -79,13 +93,11 @@ std::vector<Candidate> CentreCandidates(const uint8_t* edges, VoteCaster& caster
     const size_t size = static_cast<size_t>(w) * h;
     caster.CastVotes(edges, votes);
     for (size_t i = 0; i < size; ++i)
-        if (votes[i] < 50)
-            votes[i] = 0;
+        votes[i] = votes[i] < 50 ? 0 : votes[i];
     SharpenPeaks(votes, peaks, w, h);
     const int strongest = *std::max_element(peaks, peaks + size);
     for (size_t i = 0; i < size; ++i)
-        if (peaks[i] < strongest / 2)
-            peaks[i] = 0;
+        peaks[i] = peaks[i] < strongest / 2 ? 0 : peaks[i];
     return FindClusters(peaks, w, h);
 }
 

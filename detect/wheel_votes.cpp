@@ -158,7 +158,9 @@ namespace {
 // a 16-bit count.
 constexpr int linesPerBatch = 65535;
 
-void AddSaturated(const uint16_t* counts, uint8_t* votes, size_t size)
+// votes = min(votes + counts, 255), cell by cell.
+template <typename Count>
+void AddSaturated(const Count* __restrict counts, uint8_t* __restrict votes, size_t size)
 {
     for (size_t i = 0; i < size; ++i)
         votes[i] = static_cast<uint8_t>(std::min(votes[i] + counts[i], 255));
@@ -202,26 +204,37 @@ void VoteCaster::CastVotes(const uint8_t* edges, uint8_t* votes)
         return;
     ForEachRun(h_, [&](int begin, int end, int) {
         const size_t first = static_cast<size_t>(begin) * w_;
-        const size_t last = static_cast<size_t>(end) * w_;
+        const size_t count = static_cast<size_t>(end - begin) * w_;
         for (int run = 1; run < runs; ++run)
-            for (size_t i = first; i < last; ++i)
-                votes[i] = static_cast<uint8_t>(std::min(votes[i] + runVotes_[run][i], 255));
+            AddSaturated(runVotes_[run].data() + first, votes + first, count);
     });
 }
+
+namespace {
+
+// One row of the sharpened plane, from the five vote rows around it.
+KORVANE_VECTOR_CLONES void SharpenRow(const uint8_t* __restrict twoBelow, const uint8_t* __restrict below,
+                                      const uint8_t* __restrict row, const uint8_t* __restrict above,
+                                      const uint8_t* __restrict twoAbove, uint8_t* __restrict out, int w)
+{
+    for (int x = 2; x <= w - 3; ++x) {
+        const int cross = below[x] + above[x] + row[x - 1] + row[x + 1] + row[x - 2];
+        const int outer = below[x - 1] + below[x + 1] + above[x - 1] + above[x + 1] + twoBelow[x] + twoAbove[x];
+        const int value = 16 * row[x] - 2 * cross - outer;
+        out[x] = static_cast<uint8_t>(std::clamp(value, 0, 255));
+    }
+}
+
+}  // namespace
 
 void SharpenPeaks(const uint8_t* votes, uint8_t* peaks, int w, int h)
 {
     std::fill(peaks, peaks + static_cast<size_t>(w) * h, uint8_t{0});
-    auto v = [&](int y, int x) { return static_cast<int>(votes[static_cast<size_t>(y) * w + x]); };
-    for (int y = 2; y <= h - 3; ++y) {
-        for (int x = 2; x <= w - 3; ++x) {
-            const int cross = v(y - 1, x) + v(y + 1, x) + v(y, x - 1) + v(y, x + 1) + v(y, x - 2);
-            const int outer = v(y - 1, x - 1) + v(y - 1, x + 1) + v(y + 1, x - 1) + v(y + 1, x + 1) + v(y - 2, x) +
-                              v(y + 2, x);
-            const int value = 16 * v(y, x) - 2 * cross - outer;
-            peaks[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(std::clamp(value, 0, 255));
-        }
-    }
+    auto row = [&](int y) { return votes + static_cast<size_t>(y) * w; };
+    ForEachRun(h - 4, [&](int begin, int end, int) {
+        for (int y = begin + 2; y < end + 2; ++y)
+            SharpenRow(row(y - 2), row(y - 1), row(y), row(y + 1), row(y + 2), peaks + static_cast<size_t>(y) * w, w);
+    });
 }
 
 }  // namespace korvane
