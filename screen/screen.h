@@ -15,6 +15,14 @@ struct PagePair {
     const char* english;
 };
 
+// A press on a wheel mark in the adjustment screen: which wheel, and whether
+// the press took its centre (move) or its rim (resize).
+enum class MarkGrip { none, move, resize };
+struct MarkGrab {
+    int wheel = -1;
+    MarkGrip grip = MarkGrip::none;
+};
+
 // What the dialog keeps besides the edit state: the panes' owner, the site,
 // and the last canvas drawing.
 struct Screen {
@@ -24,6 +32,8 @@ struct Screen {
     int canvasWidth = 0;
     int canvasHeight = 0;
     Point dragStart;
+    MarkGrab markGrab;
+    Point markPressed;
 };
 
 // siteRoot + "MiniSiteZBQ2/" + page.
