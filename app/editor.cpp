@@ -17,7 +17,7 @@
 namespace korvane {
 
 Editor::Editor(EditState& state, Desktop& desktop, std::string siteRoot, CatalogueFiles catalogueFiles)
-    : state_(state), desktop_(desktop), screen_{state, desktop, std::move(siteRoot), 0, 0, {}, {}, {}}, files_(std::move(catalogueFiles))
+    : state_(state), desktop_(desktop), screen_(state, desktop, std::move(siteRoot)), files_(std::move(catalogueFiles))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "app/edit_state.h"
 
 #include <string>
+#include <utility>
 
 namespace korvane {
 
@@ -26,6 +27,11 @@ struct MarkGrab {
 // What the dialog keeps besides the edit state: the panes' owner, the site,
 // and the last canvas drawing.
 struct Screen {
+    Screen(EditState& state, Desktop& desktop, std::string siteRoot)
+        : state(state), desktop(desktop), siteRoot(std::move(siteRoot))
+    {
+    }
+
     EditState& state;
     Desktop& desktop;
     std::string siteRoot;  // scheme and host, ending with "/"
