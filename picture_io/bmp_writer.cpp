@@ -80,7 +80,7 @@ std::vector<uint8_t> EncodeBmp(const uint8_t* pixels, int width, int height)
     return file;
 }
 
-WriteFailure WriteBmpFile(const uint8_t* pixels, const std::string& name, int width, int height)
+BmpWriteResult WriteBmpFile(const uint8_t* pixels, const std::string& name, int width, int height)
 {
     const WriteFailure failure = ReplaceFileContents(
         name, [&](const ByteSink& sink) { return WriteBmp(sink, pixels, width, height); });
@@ -98,7 +98,7 @@ WriteFailure WriteBmpFile(const uint8_t* pixels, const std::string& name, int wi
         std::fputs("fermeture impossible\n", stdout);
         break;
     }
-    return failure;
+    return {failure};
 }
 
 std::string WriteFailureText(WriteFailure failure)

@@ -1,8 +1,9 @@
 // Turning a photo file into the working picture of a new piece of work.
-// Pure: bytes or a path in, the fitted picture or the reason for refusing
-// it out. Resetting the edit state and installing the buffers is the
-// caller's.
+// The loading itself is pure (bytes or a path in, the fitted picture or the
+// reason for refusing it out); one call on top applies it to the edit state.
 #pragma once
+
+#include "app/edit_state.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,13 @@ struct FittedSize {
     int height = 0;
 };
 FittedSize FitPhotoSize(int64_t width, int64_t height);
+
+// A load attempt on the edit state: resets the layers and uiState first
+// (every attempt, refused or not), then on success installs the photo as
+// sourcePixels with a composite buffer of the same size, releases
+// markedPixels and sets the size and uiState 1. A refused file leaves the
+// previous photo's buffers and size in place. Does not refresh the screen.
+PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path);
 
 // French text for the "Ouverture impossible" notice.
 std::string RefusalText(PhotoRefusal refusal);

@@ -168,7 +168,7 @@ protected:
 TEST_F(BmpFile, WritesTheEncodedBytes)
 {
     const fs::path target = folder_ / "car.bmp";
-    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300), WriteFailure::none);
+    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300).failure, WriteFailure::none);
     EXPECT_TRUE(testfiles::ReadFile(target) == EncodeBmp(pixels_.data(), 666, 300));
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"car.bmp"});
 }
@@ -178,7 +178,7 @@ TEST_F(BmpFile, ReplacesAnExistingFileKeepingItsPermissions)
     const fs::path target = folder_ / "car.bmp";
     PutOldFile(target);
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300), WriteFailure::none);
+    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300).failure, WriteFailure::none);
     EXPECT_TRUE(testfiles::ReadFile(target) == EncodeBmp(pixels_.data(), 666, 300));
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -189,7 +189,7 @@ TEST_F(BmpFile, MissingFolderCreatesNothing)
 {
     const fs::path target = folder_ / "no such folder" / "car.bmp";
     testing::internal::CaptureStdout();
-    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300), WriteFailure::cannotCreate);
+    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300).failure, WriteFailure::cannotCreate);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "sauvegarde impossible\n");
     EXPECT_TRUE(FolderContents().empty());
 }
@@ -199,7 +199,7 @@ TEST_F(BmpFile, FolderOfTheTargetNameIsLeftAlone)
     const fs::path target = folder_ / "car.bmp";
     fs::create_directories(target / "inside");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300), WriteFailure::cannotRename);
+    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300).failure, WriteFailure::cannotRename);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "sauvegarde impossible\n");
     EXPECT_TRUE(fs::is_directory(target / "inside"));
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"car.bmp"});
@@ -215,7 +215,7 @@ TEST_F(BmpFile, WriteFailingMidwayLeavesTheOldFileIntact)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const WriteFailure failure = WriteBmpFile(pixels_.data(), target.string(), 666, 300);
+        const WriteFailure failure = WriteBmpFile(pixels_.data(), target.string(), 666, 300).failure;
         std::fflush(stdout);
         std::_Exit(failure == WriteFailure::cannotWrite ? 7 : 1);
     };
@@ -234,7 +234,7 @@ TEST_F(BmpFile, ImageMagickReadsTheSavedFile)
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         const Bytes pixels = samples::PatternPixels(width, height);
         const fs::path target = folder_ / "car.bmp";
-        ASSERT_EQ(WriteBmpFile(pixels.data(), target.string(), width, height), WriteFailure::none);
+        ASSERT_EQ(WriteBmpFile(pixels.data(), target.string(), width, height).failure, WriteFailure::none);
 
         const fs::path size = folder_ / "size.txt";
         ASSERT_EQ(std::system(("identify -format '%w %h' '" + target.string() + "' > '" + size.string() + "'").c_str()),
