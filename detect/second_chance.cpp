@@ -45,7 +45,6 @@ constexpr TransformSettings kSettingsStrictToLoose[] = {
     {300.0, 0.90},
     {200.0, 0.85},
     {120.0, 0.80},
-    {80.0, 0.70},
 };
 
 // Pairing rules of a side view.
@@ -61,9 +60,10 @@ constexpr double kRimSearchTo = 1.15;
 constexpr int kCentreSearch = 4;  // pixels each way
 constexpr int kEdgeHalfWidth = 2;  // pixels each side of a ring
 constexpr int kRays = 360;
-// Caps what one ray can add to an edge, so a few rays crossing a bright
-// road or a spoke do not outweigh the whole circle.
-constexpr int kMaxRayContrast = 40;
+// A soft cap on what one ray adds to an edge, so a few rays crossing a bright
+// road or a spoke do not outweigh the whole circle. Soft, because a hard cap
+// makes a plateau of equally good circles around a sharp edge.
+constexpr double kRayContrastScale = 100.0;
 
 // The transform spreads its work over stripes whose results are merged in
 // the order the threads finish; one thread keeps the answer the same on
@@ -166,7 +166,7 @@ double RingContrast(const cv::Mat& grey, int cx, int cy, int r, const std::vecto
 {
     const int inner = r - kEdgeHalfWidth;
     const int outer = r + kEdgeHalfWidth;
-    long sum = 0;
+    double sum = 0.0;
     int counted = 0;
     for (const cv::Point2d& ray : rays) {
         const int xIn = cx + TruncateToInt(std::round(inner * ray.x));
@@ -176,11 +176,11 @@ double RingContrast(const cv::Mat& grey, int cx, int cy, int r, const std::vecto
         if (std::min({xIn, yIn, xOut, yOut}) < 0 || std::max(xIn, xOut) >= grey.cols ||
             std::max(yIn, yOut) >= grey.rows)
             continue;
-        const int contrast = grey.at<uint8_t>(yIn, xIn) - grey.at<uint8_t>(yOut, xOut);
-        sum += std::clamp(contrast, -kMaxRayContrast, kMaxRayContrast);
+        const double contrast = grey.at<uint8_t>(yIn, xIn) - grey.at<uint8_t>(yOut, xOut);
+        sum += contrast * kRayContrastScale / (kRayContrastScale + std::abs(contrast));
         ++counted;
     }
-    return counted == 0 ? 0.0 : static_cast<double>(sum) / counted;
+    return counted == 0 ? 0.0 : sum / counted;
 }
 
 // The transform locks onto the tyre's outer edge as often as onto the rim;

@@ -1,56 +1,19 @@
-// The second wheel finder on drawn side views, on pictures without a wheel
-// pair, and on the shared real photos when they are present.
-#include "detect/second_chance.h"
+// The second wheel finder on drawn side views and on drawn pictures without
+// a wheel pair.
+#include "tests/detect/second_chance_check.h"
 
-#include "picture_io/resample.h"
-
-#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
+#include <ostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace korvane {
+namespace korvane::second_chance_test {
 namespace {
-
-// 24-bit blue-green-red, bottom row first, rows of exactly w * 3 bytes.
-struct Picture {
-    int w = 0;
-    int h = 0;
-    std::vector<uint8_t> pixels;
-};
-
-struct Wheel {
-    double x = 0.0;  // y counts from the bottom row
-    double y = 0.0;
-    double tyreRadius = 0.0;
-    double rimRadius = 0.0;
-};
-
-struct Result {
-    int count = 0;
-    std::array<int, 2> x{};
-    std::array<int, 2> y{};
-    std::array<int, 2> radius{};
-};
-
-Result RunSecondChance(const Picture& picture)
-{
-    Result result;
-    result.count =
-        FindWheelsSecondChance(picture.pixels.data(), picture.w, picture.h, result.x, result.y, result.radius);
-    return result;
-}
 
 // ---- drawing ---------------------------------------------------------------
 
@@ -121,28 +84,6 @@ void AddNoise(Picture& picture, int amplitude, uint32_t seed)
     }
 }
 
-// ---- checks ------------------------------------------------------------------
-
-double Distance(double ax, double ay, double bx, double by)
-{
-    return std::hypot(ax - bx, ay - by);
-}
-
-// Whatever pair is reported obeys the rules of a side view.
-void ExpectSideViewPair(const Result& result, const Picture& picture)
-{
-    ASSERT_EQ(result.count, 2);
-    EXPECT_LT(result.x[0], result.x[1]) << "left wheel first";
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(k == 0 ? "left wheel" : "right wheel");
-        EXPECT_GE(result.x[k], 0);
-        EXPECT_LT(result.x[k], picture.w);
-        EXPECT_GE(result.y[k], 0);
-        EXPECT_LT(result.y[k], (2 * picture.h + 2) / 3) << "centre in the lower two thirds";
-        EXPECT_GT(result.radius[k], 0);
-    }
-}
-
 // ---- drawn side views -------------------------------------------------------
 
 struct DrawnCase {
@@ -177,10 +118,10 @@ Picture DrawSideView(const DrawnCase& c)
 
 class DrawnSideView : public testing::TestWithParam<DrawnCase> {};
 
-// The drawn circles are exact, so the found ones may miss them only by the
-// transform's centre grid (1.5 pixels) and the ring sampling (2 pixels).
-constexpr double kDrawnCentreTolerance = 3.0;
-constexpr double kDrawnRimTolerance = 3.0;
+// The drawn circles lie on whole pixels, and so do the found ones; one pixel
+// allows for where the rounded edge of a drawn disc falls.
+constexpr double kDrawnCentreTolerance = 1.0;
+constexpr double kDrawnRimTolerance = 1.0;
 
 TEST_P(DrawnSideView, FindsBothWheelsWithTheRimRadius)
 {
@@ -303,146 +244,5 @@ TEST(SecondChance, GivesTheSameCirclesOnEveryRun)
     }
 }
 
-// ---- the shared real photos ---------------------------------------------------
-
-// The shared photos sit in a "shared/photos" folder beside the checkout, or
-// beside the folder that holds it when the checkout is a worktree.
-std::string PhotoFolder()
-{
-    std::filesystem::path folder = std::filesystem::path(KORVANE_SOURCE_DIR).parent_path();
-    for (int level = 0; level < 2; ++level, folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "shared" / "photos" / "MANIFEST.tsv"))
-            return (folder / "shared" / "photos").string() + "/";
-    }
-    return {};
-}
-
-const std::string kPhotoFolder = PhotoFolder();
-
-// Decodes a photo and fits it as the program does before detection: longer
-// side at most 1000 pixels, rows bottom first without padding.
-std::optional<Picture> LoadFittedPhoto(const std::string& path)
-{
-    FIBITMAP* decoded = FreeImage_Load(FreeImage_GetFIFFromFilename(path.c_str()), path.c_str(), 0);
-    if (decoded == nullptr)
-        return std::nullopt;
-    FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(decoded);
-    FreeImage_Unload(decoded);
-    if (bitmap == nullptr)
-        return std::nullopt;
-    const int w = static_cast<int>(FreeImage_GetWidth(bitmap));
-    const int h = static_cast<int>(FreeImage_GetHeight(bitmap));
-    std::vector<uint8_t> packed(static_cast<size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&packed[static_cast<size_t>(y) * w * 3], FreeImage_GetScanLine(bitmap, y),
-                    static_cast<size_t>(w) * 3);
-    FreeImage_Unload(bitmap);
-
-    Picture fitted{w, h, {}};
-    if (w > 1000 && w > h)
-        fitted = {1000, h * 1000 / w, {}};
-    else if (h > 1000 && h > w)
-        fitted = {w * 1000 / h, 1000, {}};
-    fitted.pixels.resize(static_cast<size_t>(fitted.w) * fitted.h * 3);
-    if (!ResamplePixels(packed.data(), w, h, fitted.pixels.data(), fitted.w, fitted.h))
-        return std::nullopt;
-    return fitted;
-}
-
-// One line of the photo folder's manifest: the true circles in the photo's
-// own pixels, y from the top row.
-struct PhotoTruth {
-    std::string file;
-    int width = 0;
-    int height = 0;
-    Wheel left;
-    Wheel right;
-};
-
-std::vector<PhotoTruth> ReadManifest()
-{
-    std::ifstream in(kPhotoFolder + "MANIFEST.tsv");
-    std::vector<PhotoTruth> photos;
-    std::string line;
-    if (!std::getline(in, line))
-        return photos;
-    std::map<std::string, size_t> column;
-    {
-        std::istringstream header(line);
-        std::string name;
-        for (size_t i = 0; std::getline(header, name, '\t'); ++i)
-            column[name] = i;
-    }
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        std::istringstream row(line);
-        for (std::string field; std::getline(row, field, '\t');)
-            fields.push_back(field);
-        auto number = [&](const char* name) { return std::stod(fields.at(column.at(name))); };
-        PhotoTruth photo;
-        photo.file = fields.at(column.at("file"));
-        photo.width = static_cast<int>(number("width"));
-        photo.height = static_cast<int>(number("height"));
-        photo.left = {number("left_cx"), number("left_cy"), number("left_r_tyre"), number("left_r_rim")};
-        photo.right = {number("right_cx"), number("right_cy"), number("right_r_tyre"), number("right_r_rim")};
-        photos.push_back(photo);
-    }
-    return photos;
-}
-
-// The true circle in the fitted picture's pixels, y from the bottom row.
-Wheel FittedTruth(const Wheel& wheel, const PhotoTruth& photo, const Picture& fitted)
-{
-    const double scale = static_cast<double>(fitted.w) / photo.width;
-    return {wheel.x * scale, (photo.height - 1 - wheel.y) * scale, wheel.tyreRadius * scale,
-            wheel.rimRadius * scale};
-}
-
-// The photos that are true side views: the second chance must mark both
-// wheels there. The others are only checked to obey the pairing rules.
-bool IsSideView(const std::string& file)
-{
-    return file == "car05.jpg" || file == "car14.jpg";
-}
-
-// The rim's edge on a photo is a soft, shaded edge; a fifth of the rim
-// radius is where the rim mark starts to look wrong on screen.
-constexpr double kPhotoRimTolerance = 0.2;
-
-TEST(SecondChance, MarksTheWheelsOfTheSharedPhotos)
-{
-    const std::vector<PhotoTruth> photos = ReadManifest();
-    if (photos.empty())
-        GTEST_SKIP() << "no shared photos beside the source folder";
-    for (const PhotoTruth& photo : photos) {
-        SCOPED_TRACE(photo.file);
-        const std::optional<Picture> picture = LoadFittedPhoto(kPhotoFolder + photo.file);
-        ASSERT_TRUE(picture) << "cannot decode";
-        const Result result = RunSecondChance(*picture);
-        std::printf("%s (%dx%d): %s\n", photo.file.c_str(), picture->w, picture->h,
-                    result.count == 2 ? "pair" : "no pair");
-        if (result.count != 2) {
-            EXPECT_FALSE(IsSideView(photo.file)) << "a side view without a pair";
-            continue;
-        }
-        ExpectSideViewPair(result, *picture);
-        const Wheel truth[2] = {FittedTruth(photo.left, photo, *picture), FittedTruth(photo.right, photo, *picture)};
-        for (int k = 0; k < 2; ++k) {
-            SCOPED_TRACE(k == 0 ? "left wheel" : "right wheel");
-            const double centreError = Distance(result.x[k], result.y[k], truth[k].x, truth[k].y);
-            const double rimError = (result.radius[k] - truth[k].rimRadius) / truth[k].rimRadius;
-            std::printf("  %s: found (%d, %d) r %d, true (%.1f, %.1f) rim %.1f tyre %.1f: centre off by %.1f px "
-                        "(%.0f%% of the tyre radius), rim radius off by %+.0f%%\n",
-                        k == 0 ? "left " : "right", result.x[k], result.y[k], result.radius[k], truth[k].x,
-                        truth[k].y, truth[k].rimRadius, truth[k].tyreRadius, centreError,
-                        100.0 * centreError / truth[k].tyreRadius, 100.0 * rimError);
-            if (IsSideView(photo.file)) {
-                EXPECT_LE(centreError, truth[k].tyreRadius / 4.0);
-                EXPECT_LE(std::abs(rimError), kPhotoRimTolerance);
-            }
-        }
-    }
-}
-
 }  // namespace
-}  // namespace korvane
+}  // namespace korvane::second_chance_test
