@@ -185,7 +185,8 @@ double RingContrast(const cv::Mat& grey, int cx, int cy, int r, const std::vecto
 
 // The transform locks onto the tyre's outer edge as often as onto the rim;
 // the strongest circular edge inside is the rim's. Centre and radius are
-// chosen together, on whole pixels. Nothing rim-like found keeps the circle.
+// chosen together, on whole pixels, with the centre kept in the picture.
+// Nothing rim-like found keeps the circle.
 Circle RefineToRim(const cv::Mat& grey, const Circle& found)
 {
     const std::vector<cv::Point2d> rays = RayDirections();
@@ -197,6 +198,8 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
     double bestContrast = 0.0;
     for (int dy = -kCentreSearch; dy <= kCentreSearch; ++dy) {
         for (int dx = -kCentreSearch; dx <= kCentreSearch; ++dx) {
+            if (x + dx < 0 || x + dx >= grey.cols || y + dy < 0 || y + dy >= grey.rows)
+                continue;
             for (int r = from; r <= to; ++r) {
                 const double contrast = RingContrast(grey, x + dx, y + dy, r, rays);
                 if (contrast > bestContrast) {

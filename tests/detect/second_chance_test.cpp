@@ -211,10 +211,15 @@ const NoPairCase kNoPairCases[] = {
 
 class NoWheelPair : public testing::TestWithParam<NoPairCase> {};
 
-TEST_P(NoWheelPair, AnswersNoPair)
+TEST_P(NoWheelPair, AnswersNoPairAndLeavesTheCircles)
 {
     const Picture picture = GetParam().draw();
-    EXPECT_NE(RunSecondChance(picture).count, 2);
+    const std::array<int, 2> before{-7, -7};
+    std::array<int, 2> x = before, y = before, radius = before;
+    EXPECT_NE(FindWheelsSecondChance(picture.pixels.data(), picture.w, picture.h, x, y, radius), 2);
+    EXPECT_EQ(x, before);
+    EXPECT_EQ(y, before);
+    EXPECT_EQ(radius, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondChance, NoWheelPair, testing::ValuesIn(kNoPairCases),
