@@ -68,7 +68,7 @@ bool ParseRimSizeAnswer(const std::vector<std::string>& words, RimSizeAnswer& an
     if (!inches || *inches < firstRimSize || *inches > lastRimSize)
         return false;
     answer.selectedIndex = *inches - firstRimSize;
-    answer.editText = words[0];
+    answer.editText = std::to_string(*inches);
     return true;
 }
 
