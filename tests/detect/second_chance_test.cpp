@@ -106,7 +106,7 @@ Picture DrawSideView(const DrawnCase& c)
     Picture picture = PlainPicture(c.w, c.h, 170);
     if (c.clutter > 0)
         DrawClutter(picture, c.clutter, 7);
-    // A body over the wheels, as plain as the background.
+    // A plain body above the wheels.
     const double bodyBottom = c.left.y + c.left.tyreRadius * 0.3;
     FillRectangle(picture, static_cast<int>(c.left.x - 2.0 * c.left.tyreRadius), static_cast<int>(bodyBottom),
                   static_cast<int>(c.right.x - c.left.x + 4.0 * c.right.tyreRadius),
@@ -142,12 +142,15 @@ TEST_P(DrawnSideView, FindsBothWheelsWithTheRimRadius)
 
 constexpr WheelLook kLightRims{30, 190};
 constexpr WheelLook kDarkRims{25, 75};
+// Faint enough that only the loosest settings of the transform find them.
+constexpr WheelLook kFaintWheels{145, 160};
 
 INSTANTIATE_TEST_SUITE_P(
     SecondChance, DrawnSideView,
     testing::Values(
         DrawnCase{"plain", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kLightRims, 0},
         DrawnCase{"dark_rims", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kDarkRims, 0},
+        DrawnCase{"faint_wheels", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kFaintWheels, 0},
         DrawnCase{"small_wheels", 1000, 600, {300, 70, 34, 22}, {700, 70, 34, 22}, kLightRims, 0},
         DrawnCase{"busy_background", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kLightRims, 60},
         DrawnCase{"slightly_uneven", 800, 500, {160, 100, 60, 40}, {600, 130, 55, 36}, kLightRims, 0},
