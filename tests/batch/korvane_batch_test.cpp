@@ -471,5 +471,18 @@ TEST_F(BatchTest, SiteRootComesFromTheOptionThenTheEnvironment)
     }
 }
 
+TEST_F(BatchTest, ABundledFolderWhoseNameNeedsEncodingStillServesTheCatalogue)
+{
+    const fs::path site = folder_.Path() / "my site é";
+    WriteFile(site / "MiniSiteZBQ" / "images" / "stickers" / "star.bmp", test::PlainBmp(40, 20, 0, 0, 0));
+    const BatchRun run = RunBatch({"-"}, "stick_star.bmpX\n", {"KORVANE_SITE_DIR=" + site.string()});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<JsonValue> downloads = EventsOfKind(EventsIn(run.out), "download");
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0]["url"].text,
+              "file://" + folder_.Path().string() + "/my%20site%20%C3%A9/MiniSiteZBQ/images/stickers/star.bmp");
+    EXPECT_TRUE(downloads[0]["ok"].boolean);
+}
+
 }  // namespace
 }  // namespace korvane
