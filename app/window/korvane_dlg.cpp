@@ -159,6 +159,13 @@ void CkorvaneDlg::ReleasePanes()
 
 void CkorvaneDlg::OnClose(wxCloseEvent& event)
 {
+    // A command may still be inside a browser's notification: the browsers
+    // go only once it has returned.
+    if (runningCommand_ && event.CanVeto()) {
+        closeRequested_ = true;
+        event.Veto();
+        return;
+    }
     ReleasePanes();
     event.Skip();
 }
@@ -200,16 +207,32 @@ void CkorvaneDlg::OnQuit(wxCommandEvent&)
 
 void CkorvaneDlg::HandleAppCommand(const std::string& command)
 {
-    if (testDriver_)
-        testDriver_->Log("command " + command);
-    editor_.HandleAppCommand(command);
+    RunInTurn("command " + command, [this, command] { editor_.HandleAppCommand(command); });
 }
 
 void CkorvaneDlg::OpenDroppedPhoto(const std::string& path)
 {
-    if (testDriver_)
-        testDriver_->Log("dropped " + path);
-    editor_.LoadPhoto(path);
+    RunInTurn("dropped " + path, [this, path] { editor_.LoadPhoto(path); });
+}
+
+void CkorvaneDlg::RunInTurn(const std::string& what, std::function<void()> action)
+{
+    waitingActions_.emplace_back(what, std::move(action));
+    if (runningCommand_)
+        return;
+    runningCommand_ = true;
+    while (!waitingActions_.empty()) {
+        const auto [name, next] = std::move(waitingActions_.front());
+        waitingActions_.pop_front();
+        if (testDriver_)
+            testDriver_->Log(name);
+        next();
+        if (testDriver_)
+            testDriver_->Log("finished " + name);
+    }
+    runningCommand_ = false;
+    if (closeRequested_)
+        CallAfter([this] { Close(); });
 }
 
 void CkorvaneDlg::PaneLoaded(const CHtmlCtrl& pane, const std::string& address)

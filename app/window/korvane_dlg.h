@@ -10,6 +10,8 @@
 
 #include <wx/dialog.h>
 
+#include <deque>
+#include <functional>
 #include <string>
 
 class TestDriver;
@@ -21,7 +23,8 @@ public:
                 TestDriver* testDriver);
     ~CkorvaneDlg() override;
 
-    // What the panes hand over.
+    // What the panes hand over. A command that arrives while another one
+    // runs (from inside its question, say) waits until that one is done.
     void HandleAppCommand(const std::string& command);
     void OpenDroppedPhoto(const std::string& path);
     void PaneLoaded(const CHtmlCtrl& pane, const std::string& address);
@@ -52,6 +55,8 @@ public:
     void EndWaitCursor() override;
 
 private:
+    // Runs the action now, or after the one running, never inside it.
+    void RunInTurn(const std::string& what, std::function<void()> action);
     void CreatePlaceholders();
     void OnInitDialog(wxInitDialogEvent& event);
     void OnPaint(wxPaintEvent& event);
@@ -72,5 +77,8 @@ private:
     CanvasSurface canvas_;
     korvane::CanvasCursor canvasCursor_ = korvane::CanvasCursor::arrow;
     bool panesCreated_ = false;
+    std::deque<std::pair<std::string, std::function<void()>>> waitingActions_;
+    bool runningCommand_ = false;
+    bool closeRequested_ = false;
     korvane::Editor editor_;
 };

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -95,10 +96,11 @@ std::unique_ptr<TestDriver> TestDriver::FromEnvironment()
 }
 
 TestDriver::TestDriver(std::vector<std::string> steps, const std::string& logPath)
-    : steps_(std::move(steps)), log_(logPath, std::ios::app), timer_(this)
+    : steps_(std::move(steps)), log_(logPath, std::ios::app)
 {
     Modals().Register();
-    Bind(wxEVT_TIMER, &TestDriver::OnTick, this);
+    timer_.Bind(wxEVT_TIMER, &TestDriver::OnTick, this);
+    answerTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { std::exchange(delayedAnswer_, nullptr)(); });
 }
 
 void TestDriver::Attach(CkorvaneDlg& dialog)
@@ -153,15 +155,27 @@ void TestDriver::AnswerRimSize(RimSizeDialogBase& dialog)
 {
     Log("rim-size-dialog " + std::string(dialog.GetTitle().utf8_str()) + " " +
         std::to_string(dialog.List().GetCount()));
-    const std::optional<std::string> answer = TakeAnswer(TestAnswer::rimSize);
-    if (!answer || *answer == "cancel") {
-        dialog.EndModal(wxID_CANCEL);
+    // "INDEX" or "cancel", then optionally "after MILLISECONDS" to keep the
+    // question open for that long.
+    const std::vector<std::string> words = WordsOf(TakeAnswer(TestAnswer::rimSize).value_or("cancel"));
+    const int delay = words.size() == 3 && words[1] == "after" ? std::atoi(words[2].c_str()) : 0;
+    const std::string choice = words.empty() ? "cancel" : words[0];
+    auto answer = [&dialog, choice] {
+        if (choice == "cancel") {
+            dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        dialog.List().SetSelection(std::atoi(choice.c_str()));
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(ok);
+    };
+    if (delay <= 0) {
+        answer();
         return;
     }
-    dialog.List().SetSelection(std::atoi(answer->c_str()));
-    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-    ok.SetEventObject(&dialog);
-    dialog.ProcessWindowEvent(ok);
+    delayedAnswer_ = answer;
+    answerTimer_.StartOnce(delay);
 }
 
 void TestDriver::DismissNotice(wxDialog& dialog, const std::string& caption)

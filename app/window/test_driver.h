@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,8 @@ private:
     std::ofstream log_;
     CkorvaneDlg* dialog_ = nullptr;
     wxTimer timer_;
+    wxTimer answerTimer_;  // a question answered after a while
+    std::function<void()> delayedAnswer_;
     wxLongLong stepStarted_ = 0;
     bool stepBegun_ = false;
     // The click of the current step: sent, then answered by the page.

@@ -250,8 +250,9 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "wait side detect_tut1.php\n"
         "wait left bouton_gauche.htm\n"
         "wait right bouton_droite.htm\n"
-        "answer-rim 4\n"
-        "click side app:dialog_taille\n"
+        // This link sends a second command while the question is open.
+        "answer-rim 4 after 1000\n"
+        "click left app:dialog_taille\n"
         "wait side index_ok.php\n"
         "wait left bouton_gauche_amorti.php\n"
         "answer-save " + saved.string() + "\n"
@@ -262,6 +263,9 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "loaded side " + Page("detect_tut1.php"),
         "command dialog_taille",
         "rim-size-dialog Taille des jantes 12",
+        "finished command dialog_taille",
+        "command left_plus",
+        "finished command left_plus",
         "loaded side " + Page("index_ok.php"),
         "command save",
         "done",
