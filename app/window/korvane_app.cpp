@@ -7,7 +7,6 @@
 
 #include <wx/image.h>
 #include <wx/msgdlg.h>
-#include <wx/stdpaths.h>
 
 #include <memory>
 #include <stdexcept>
@@ -38,7 +37,7 @@ int CkorvaneApp::OnRun()
         arguments.emplace_back(argv[k].utf8_str());
     const std::unique_ptr<TestDriver> testDriver = TestDriver::FromEnvironment();
 
-    const SiteSetup site = SetUpSite(arguments, std::string(wxStandardPaths::Get().GetExecutablePath().fn_str()));
+    const SiteSetup site = SetUpSite(arguments);
     if (site.root.empty()) {
         ShowStartFailure(wxString::FromUTF8("Les pages de korvane sont introuvables : le programme ne peut pas démarrer."));
         return 1;

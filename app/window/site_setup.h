@@ -1,5 +1,7 @@
-// Where the panes' pages come from: an address given with --site-root or
-// KORVANE_SITE_ROOT, or else the bundled site served on loopback.
+// Where the panes' pages come from. A site in a folder (the bundled one, or
+// a file address given with --site-root or KORVANE_SITE_ROOT) is served on
+// loopback: the browser shows its ".php" pages only when a server says they
+// are HTML.
 #pragma once
 
 #include "server/site_server.h"
@@ -13,4 +15,4 @@ struct SiteSetup {
     std::unique_ptr<korvane::SiteServer> server;
 };
 
-SiteSetup SetUpSite(const std::vector<std::string>& arguments, const std::string& executablePath);
+SiteSetup SetUpSite(const std::vector<std::string>& arguments);
