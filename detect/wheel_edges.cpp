@@ -1,0 +1,65 @@
+// The finder's grey picture and its edge passes.
+#include "detect/edge_detector.h"
+#include "detect/wheel_stages.h"
+
+#include "picture_io/truncate.h"
+
+#include <algorithm>
+#include <array>
+
+namespace korvane {
+namespace {
+
+// Lightness by (max, min): rounding in the double operations gives one less
+// than (max + min) / 2 for some pairs, e.g. (34, 32) gives 32.
+using LightnessTable = std::array<std::array<uint8_t, 256>, 256>;
+
+LightnessTable BuildLightnessTable()
+{
+    LightnessTable table{};
+    for (int high = 0; high < 256; ++high) {
+        for (int low = 0; low <= high; ++low) {
+            const double lightness = (high / 255.0 + low / 255.0) * 0.5;
+            table[high][low] = static_cast<uint8_t>(TruncateToInt(255.0 * lightness));
+        }
+    }
+    return table;
+}
+
+}  // namespace
+
+std::vector<uint8_t> GreyPicture(const uint8_t* source, int w, int h)
+{
+    static const LightnessTable lightness = BuildLightnessTable();
+    const size_t size = static_cast<size_t>(w) * h;
+    std::vector<uint8_t> grey(size);
+    for (size_t i = 0; i < size; ++i) {
+        const uint8_t* pixel = source + 3 * i;
+        const uint8_t high = std::max({pixel[0], pixel[1], pixel[2]});
+        const uint8_t low = std::min({pixel[0], pixel[1], pixel[2]});
+        grey[i] = lightness[high][low];
+    }
+    return grey;
+}
+
+void EdgePass(float sigma, const uint8_t* grey, uint8_t* edges, uint8_t* magnitude, int w, int h,
+              int& gaussianHalfWidth)
+{
+    DetectEdges(sigma, grey, magnitude, w, h, gaussianHalfWidth);
+    HysteresisThreshold(3, 5, edges, magnitude, w, h, gaussianHalfWidth);
+
+    const int d = std::min({gaussianHalfWidth, w, h});
+    auto row = [&](int y) { return edges + static_cast<size_t>(y) * w; };
+    for (int y = 0; y < d; ++y) {
+        std::fill(row(y), row(y) + w, uint8_t{255});
+        std::fill(row(h - 1 - y), row(h - 1 - y) + w, uint8_t{255});
+    }
+    // The right band is one column wider than the others.
+    const int rightBegin = std::max(0, w - d - 1);
+    for (int y = 0; y < h; ++y) {
+        std::fill(row(y), row(y) + d, uint8_t{255});
+        std::fill(row(y) + rightBegin, row(y) + w, uint8_t{255});
+    }
+}
+
+}  // namespace korvane

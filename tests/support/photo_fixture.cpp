@@ -1,0 +1,116 @@
+#include "tests/support/photo_fixture.h"
+
+#include "picture_io/resample.h"
+
+#include <FreeImage.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace korvane::fixtures {
+
+std::string SharedPhotoDir()
+{
+    const char* fromEnvironment = std::getenv("KORVANE_PHOTOS_DIR");
+    const std::string folder = fromEnvironment != nullptr ? fromEnvironment : KORVANE_SOURCE_DIR "/../shared/photos";
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) ? folder : std::string();
+}
+
+std::optional<PhotoPixels> LoadPhotoPixels(const std::string& path)
+{
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
+    if (format == FIF_UNKNOWN)
+        return std::nullopt;
+    FIBITMAP* decoded = FreeImage_Load(format, path.c_str(), 0);
+    if (decoded == nullptr)
+        return std::nullopt;
+    FIBITMAP* colour = FreeImage_ConvertTo24Bits(decoded);
+    FreeImage_Unload(decoded);
+    if (colour == nullptr)
+        return std::nullopt;
+    PhotoPixels photo;
+    photo.width = static_cast<int>(FreeImage_GetWidth(colour));
+    photo.height = static_cast<int>(FreeImage_GetHeight(colour));
+    const size_t rowBytes = static_cast<size_t>(photo.width) * 3;
+    photo.pixels.resize(rowBytes * photo.height);
+    // FreeImage keeps rows bottom first, blue-green-red, padded to 4 bytes.
+    for (int y = 0; y < photo.height; ++y)
+        std::memcpy(photo.pixels.data() + rowBytes * y, FreeImage_GetScanLine(colour, y), rowBytes);
+    FreeImage_Unload(colour);
+    return photo;
+}
+
+WorkingSize FitSize(int width, int height)
+{
+    if (width > 1000 && width > height)
+        return {1000, height * 1000 / width};
+    if (height > 1000 && height > width)
+        return {width * 1000 / height, 1000};
+    return {width, height};
+}
+
+PhotoPixels FitToWorkingSize(const PhotoPixels& photo)
+{
+    const auto [width, height] = FitSize(photo.width, photo.height);
+    if (width == photo.width && height == photo.height)
+        return photo;
+    PhotoPixels fitted;
+    fitted.width = width;
+    fitted.height = height;
+    fitted.pixels.resize(static_cast<size_t>(width) * height * 3);
+    if (!ResamplePixels(photo.pixels.data(), photo.width, photo.height, fitted.pixels.data(), width, height))
+        return {};
+    return fitted;
+}
+
+namespace {
+
+std::vector<std::string> SplitTabs(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    std::string field;
+    while (std::getline(stream, field, '\t'))
+        fields.push_back(field);
+    return fields;
+}
+
+}  // namespace
+
+std::vector<ManifestPhoto> ReadPhotoManifest(const std::string& folder)
+{
+    std::vector<ManifestPhoto> photos;
+    std::ifstream manifest(folder + "/MANIFEST.tsv");
+    std::string line;
+    if (!std::getline(manifest, line))
+        return photos;  // no file, or no header
+    while (std::getline(manifest, line)) {
+        const std::vector<std::string> f = SplitTabs(line);
+        if (f.size() < 13)
+            continue;
+        ManifestPhoto photo;
+        photo.file = f[0];
+        photo.width = std::stoi(f[1]);
+        photo.height = std::stoi(f[2]);
+        photo.notes = f.size() > 13 ? f[13] : std::string();
+        const auto [fitWidth, fitHeight] = FitSize(photo.width, photo.height);
+        const double scaleX = static_cast<double>(fitWidth) / photo.width;
+        const double scaleY = static_cast<double>(fitHeight) / photo.height;
+        for (int column : {5, 9}) {
+            TrueWheel wheel;
+            wheel.x = std::stod(f[column]) * scaleX;
+            wheel.y = fitHeight - std::stod(f[column + 1]) * scaleY;
+            wheel.tyreRadius = std::stod(f[column + 2]) * scaleY;
+            wheel.rimRadius = std::stod(f[column + 3]) * scaleY;
+            photo.wheels.push_back(wheel);
+        }
+        photos.push_back(photo);
+    }
+    return photos;
+}
+
+}  // namespace korvane::fixtures

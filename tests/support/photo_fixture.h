@@ -1,0 +1,60 @@
+// The real photos shared beside the project (never copied into it), loaded
+// for the tests in the working layout.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane::fixtures {
+
+// 24-bit blue-green-red, bottom row first, rows of exactly width * 3 bytes.
+struct PhotoPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// The folder of shared photos: $KORVANE_PHOTOS_DIR when set, else
+// ../shared/photos beside the source tree. Empty when it does not exist.
+std::string SharedPhotoDir();
+
+// Decodes any file FreeImage reads, as it is (no fitting); nothing when it
+// cannot be read.
+std::optional<PhotoPixels> LoadPhotoPixels(const std::string& path);
+
+struct WorkingSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The loader's fit rule: the longer side brought to 1000 pixels, quotients
+// truncated; a square photo keeps its size.
+WorkingSize FitSize(int width, int height);
+
+// The picture the program works on: the longer side brought to 1000 pixels
+// by the loader's rule and filter (a square photo keeps its size).
+PhotoPixels FitToWorkingSize(const PhotoPixels& photo);
+
+// A wheel of the manifest, already in working coordinates of the fitted
+// picture: y counted from the bottom row.
+struct TrueWheel {
+    double x = 0;
+    double y = 0;
+    double tyreRadius = 0;
+    double rimRadius = 0;
+};
+
+struct ManifestPhoto {
+    std::string file;
+    int width = 0;   // the photo's own size
+    int height = 0;
+    std::vector<TrueWheel> wheels;  // left, right; scaled to the fitted size
+    std::string notes;
+};
+
+// Rows of MANIFEST.tsv in folder; empty when it is missing.
+std::vector<ManifestPhoto> ReadPhotoManifest(const std::string& folder);
+
+}  // namespace korvane::fixtures
