@@ -32,6 +32,7 @@ public:
     void OnMouseMove(Point client);
 
     EditState& State() { return state_; }
+    Desktop& Desk() { return desktop_; }
     Screen& ScreenState() { return screen_; }
     const CatalogueFiles& Files() const { return files_; }
 
@@ -43,9 +44,13 @@ public:
     void SavePictureAs();
     bool WritePicture(const std::string& path);
     void ApplySepia();
+    // The larger-rim commands: rims n inches above the confirmed size.
+    void EnlargeRimsBy(int inches);
 
 private:
     void RunCatalogueRule(const std::string& command);
+    void ShowDownloadFailure(const std::string& itemName);
+    const std::string& CatalogueFileOf(int layer) const;
 
     EditState& state_;
     Desktop& desktop_;

@@ -17,7 +17,10 @@ struct CatalogueFiles {
 
 // Copies sourcePixels into compositePixels, draws the enabled layers in their
 // fixed order (rims and discs, sticker, fuel flap, antenna, lowering) and
-// stamps the watermark. Needs a loaded photo; does not touch uiState.
+// stamps the watermark. Without a photo whose buffer matches imageWidth x
+// imageHeight nothing changes. Besides the pixels it writes only what the
+// layers own: the overlays' bitmap descriptions and default sizes, and
+// loweringApplied. Does not touch uiState.
 void RenderLayers(EditState& state, const CatalogueFiles& files);
 
 // Sepia in place on compositePixels.

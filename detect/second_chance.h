@@ -9,7 +9,8 @@ namespace korvane {
 
 // Same picture layout and result convention as FindWheels: returns 2 and
 // fills the arrays (left wheel first, y from the bottom, radius at the rim's
-// edge) when a pair was found, anything else otherwise.
+// edge) when a pair was found; otherwise returns 0 and leaves them as they
+// were. The same picture always gives the same circles.
 int FindWheelsSecondChance(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
                            std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius);
 

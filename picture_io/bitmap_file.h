@@ -10,6 +10,20 @@
 
 namespace korvane {
 
+// A catalogue picture is a few hundred pixels a side. These bounds are far
+// above that and low enough that a forged header cannot make us allocate
+// more than a quarter of a gigabyte: at most 16384 pixels a side and 2^26
+// pixels in all (256 MiB at 4 bytes a pixel).
+constexpr int64_t maxBitmapSide = 16384;
+constexpr int64_t maxBitmapPixels = int64_t{1} << 26;
+
+// The largest file we read into memory: the biggest 32-bit picture allowed
+// above plus room for headers and palette.
+constexpr int64_t maxBitmapFileBytes = 4 * maxBitmapPixels + (int64_t{1} << 20);
+
+// True when a picture of width x height is positive and within the bounds.
+bool IsAcceptableBitmapSize(int64_t width, int64_t height);
+
 // 4 bytes a pixel (blue, green, red, unused), rows top row first as a viewer
 // shows the file, each row exactly width * 4 bytes.
 struct Bitmap32 {

@@ -1,4 +1,6 @@
 // Turning a photo file into the working picture of a new piece of work.
+// The loading itself is pure (bytes or a path in, the fitted picture or the
+// reason for refusing it out); one call on top applies it to the edit state.
 #pragma once
 
 #include "app/edit_state.h"
@@ -6,26 +8,68 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
+// The largest photo decoded, in pixels. Decoding allocates 3 bytes a pixel
+// before the picture is fitted to 1000 pixels, and a header can claim any
+// size; 64 Mi pixels (over 200 MB decoded) takes the photos of today's
+// cameras and phones and stops a few bytes from asking for gigabytes.
+constexpr int64_t maxPhotoPixels = int64_t{64} << 20;
+
+// The largest photo file read. A file is read whole before it is decoded;
+// an uncompressed BMP at the pixel cap takes about 200 MB, so a larger file
+// is no photo we would decode, only memory spent before finding out.
+constexpr int64_t maxPhotoFileBytes = int64_t{256} << 20;
+
+// The smallest photo that gives the wheel finder enough to work on.
+constexpr int minPhotoWidth = 500;
+constexpr int minPhotoHeight = 200;
+
+// The longer side of the working picture.
+constexpr int maxWorkingSide = 1000;
+
 enum class PhotoRefusal {
-    none,               // installed
+    none,               // accepted
     unsupportedFormat,  // the file name names no BMP, JPEG or PPM
-    unreadable,         // missing, a folder, or not decodable
+    unreadable,         // missing, a folder, cut off or not decodable
     notTwentyFourBits,  // decoded, but not 24 bits per pixel
     tooSmall,           // under 500 x 200
-    tooLarge,           // more pixels than we agree to hold
+    tooLarge,           // more pixels or bytes than we agree to hold
 };
 
-// Resets the layer flags of a load attempt, decodes, checks, fits the picture
-// to at most 1000 pixels on its longer side and installs the buffers.
-// A refused file leaves the previous photo's buffers and size in place.
-// Does not refresh the screen and sets uiState to 1 only on success.
-PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path);
+// The working picture: 24-bit blue-green-red, bottom row first, each row
+// exactly width * 3 bytes. Empty, with zero sizes, when refused.
+struct LoadedPhoto {
+    PhotoRefusal refusal = PhotoRefusal::none;
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+// Decodes, checks and fits the photo to at most 1000 pixels on its longer
+// side (a smooth area-averaging reduction; unscaled photos are copied byte
+// for byte). The format comes from the file name alone.
+LoadedPhoto LoadPhotoFile(const std::string& path);
 
 // The same from bytes already in memory, with the format named by `fileName`.
-PhotoRefusal LoadPhotoMemory(EditState& state, const std::string& fileName, const uint8_t* data, size_t size);
+LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, size_t size);
+
+// The working size for a decoded size: the longer side brought down to 1000
+// and the other following, truncated (never below 1). Squares are fitted too.
+struct FittedSize {
+    int width = 0;
+    int height = 0;
+};
+FittedSize FitPhotoSize(int64_t width, int64_t height);
+
+// A load attempt on the edit state: resets the layers and uiState first
+// (every attempt, refused or not), then on success installs the photo as
+// sourcePixels with a composite buffer of the same size, releases
+// markedPixels and sets the size and uiState 1. A refused file leaves the
+// previous photo's buffers and size in place. Does not refresh the screen.
+PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path);
 
 // French text for the "Ouverture impossible" notice.
 std::string RefusalText(PhotoRefusal refusal);

@@ -40,4 +40,7 @@ bool PointerOverActiveOverlay(const Screen& screen, Point client);
 // A drag's displacement in picture pixels (y up), from client points.
 Point DragInPicturePixels(const Screen& screen, Point pressed, Point released);
 
+// A client point as a picture pixel (y from the bottom row), by the last drawing.
+Point ClientToPicture(const Screen& screen, Point client);
+
 }  // namespace korvane

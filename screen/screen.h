@@ -6,6 +6,7 @@
 #include "app/edit_state.h"
 
 #include <string>
+#include <utility>
 
 namespace korvane {
 
@@ -15,15 +16,30 @@ struct PagePair {
     const char* english;
 };
 
+// A press on a wheel mark in the adjustment screen: which wheel, and whether
+// the press took its centre (move) or its rim (resize).
+enum class MarkGrip { none, move, resize };
+struct MarkGrab {
+    int wheel = -1;
+    MarkGrip grip = MarkGrip::none;
+};
+
 // What the dialog keeps besides the edit state: the panes' owner, the site,
 // and the last canvas drawing.
 struct Screen {
+    Screen(EditState& state, Desktop& desktop, std::string siteRoot)
+        : state(state), desktop(desktop), siteRoot(std::move(siteRoot))
+    {
+    }
+
     EditState& state;
     Desktop& desktop;
     std::string siteRoot;  // scheme and host, ending with "/"
     int canvasWidth = 0;
     int canvasHeight = 0;
     Point dragStart;
+    MarkGrab markGrab;
+    Point markPressed;
 };
 
 // siteRoot + "MiniSiteZBQ2/" + page.

@@ -1,0 +1,76 @@
+#include "app/batch/options.h"
+
+#include <charconv>
+
+namespace korvane {
+namespace {
+
+std::optional<int> ScreenSide(const char* begin, const char* end)
+{
+    int value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end || value < 1 || value > maxScreenSide)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<Size> ParseScreenSize(const std::string& text)
+{
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos)
+        return std::nullopt;
+    const char* begin = text.data();
+    const std::optional<int> width = ScreenSide(begin, begin + cross);
+    const std::optional<int> height = ScreenSide(begin + cross + 1, begin + text.size());
+    if (!width || !height)
+        return std::nullopt;
+    return Size{*width, *height};
+}
+
+BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments, std::string& error)
+{
+    BatchOptions options;
+    bool haveScript = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+            return options;
+        }
+        const bool takesValue = argument == "--site-root" || argument == "--screen" || argument == "--events";
+        if (takesValue) {
+            if (i + 1 == arguments.size()) {
+                error = argument + " needs a value";
+                return options;
+            }
+            const std::string& value = arguments[++i];
+            if (argument == "--site-root") {
+                options.siteRoot = value;
+            } else if (argument == "--events") {
+                options.eventsFile = value;
+            } else if (const std::optional<Size> screen = ParseScreenSize(value)) {
+                options.screen = *screen;
+            } else {
+                error = "--screen wants WIDTHxHEIGHT, each from 1 to " + std::to_string(maxScreenSide) + ", not \"" +
+                        value + "\"";
+                return options;
+            }
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            error = "unknown option " + argument;
+            return options;
+        } else if (haveScript) {
+            error = "more than one script given: " + options.script + " and " + argument;
+            return options;
+        } else {
+            options.script = argument;
+            haveScript = true;
+        }
+    }
+    if (!haveScript)
+        error = "no script given";
+    return options;
+}
+
+}  // namespace korvane

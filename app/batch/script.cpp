@@ -1,0 +1,151 @@
+#include "app/batch/script.h"
+
+#include "app/app_protocol.h"
+
+#include <charconv>
+
+namespace korvane {
+namespace {
+
+constexpr const char* separators = " \t";
+constexpr int firstRimSize = 13;
+constexpr int lastRimSize = 24;
+
+bool IsBlank(const std::string& line)
+{
+    return line.find_first_not_of(" \t\r\f\v") == std::string::npos;
+}
+
+// The words after the first one, split at spaces and tabs.
+std::vector<std::string> WordsAfterFirst(const std::string& line)
+{
+    std::vector<std::string> words;
+    size_t at = line.find_first_of(separators);
+    while (at != std::string::npos) {
+        const size_t begin = line.find_first_not_of(separators, at);
+        if (begin == std::string::npos)
+            break;
+        at = line.find_first_of(separators, begin);
+        words.push_back(line.substr(begin, at == std::string::npos ? std::string::npos : at - begin));
+    }
+    return words;
+}
+
+// Everything after the first word and the blanks that follow it; a path may
+// hold spaces of its own.
+std::optional<std::string> RestAfterFirstWord(const std::string& line)
+{
+    const size_t end = line.find_first_of(separators);
+    if (end == std::string::npos)
+        return std::nullopt;
+    const size_t begin = line.find_first_not_of(separators, end);
+    if (begin == std::string::npos)
+        return std::nullopt;
+    return line.substr(begin);
+}
+
+std::optional<int> WholeNumber(const std::string& word)
+{
+    int value = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+bool ParseRimSizeAnswer(const std::vector<std::string>& words, RimSizeAnswer& answer)
+{
+    if (words.size() != 1)
+        return false;
+    if (words[0] == "cancel") {
+        answer.cancelled = true;
+        return true;
+    }
+    if (words[0] == "none")
+        return true;
+    const std::optional<int> inches = WholeNumber(words[0]);
+    if (!inches || *inches < firstRimSize || *inches > lastRimSize)
+        return false;
+    answer.selectedIndex = *inches - firstRimSize;
+    answer.editText = std::to_string(*inches);
+    return true;
+}
+
+bool ParseDrag(const std::vector<std::string>& words, Step& step)
+{
+    if (words.size() != 4)
+        return false;
+    int numbers[4];
+    for (size_t i = 0; i < 4; ++i) {
+        const std::optional<int> number = WholeNumber(words[i]);
+        if (!number)
+            return false;
+        numbers[i] = *number;
+    }
+    step.from = {numbers[0], numbers[1]};
+    step.to = {numbers[2], numbers[3]};
+    return true;
+}
+
+}  // namespace
+
+std::optional<Step> ParseStep(const std::string& line, int lineNumber, std::string& error)
+{
+    if (IsBlank(line) || line[0] == '#')
+        return std::nullopt;
+    Step step;
+    step.line = lineNumber;
+    const std::string first = line.substr(0, line.find_first_of(separators));
+    const std::vector<std::string> words = WordsAfterFirst(line);
+    if (first == "open" || first == "save") {
+        step.kind = first == "open" ? StepKind::open : StepKind::save;
+        step.command = first;
+        step.path = RestAfterFirstWord(line);
+    } else if (first == "dialog_taille" || first == "dialog_taille_en") {
+        step.kind = StepKind::rimSize;
+        step.command = first;
+        if (!ParseRimSizeAnswer(words, step.rimSize))
+            error = first + " needs one answer: a rim size from 13 to 24, cancel or none";
+    } else if (first == "drag") {
+        step.kind = StepKind::drag;
+        if (!ParseDrag(words, step))
+            error = "drag needs four whole numbers: X0 Y0 X1 Y1";
+    } else if (first == "state") {
+        step.kind = StepKind::state;
+        if (!words.empty())
+            error = "state takes no arguments";
+    } else if (const std::optional<std::string> command = AppCommandOf(line)) {
+        step.command = *command;
+    } else {
+        step.command = line;
+    }
+    if (!error.empty())
+        return std::nullopt;
+    return step;
+}
+
+Script ParseScript(std::istream& in)
+{
+    Script script;
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        // Scripts written on Windows end their lines with "\r\n".
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::string error;
+        if (std::optional<Step> step = ParseStep(line, lineNumber, error)) {
+            script.steps.push_back(std::move(*step));
+        } else if (!error.empty()) {
+            script.error = ScriptError{lineNumber, error};
+            return script;
+        }
+    }
+    if (in.bad())
+        script.error = ScriptError{0, "the script could not be read"};
+    return script;
+}
+
+}  // namespace korvane

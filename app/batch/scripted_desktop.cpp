@@ -1,0 +1,107 @@
+#include "app/batch/scripted_desktop.h"
+
+#include "app/batch/json_text.h"
+#include "app/batch/state_event.h"
+#include "app/downloader.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace korvane {
+namespace {
+
+RimSizeAnswer Cancellation()
+{
+    RimSizeAnswer answer;
+    answer.cancelled = true;
+    return answer;
+}
+
+struct DialogWords {
+    const char* caption;
+    const char* text;
+};
+
+DialogWords RimSizeDialogWords(RimSizeVariant variant)
+{
+    if (variant == RimSizeVariant::english)
+        return {"Wheels/Rims Size", "What is the wheels/rims size (in inchs)?"};
+    return {"Taille des jantes", "Quelle est la dimension des jantes en pouces?"};
+}
+
+}  // namespace
+
+ScriptedDesktop::ScriptedDesktop(EventSink& events, Size screen)
+    : events_(events), screen_(screen), rimSizeAnswer_(Cancellation())
+{
+}
+
+void ScriptedDesktop::ForgetAnswers()
+{
+    openAnswer_.reset();
+    saveAnswer_.reset();
+    rimSizeAnswer_ = Cancellation();
+}
+
+void ScriptedDesktop::Navigate(Pane pane, const std::string& address, int flags)
+{
+    addresses_[static_cast<size_t>(pane)] = address;
+    events_.Write(JsonObject()
+                      .String("event", "navigate")
+                      .String("pane", PaneName(pane))
+                      .String("url", address)
+                      .Integer("flags", flags)
+                      .Text());
+}
+
+std::string ScriptedDesktop::LocationUrl(Pane pane) const
+{
+    return addresses_[static_cast<size_t>(pane)];
+}
+
+std::optional<std::string> ScriptedDesktop::AskOpenPath()
+{
+    return std::exchange(openAnswer_, std::nullopt);
+}
+
+std::optional<std::string> ScriptedDesktop::AskSavePath()
+{
+    return std::exchange(saveAnswer_, std::nullopt);
+}
+
+RimSizeAnswer ScriptedDesktop::AskRimSize(RimSizeVariant variant)
+{
+    const DialogWords words = RimSizeDialogWords(variant);
+    WriteDialog(words.caption, words.text);
+    return std::exchange(rimSizeAnswer_, Cancellation());
+}
+
+bool ScriptedDesktop::AskYesNo(const std::string& caption, const std::string& text)
+{
+    WriteDialog(caption, text);
+    return false;
+}
+
+void ScriptedDesktop::ShowNotice(const std::string& caption, const std::string& text)
+{
+    WriteDialog(caption, text);
+}
+
+bool ScriptedDesktop::Download(const std::string& address, const std::string& file)
+{
+    const bool ok = DownloadToFile(address, file);
+    events_.Write(JsonObject()
+                      .String("event", "download")
+                      .String("url", address)
+                      .String("file", std::filesystem::path(file).filename().string())
+                      .Boolean("ok", ok)
+                      .Text());
+    return ok;
+}
+
+void ScriptedDesktop::WriteDialog(const std::string& caption, const std::string& text)
+{
+    events_.Write(JsonObject().String("event", "dialog").String("caption", caption).String("text", text).Text());
+}
+
+}  // namespace korvane

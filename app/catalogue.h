@@ -1,0 +1,28 @@
+// The catalogue rule: any text that is no command names an item of the
+// maker's site, whose picture is downloaded into the layer's file.
+#pragma once
+
+#include <string>
+
+namespace korvane {
+
+enum class CatalogueKind { sticker, flap, antenna, rims };
+
+struct CatalogueItem {
+    CatalogueKind kind = CatalogueKind::rims;
+    std::string name;     // the command without its prefix
+    std::string address;  // siteRoot + folder + name, its last character dropped
+};
+
+// Kind by the first six characters, item name and download address.
+CatalogueItem CatalogueItemFor(const std::string& command, const std::string& siteRoot);
+
+// The part of the address after the kind's folder must name a file inside
+// that folder: letters, digits and "._+-", no "..". Anything else could make
+// a page fetch something outside the catalogue.
+bool IsSafeCatalogueAddress(const CatalogueItem& item, const std::string& siteRoot);
+
+// The layer code the kind switches on.
+int LayerOf(CatalogueKind kind);
+
+}  // namespace korvane

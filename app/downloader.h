@@ -1,0 +1,19 @@
+// Fetches one address into one file, for the catalogue images. The file is
+// replaced only by a complete, successful, non-empty answer.
+#pragma once
+
+#include <string>
+
+namespace korvane {
+
+// Above this a catalogue image is not a picture but a mistake or an attack.
+constexpr long long maxDownloadBytes = 20LL * 1024 * 1024;
+
+// A dead site must not freeze the window for long.
+constexpr long downloadConnectTimeoutSeconds = 10;
+constexpr long downloadTotalTimeoutSeconds = 60;
+
+// http, https and file addresses only. True when `file` now holds the body.
+bool DownloadToFile(const std::string& address, const std::string& file);
+
+}  // namespace korvane

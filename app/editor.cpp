@@ -1,0 +1,309 @@
+#include "app/editor.h"
+
+#include "app/catalogue.h"
+#include "app/command_table.h"
+#include "app/overlay_commands.h"
+#include "detect/second_chance.h"
+#include "detect/wheel_finder.h"
+#include "detect/wheel_marks.h"
+#include "picture_io/bmp_writer.h"
+#include "picture_io/photo_loader.h"
+#include "screen/canvas.h"
+#include "screen/mark_drag.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace korvane {
+
+Editor::Editor(EditState& state, Desktop& desktop, std::string siteRoot, CatalogueFiles catalogueFiles)
+    : state_(state), desktop_(desktop), screen_(state, desktop, std::move(siteRoot)), files_(std::move(catalogueFiles))
+{
+}
+
+void Editor::Start()
+{
+    ShowFirstPages(screen_);
+}
+
+void Editor::HandleAppCommand(const std::string& command)
+{
+    if (!RunNamedCommand(*this, command))
+        RunCatalogueRule(command);
+}
+
+// --- catalogue downloads ----------------------------------------------------
+
+const std::string& Editor::CatalogueFileOf(int layer) const
+{
+    switch (layer) {
+    case layerSticker: return files_.sticker;
+    case layerFlap: return files_.flap;
+    case layerAntenna: return files_.antenna;
+    default: return files_.rim;
+    }
+}
+
+void Editor::ShowDownloadFailure(const std::string& itemName)
+{
+    desktop_.ShowNotice("Téléchargement impossible",
+                        "L'image « " + itemName + " » n'a pas pu être téléchargée depuis le site. Rien n'a été changé.");
+}
+
+void Editor::RunCatalogueRule(const std::string& command)
+{
+    const CatalogueItem item = CatalogueItemFor(command, screen_.siteRoot);
+    const int layer = LayerOf(item.kind);
+    // A failed fetch changes nothing: no layer is switched on over a stale file.
+    if (!IsSafeCatalogueAddress(item, screen_.siteRoot) || !desktop_.Download(item.address, CatalogueFileOf(layer))) {
+        ShowDownloadFailure(item.name);
+        return;
+    }
+    switch (item.kind) {
+    case CatalogueKind::sticker:
+        if (!state_.stickerOn)
+            state_.stickerPos = DefaultPosition(state_, item.kind);
+        state_.stickerAdjusted = 0;
+        state_.stickerOn = 1;
+        state_.stickerColour = colourBlack;
+        break;
+    case CatalogueKind::flap:
+        if (!state_.flapOn)
+            state_.flapPos = DefaultPosition(state_, item.kind);
+        state_.flapAdjusted = 0;
+        state_.flapOn = 1;
+        break;
+    case CatalogueKind::antenna:
+        if (!state_.antennaOn)
+            state_.antennaPos = DefaultPosition(state_, item.kind);
+        state_.antennaAdjusted = 0;
+        state_.antennaOn = 1;
+        break;
+    case CatalogueKind::rims:
+        state_.brakeBitmapA = 143;
+        state_.brakeBitmapB = 144;
+        state_.rimsOn = 1;
+        break;
+    }
+    state_.activeLayer = layer;
+    RenderComposite();
+}
+
+// --- pictures ---------------------------------------------------------------
+
+void Editor::RenderComposite()
+{
+    if (!HasPhoto(state_))
+        return;
+    RenderLayers(state_, files_);
+    state_.uiState = 5;
+    RefreshScreen(screen_);
+}
+
+void Editor::ApplySepia()
+{
+    if (!HasPhoto(state_))
+        return;
+    ApplySepiaPixels(state_);
+    state_.uiState = 11;
+    RefreshScreen(screen_);
+}
+
+void Editor::EnlargeRimsBy(int inches)
+{
+    if (state_.wheelCirclesExist) {
+        EnlargeRims(state_, inches);
+    } else {
+        // No circles to enlarge yet: only the size and the layer change.
+        state_.rimSizeInches = state_.rimSizeIndex + 13 + inches;
+        state_.activeLayer = layerRims;
+    }
+    RenderComposite();
+}
+
+// --- detection and the marks -----------------------------------------------
+
+void Editor::DetectWheels()
+{
+    if (!HasPhoto(state_))
+        return;
+    state_.markedPixels = state_.sourcePixels;
+    WaitCursor waiting(desktop_);
+    state_.uiState = 2;
+    state_.wheelX = {};
+    state_.wheelY = {};
+    state_.wheelRadius = {};
+    state_.wheelCirclesExist = true;
+    state_.detectedBy = DetectedBy::none;
+    const uint8_t* source = state_.sourcePixels.data();
+    const int w = state_.imageWidth;
+    const int h = state_.imageHeight;
+    if (FindWheels(source, w, h, state_.wheelX, state_.wheelY, state_.wheelRadius, state_.gaussianHalfWidth) == 2) {
+        state_.detectedBy = DetectedBy::finder;
+    } else {
+        // The person's own car must not be lost to a photo the first finder
+        // cannot read: a second finder gets its chance before the notice.
+        std::array<int, 2> x{}, y{}, radius{};
+        if (FindWheelsSecondChance(source, w, h, x, y, radius) == 2) {
+            state_.wheelX = x;
+            state_.wheelY = y;
+            state_.wheelRadius = radius;
+            state_.detectedBy = DetectedBy::secondChance;
+        }
+    }
+    if (state_.detectedBy != DetectedBy::none) {
+        state_.uiState = 3;
+        PaintWheelDiscs(source, state_.markedPixels.data(), state_.wheelX, state_.wheelY, state_.wheelRadius, w, h);
+    } else {
+        desktop_.ShowNotice("Détection impossible", "Impossible de détecter les jantes essayez avec une autre photo");
+    }
+    RefreshScreen(screen_);
+}
+
+void Editor::RedrawWheelOutlines()
+{
+    if (!HasPhoto(state_) || !state_.wheelCirclesExist)
+        return;
+    state_.markedPixels = state_.sourcePixels;
+    PaintWheelDiscs(state_.sourcePixels.data(), state_.markedPixels.data(), state_.wheelX, state_.wheelY,
+                    state_.wheelRadius, state_.imageWidth, state_.imageHeight);
+    DrawPicture(screen_);
+}
+
+// --- the rim-size dialog ----------------------------------------------------
+
+namespace {
+
+constexpr int firstRimSize = 13;
+constexpr int rimSizeCount = 12;
+
+// The entry the answer stands for: typed text naming an entry counts as that
+// entry; otherwise the selection, or -1 for none.
+int ChosenRimSizeIndex(const RimSizeAnswer& answer)
+{
+    for (int index = 0; index < rimSizeCount; ++index) {
+        if (answer.editText == std::to_string(firstRimSize + index))
+            return index;
+    }
+    if (answer.selectedIndex >= 0 && answer.selectedIndex < rimSizeCount)
+        return answer.selectedIndex;
+    return -1;
+}
+
+}  // namespace
+
+void Editor::ChooseRimSize(RimSizeVariant variant)
+{
+    const RimSizeAnswer answer = desktop_.AskRimSize(variant);
+    if (!answer.cancelled)
+        state_.rimSizeIndex = ChosenRimSizeIndex(answer);
+    state_.uiState = 7;
+    if (state_.wheelCirclesExist) {
+        for (int k = 0; k < 2; ++k) {
+            state_.savedWheelX[k] = static_cast<uint32_t>(state_.wheelX[k]);
+            state_.savedWheelY[k] = state_.wheelY[k];
+            state_.savedWheelRadius[k] = static_cast<uint32_t>(state_.wheelRadius[k]);
+        }
+    }
+    state_.rimSizeInches = state_.rimSizeIndex + firstRimSize;
+    RefreshScreen(screen_);
+}
+
+// --- opening and saving -----------------------------------------------------
+
+void Editor::OpenPhoto()
+{
+    if (const std::optional<std::string> path = desktop_.AskOpenPath())
+        LoadPhoto(*path);
+}
+
+bool Editor::LoadPhoto(const std::string& path)
+{
+    const PhotoRefusal refusal = LoadPhotoFile(state_, path);
+    if (refusal != PhotoRefusal::none) {
+        desktop_.ShowNotice("Ouverture impossible", RefusalText(refusal));
+        return false;
+    }
+    // Until the first render the composite is the photo, so a sepia or a save
+    // before any layer shows the photo rather than an empty picture.
+    state_.compositePixels = state_.sourcePixels;
+    RefreshScreen(screen_);
+    return true;
+}
+
+void Editor::SavePictureAs()
+{
+    if (const std::optional<std::string> path = desktop_.AskSavePath())
+        WritePicture(*path);
+}
+
+bool Editor::WritePicture(const std::string& path)
+{
+    const std::vector<uint8_t>* buffer = state_.uiState == 0 ? nullptr : ShownBuffer(state_);
+    if (!buffer) {
+        desktop_.ShowNotice("Sauvegarde impossible", "Il n'y a pas encore d'image à enregistrer : ouvrez d'abord une photo.");
+        return false;
+    }
+    const std::string name = BmpNameFor(path);
+    std::error_code error;
+    if (name != path && std::filesystem::exists(name, error) &&
+        !desktop_.AskYesNo("Fichier existant", "Le fichier « " + name + " » existe déjà. Voulez-vous le remplacer ?"))
+        return false;
+    if (!WriteBmpFile(buffer->data(), name, state_.imageWidth, state_.imageHeight)) {
+        desktop_.ShowNotice("Sauvegarde impossible", "L'image n'a pas pu être enregistrée dans « " + name + " ».");
+        return false;
+    }
+    return true;
+}
+
+// --- the canvas and the mouse ----------------------------------------------
+
+void Editor::PaintBackground()
+{
+    PaintCanvasBackground(screen_);
+}
+
+void Editor::OnLeftButtonDown(Point client)
+{
+    if (state_.uiState == 3) {
+        screen_.markGrab = MarkGrabAt(screen_, client);
+        screen_.markPressed = client;
+        if (screen_.markGrab.grip != MarkGrip::none)
+            return;
+    }
+    if (state_.stickerOn || state_.flapOn || state_.antennaOn)
+        screen_.dragStart = client;
+}
+
+void Editor::OnLeftButtonUp(Point client)
+{
+    const MarkGrab grab = std::exchange(screen_.markGrab, MarkGrab{});
+    if (state_.uiState == 3 && grab.grip != MarkGrip::none) {
+        if (ApplyMarkDrag(screen_, grab, screen_.markPressed, client))
+            RedrawWheelOutlines();
+        return;
+    }
+    Point* pos = ActiveOverlayPosToMove(state_);
+    if (!pos)
+        return;
+    const Point moved = DragInPicturePixels(screen_, screen_.dragStart, client);
+    pos->x += moved.x;
+    pos->y += moved.y;
+    RenderComposite();
+}
+
+void Editor::OnMouseMove(Point client)
+{
+    if (state_.uiState == 3 && state_.wheelCirclesExist) {
+        const MarkGrab grab = MarkGrabAt(screen_, client);
+        desktop_.SetCanvasCursor(grab.grip == MarkGrip::resize ? CanvasCursor::resize
+                                 : grab.grip == MarkGrip::move ? CanvasCursor::move
+                                                               : CanvasCursor::arrow);
+        return;
+    }
+    if (!ActiveOverlayPos(state_))
+        return;
+    desktop_.SetCanvasCursor(PointerOverActiveOverlay(screen_, client) ? CanvasCursor::cross : CanvasCursor::arrow);
+}
+
+}  // namespace korvane

@@ -1,0 +1,72 @@
+#include "app/overlay_commands.h"
+
+#include "picture_io/truncate.h"
+
+#include <algorithm>
+
+namespace korvane {
+
+void ResizeOverlay(OverlayFields overlay, int delta)
+{
+    const int64_t wanted = int64_t{overlay.size.width} + delta;
+    uint32_t width = static_cast<uint32_t>(std::clamp<int64_t>(wanted, minOverlayWidth, maxOverlayWidth));
+    // A box already narrower than the minimum is not widened by "smaller".
+    if (delta < 0 && overlay.size.width < minOverlayWidth)
+        width = overlay.size.width;
+    overlay.size.width = width;
+    const uint32_t bitmapWidth = static_cast<uint32_t>(overlay.bitmap.width);
+    const uint32_t bitmapHeight = static_cast<uint32_t>(overlay.bitmap.height);
+    if (bitmapWidth != 0)
+        overlay.size.height = bitmapHeight * width / bitmapWidth;
+}
+
+// Picture positions come from unsigned sums of the confirmed circles and are
+// stored as the int they wrap to.
+static int Wrapped(uint32_t value)
+{
+    return static_cast<int>(value);
+}
+
+void MirrorSticker(EditState& state)
+{
+    state.stickerMirrored = !state.stickerMirrored;
+    state.stickerPos.x =
+        Wrapped(state.savedWheelX[1] - 2 * state.savedWheelRadius[1] - state.stickerSize.width);
+    state.stickerPos.y = Wrapped(static_cast<uint32_t>(state.savedWheelY[1]) + state.savedWheelRadius[1]);
+}
+
+void MirrorFlap(EditState& state)
+{
+    state.flapMirrored = !state.flapMirrored;
+    state.flapPos.x = Wrapped(state.savedWheelX[1] + state.savedWheelRadius[1]);
+    state.flapPos.y = Wrapped(static_cast<uint32_t>(state.savedWheelY[1]) + state.savedWheelRadius[1]);
+}
+
+static Point AntennaPosition(const EditState& state)
+{
+    return {Wrapped((state.savedWheelX[0] + state.savedWheelX[1]) / 2),
+            Wrapped(static_cast<uint32_t>(state.savedWheelY[0]) + 4 * state.savedWheelRadius[0])};
+}
+
+void MirrorAntenna(EditState& state)
+{
+    state.antennaMirrored = !state.antennaMirrored;
+    state.antennaPos = AntennaPosition(state);
+}
+
+Point DefaultPosition(const EditState& state, CatalogueKind kind)
+{
+    const uint32_t x = state.savedWheelX[0];
+    const uint32_t y = static_cast<uint32_t>(state.savedWheelY[0]);
+    const uint32_t radius = state.savedWheelRadius[0];
+    switch (kind) {
+    case CatalogueKind::sticker: return {Wrapped(x + 2 * radius), Wrapped(y + radius)};
+    case CatalogueKind::flap:
+        return {Wrapped(x - radius), Wrapped(y + static_cast<uint32_t>(TruncateToInt(1.5 * radius)))};
+    case CatalogueKind::antenna: return AntennaPosition(state);
+    case CatalogueKind::rims: break;
+    }
+    return {};
+}
+
+}  // namespace korvane

@@ -1,0 +1,30 @@
+// The field changes of the overlay commands: sizes, moves, mirror placement
+// and the default position of a first download.
+#pragma once
+
+#include "app/catalogue.h"
+#include "app/edit_state.h"
+
+#include <cstdint>
+
+namespace korvane {
+
+// Widths stay within these bounds instead of wrapping around as unsigned
+// numbers or growing into boxes no picture can hold.
+constexpr uint32_t minOverlayWidth = 10;
+constexpr uint32_t maxOverlayWidth = 10000;
+
+// Width changed by `delta`, then the height follows the bitmap's aspect in
+// unsigned 32-bit arithmetic; while no bitmap is known the height stays.
+void ResizeOverlay(OverlayFields overlay, int delta);
+
+// Mirror flag toggled and the layer placed by the confirmed right wheel (the
+// antenna between the wheels).
+void MirrorSticker(EditState& state);
+void MirrorFlap(EditState& state);
+void MirrorAntenna(EditState& state);
+
+// The position a layer takes when it is downloaded while off.
+Point DefaultPosition(const EditState& state, CatalogueKind kind);
+
+}  // namespace korvane

@@ -1,0 +1,95 @@
+#include "app/site_root.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        return std::nullopt;
+    return std::string(value);
+}
+
+bool IsFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool IsUnreservedInPath(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~' || c == '/';
+}
+
+std::string WithTrailingSlash(std::string text)
+{
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> FindBundledSiteFolder(const std::string& executablePath)
+{
+    if (const std::optional<std::string> folder = Environment("KORVANE_SITE_DIR"); folder && IsFolder(*folder))
+        return folder;
+    if (!executablePath.empty()) {
+        const fs::path installed = fs::path(executablePath).parent_path() / ".." / "share" / "korvane" / "site";
+        if (IsFolder(installed))
+            return installed.lexically_normal().string();
+    }
+#ifdef KORVANE_SOURCE_SITE_DIR
+    if (IsFolder(KORVANE_SOURCE_SITE_DIR))
+        return std::string(KORVANE_SOURCE_SITE_DIR);
+#endif
+    return std::nullopt;
+}
+
+std::string FileUrlFor(const std::string& folder)
+{
+    std::error_code error;
+    fs::path absolute = fs::absolute(folder, error);
+    if (error)
+        absolute = folder;
+    const std::string path = WithTrailingSlash(absolute.lexically_normal().string());
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char c : path) {
+        if (IsUnreservedInPath(c)) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 0xF];
+        }
+    }
+    return url;
+}
+
+std::optional<std::string> ChooseSiteRoot(const std::optional<std::string>& option, const std::string& executablePath)
+{
+    if (option && !option->empty())
+        return WithTrailingSlash(*option);
+    if (const std::optional<std::string> root = Environment("KORVANE_SITE_ROOT"))
+        return WithTrailingSlash(*root);
+    if (const std::optional<std::string> folder = FindBundledSiteFolder(executablePath))
+        return FileUrlFor(*folder);
+    return std::nullopt;
+}
+
+std::string RunningExecutablePath(const std::string& fallback)
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fallback : self.string();
+}
+
+}  // namespace korvane

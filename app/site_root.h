@@ -1,0 +1,28 @@
+// Where the pages and catalogue images come from: the stand-in site that is
+// shipped with korvane, unless the person points us elsewhere.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace korvane {
+
+// The first of these that is a folder: $KORVANE_SITE_DIR, then
+// <folder of the executable>/../share/korvane/site (an installed korvane),
+// then the source tree's site/ (a build that was never installed).
+std::optional<std::string> FindBundledSiteFolder(const std::string& executablePath);
+
+// "file:///absolute/path/" for a folder: made absolute, characters outside
+// letters, digits, "-._~" and "/" percent-encoded, always ending with "/".
+std::string FileUrlFor(const std::string& folder);
+
+// The site root: `option` (the --site-root value), else $KORVANE_SITE_ROOT,
+// else the bundled folder's file address. A "/" is added when missing, as
+// page addresses are the root followed by a path. Nothing when none is found.
+std::optional<std::string> ChooseSiteRoot(const std::optional<std::string>& option, const std::string& executablePath);
+
+// The running program's own file, or `fallback` (say argv[0]) when the
+// system does not tell.
+std::string RunningExecutablePath(const std::string& fallback);
+
+}  // namespace korvane

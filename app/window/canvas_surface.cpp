@@ -1,0 +1,50 @@
+#include "app/window/canvas_surface.h"
+
+#include <wx/dcmemory.h>
+
+#include <algorithm>
+
+void CanvasSurface::Cover(const wxSize& size, const wxColour& blank)
+{
+    const wxSize old = bitmap_.IsOk() ? bitmap_.GetSize() : wxSize(0, 0);
+    if (old.GetWidth() >= size.GetWidth() && old.GetHeight() >= size.GetHeight())
+        return;
+    wxBitmap grown(std::max(old.GetWidth(), size.GetWidth()), std::max(old.GetHeight(), size.GetHeight()), 24);
+    wxMemoryDC dc(grown);
+    dc.SetBackground(wxBrush(blank));
+    dc.Clear();
+    if (bitmap_.IsOk())
+        dc.DrawBitmap(bitmap_, 0, 0);
+    dc.SelectObject(wxNullBitmap);
+    bitmap_ = grown;
+}
+
+void CanvasSurface::Fill(const wxRect& rect, const wxColour& colour)
+{
+    if (!bitmap_.IsOk())
+        return;
+    wxMemoryDC dc(bitmap_);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawRectangle(rect);
+}
+
+void CanvasSurface::Draw(const wxImage& image, const wxPoint& at)
+{
+    if (!bitmap_.IsOk() || !image.IsOk())
+        return;
+    wxMemoryDC dc(bitmap_);
+    dc.DrawBitmap(wxBitmap(image, 24), at);
+}
+
+void CanvasSurface::PaintOn(wxDC& dc, const wxRect& area) const
+{
+    if (!bitmap_.IsOk())
+        return;
+    const wxRect visible = area.Intersect(wxRect(bitmap_.GetSize()));
+    if (visible.IsEmpty())
+        return;
+    wxMemoryDC source;
+    source.SelectObjectAsSource(bitmap_);
+    dc.Blit(visible.GetPosition(), visible.GetSize(), &source, visible.GetPosition());
+}

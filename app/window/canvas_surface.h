@@ -1,0 +1,28 @@
+// What the canvas shows, kept off screen: the background painter and the
+// picture drawing change it, and the dialog's paint handler copies it to the
+// window. A repaint therefore never shows a half-drawn state.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/dc.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+class CanvasSurface {
+public:
+    // Grows the surface to at least `size`, keeping what it shows; new
+    // parts take `blank`.
+    void Cover(const wxSize& size, const wxColour& blank);
+
+    void Fill(const wxRect& rect, const wxColour& colour);
+    void Draw(const wxImage& image, const wxPoint& at);
+
+    // Copies the parts of the surface inside `area` onto `dc`.
+    void PaintOn(wxDC& dc, const wxRect& area) const;
+
+    const wxBitmap& Bitmap() const { return bitmap_; }
+
+private:
+    wxBitmap bitmap_;
+};

@@ -1,0 +1,71 @@
+// The main dialog's questions to the person: file choosers, the rim size,
+// yes or no, and the notices.
+#include "app/window/korvane_dlg.h"
+#include "app/window/notice_dialogs.h"
+#include "app/window/rim_size_dialog.h"
+#include "app/window/test_driver.h"
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+const char* const photoWildcard =
+    "Photos (BMP, JPEG, PPM)|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.ppm;*.PPM"
+    "|BMP (*.bmp)|*.bmp;*.BMP"
+    "|JPEG (*.jpg, *.jpeg)|*.jpg;*.JPG;*.jpeg;*.JPEG"
+    "|PPM (*.ppm)|*.ppm;*.PPM"
+    "|Tous les fichiers|*";
+
+const char* const pictureWildcard = "Image BMP (*.bmp)|*.bmp;*.BMP|Tous les fichiers|*";
+
+std::optional<std::string> AskPath(wxWindow* parent, const char* caption, const char* wildcard, long style)
+{
+    wxFileDialog chooser(parent, wxString::FromUTF8(caption), wxEmptyString, wxEmptyString,
+                         wxString::FromUTF8(wildcard), style);
+    if (chooser.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return std::string(chooser.GetPath().fn_str());
+}
+
+}  // namespace
+
+std::optional<std::string> CkorvaneDlg::AskOpenPath()
+{
+    if (testDriver_)
+        return testDriver_->TakeAnswer(TestAnswer::openPath);
+    return AskPath(this, "Ouvrir une photo", photoWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+}
+
+std::optional<std::string> CkorvaneDlg::AskSavePath()
+{
+    if (testDriver_)
+        return testDriver_->TakeAnswer(TestAnswer::savePath);
+    return AskPath(this, "Enregistrer l'image", pictureWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+}
+
+korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant)
+{
+    std::function<void(RimSizeDialogBase&)> whileShown;
+    if (testDriver_)
+        whileShown = [this](RimSizeDialogBase& dialog) { testDriver_->AnswerRimSize(dialog); };
+    return RunRimSizeDialog(this, variant, whileShown);
+}
+
+bool CkorvaneDlg::AskYesNo(const std::string& caption, const std::string& text)
+{
+    if (testDriver_)
+        return testDriver_->TakeAnswer(TestAnswer::yesNo).value_or("no") == "yes";
+    wxMessageDialog question(this, wxString::FromUTF8(text), wxString::FromUTF8(caption),
+                             wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    question.SetYesNoLabels("Oui", "Non");
+    return question.ShowModal() == wxID_YES;
+}
+
+void CkorvaneDlg::ShowNotice(const std::string& caption, const std::string& text)
+{
+    std::function<void(wxDialog&)> whileShown;
+    if (testDriver_)
+        whileShown = [this, caption](wxDialog& dialog) { testDriver_->DismissNotice(dialog, caption); };
+    RunNotice(this, caption, text, whileShown);
+}

@@ -1,0 +1,109 @@
+#include "app/window/html_ctrl.h"
+
+#include "app/app_protocol.h"
+#include "app/desktop.h"
+#include "app/window/korvane_dlg.h"
+
+#include <wx/filename.h>
+
+namespace {
+
+// A file dropped on a pane reaches it as a navigation to its file address,
+// one that is not a page of the site.
+std::optional<std::string> DroppedFileOf(const wxString& address, const std::string& siteRoot)
+{
+    if (!address.Lower().StartsWith("file:") || address.StartsWith(wxString::FromUTF8(siteRoot)))
+        return std::nullopt;
+    const wxFileName file = wxFileName::URLToFileName(address);
+    if (!file.IsOk() || !file.FileExists())
+        return std::nullopt;
+    return std::string(file.GetFullPath().utf8_str());
+}
+
+}  // namespace
+
+bool CHtmlCtrl::CreateOverPlaceholder(int controlNumber, CkorvaneDlg* parent)
+{
+    wxWindow* placeholder = parent->FindWindow(controlNumber);
+    if (!placeholder)
+        return false;
+    ownerDialog_ = parent;
+    const wxRect rect = placeholder->GetRect();
+    placeholder->Destroy();
+    browser_ = wxWebView::New(parent, controlNumber, wxWebViewDefaultURLStr, rect.GetPosition(), rect.GetSize());
+    if (!browser_)
+        return false;
+    // The pages are the program's controls: no browser menu with back,
+    // reload or "open in a new window" on them.
+    browser_->EnableContextMenu(false);
+    browser_->Bind(wxEVT_WEBVIEW_NAVIGATING, &CHtmlCtrl::OnBeforeNavigate2, this);
+    browser_->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CHtmlCtrl::OnNewWindow, this);
+    browser_->Bind(wxEVT_WEBVIEW_LOADED, &CHtmlCtrl::OnLoaded, this);
+    browser_->Bind(wxEVT_DESTROY, &CHtmlCtrl::OnBrowserDestroyed, this);
+    return true;
+}
+
+void CHtmlCtrl::Navigate(const std::string& address, int flags)
+{
+    if (!browser_)
+        return;
+    const wxString url = wxString::FromUTF8(address);
+    // WebKit keeps its history whatever we ask; the one cache request it
+    // honours is a reload that bypasses the cache, for the page shown now.
+    if ((flags & korvane::navNoReadFromCache) && browser_->GetCurrentURL() == url)
+        browser_->Reload(wxWEBVIEW_RELOAD_NO_CACHE);
+    else
+        browser_->LoadURL(url);
+}
+
+std::string CHtmlCtrl::GetLocationURL() const
+{
+    if (!browser_)
+        return {};
+    return std::string(browser_->GetCurrentURL().utf8_str());
+}
+
+void CHtmlCtrl::ReleaseBrowser()
+{
+    if (!browser_)
+        return;
+    wxWebView* browser = browser_;
+    browser_ = nullptr;
+    browser->Unbind(wxEVT_DESTROY, &CHtmlCtrl::OnBrowserDestroyed, this);
+    browser->Destroy();
+}
+
+void CHtmlCtrl::OnBeforeNavigate2(wxWebViewEvent& event)
+{
+    const std::string address(event.GetURL().utf8_str());
+    if (const std::optional<std::string> command = korvane::AppCommandOf(address)) {
+        event.Veto();
+        ownerDialog_->HandleAppCommand(*command);
+        return;
+    }
+    if (const std::optional<std::string> dropped = DroppedFileOf(event.GetURL(), ownerDialog_->SiteRoot())) {
+        event.Veto();
+        ownerDialog_->OpenDroppedPhoto(*dropped);
+    }
+}
+
+void CHtmlCtrl::OnNewWindow(wxWebViewEvent& event)
+{
+    // A link aimed at another window stays in its pane, through the same
+    // interception as any other link.
+    if (browser_)
+        browser_->LoadURL(event.GetURL());
+}
+
+void CHtmlCtrl::OnLoaded(wxWebViewEvent& event)
+{
+    ownerDialog_->PaneLoaded(*this, std::string(event.GetURL().utf8_str()));
+    event.Skip();
+}
+
+void CHtmlCtrl::OnBrowserDestroyed(wxWindowDestroyEvent& event)
+{
+    if (event.GetEventObject() == browser_)
+        browser_ = nullptr;
+    event.Skip();
+}

@@ -1,0 +1,63 @@
+#include "app/window/korvane_app.h"
+
+#include "app/private_folder.h"
+#include "app/window/korvane_dlg.h"
+#include "app/window/site_setup.h"
+#include "app/window/test_driver.h"
+
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+void ShowStartFailure(const wxString& text)
+{
+    wxMessageBox(text, "korvane", wxOK | wxICON_ERROR);
+}
+
+}  // namespace
+
+bool CkorvaneApp::OnInit()
+{
+    // The command line is read by OnRun; the toolkit's own parser would
+    // refuse our options.
+    SetAppName("korvane");
+    SetAppDisplayName("korvane");
+    wxImage::AddHandler(new wxPNGHandler);
+    return true;
+}
+
+int CkorvaneApp::OnRun()
+{
+    std::vector<std::string> arguments;
+    for (int k = 1; k < argc; ++k)
+        arguments.emplace_back(argv[k].utf8_str());
+    const std::unique_ptr<TestDriver> testDriver = TestDriver::FromEnvironment();
+
+    const SiteSetup site = SetUpSite(arguments);
+    if (site.root.empty()) {
+        ShowStartFailure(wxString::FromUTF8("Les pages de korvane sont introuvables : le programme ne peut pas démarrer."));
+        return 1;
+    }
+    std::unique_ptr<korvane::PrivateFolder> downloads;
+    try {
+        downloads = std::make_unique<korvane::PrivateFolder>();
+    } catch (const std::runtime_error& error) {
+        ShowStartFailure(wxString::FromUTF8("Dossier de travail impossible à créer : ") + wxString::FromUTF8(error.what()));
+        return 1;
+    }
+    const korvane::CatalogueFiles files{downloads->FileNamed("fichier.bmp"), downloads->FileNamed("sticker.bmp"),
+                                        downloads->FileNamed("trappe.bmp"), downloads->FileNamed("antenne.bmp")};
+
+    state_.uiState = 0;
+    {
+        CkorvaneDlg dialog(state_, site.root, files, testDriver.get());
+        SetTopWindow(&dialog);
+        dialog.ShowModal();
+        SetTopWindow(nullptr);
+    }
+    return testDriver ? testDriver->ExitStatus() : 0;
+}

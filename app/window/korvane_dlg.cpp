@@ -1,0 +1,323 @@
+#include "app/window/korvane_dlg.h"
+
+#include "app/downloader.h"
+#include "app/window/canvas_picture.h"
+#include "app/window/test_driver.h"
+#include "screen/layout.h"
+
+#include <wx/accel.h>
+#include <wx/dcclient.h>
+#include <wx/dnd.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+
+#include <utility>
+
+namespace {
+
+// Placeholder controls of the main template, in the order the panes are
+// made: number, text, shown.
+struct Placeholder {
+    int controlNumber;
+    const char* text;
+    bool shown;
+};
+constexpr Placeholder sidePlaceholder{1000, "Static", true};
+constexpr Placeholder commandPlaceholder{1002, "Commands", true};
+constexpr Placeholder leftPlaceholder{1003, "Bouton_g", false};
+constexpr Placeholder rightPlaceholder{1004, "Bouton_d", false};
+
+const wxColour canvasColour(152, 24, 2);
+
+wxRect ToWx(const korvane::Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+korvane::Point ClientPoint(const wxMouseEvent& event)
+{
+    return {event.GetX(), event.GetY()};
+}
+
+// A photo dropped on the canvas opens as "open" would.
+class PhotoDropTarget : public wxFileDropTarget {
+public:
+    explicit PhotoDropTarget(CkorvaneDlg& dialog) : dialog_(dialog) {}
+
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
+    {
+        if (files.empty())
+            return false;
+        const std::string path(files[0].fn_str());
+        dialog_.CallAfter([this, path] { dialog_.OpenDroppedPhoto(path); });
+        return true;
+    }
+
+private:
+    CkorvaneDlg& dialog_;
+};
+
+}  // namespace
+
+CkorvaneDlg::CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvane::CatalogueFiles files,
+                         TestDriver* testDriver)
+    : wxDialog(nullptr, wxID_ANY, "korvane", wxPoint(0, 0),
+               wxSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y)),
+               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX),
+      testDriver_(testDriver),
+      editor_(state, *this, std::move(siteRoot), std::move(files))
+{
+    // The canvas is drawn from its own surface: no erasing, no flicker.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // Escape inside a pane must not end the program.
+    SetEscapeId(wxID_NONE);
+    CreatePlaceholders();
+    SetDropTarget(new PhotoDropTarget(*this));
+
+    wxAcceleratorEntry keys[] = {
+        {wxACCEL_CTRL, 'O', wxID_OPEN},
+        {wxACCEL_CTRL, 'S', wxID_SAVE},
+        {wxACCEL_CTRL, 'Q', wxID_EXIT},
+    };
+    SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
+
+    Bind(wxEVT_INIT_DIALOG, &CkorvaneDlg::OnInitDialog, this);
+    Bind(wxEVT_PAINT, &CkorvaneDlg::OnPaint, this);
+    Bind(wxEVT_SIZE, &CkorvaneDlg::OnSize, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CkorvaneDlg::OnClose, this);
+    Bind(wxEVT_LEFT_DOWN, &CkorvaneDlg::OnLeftButtonDown, this);
+    Bind(wxEVT_LEFT_UP, &CkorvaneDlg::OnLeftButtonUp, this);
+    Bind(wxEVT_MOTION, &CkorvaneDlg::OnMouseMove, this);
+    Bind(wxEVT_MENU, &CkorvaneDlg::OnOpen, this, wxID_OPEN);
+    Bind(wxEVT_MENU, &CkorvaneDlg::OnSave, this, wxID_SAVE);
+    Bind(wxEVT_MENU, &CkorvaneDlg::OnQuit, this, wxID_EXIT);
+}
+
+CkorvaneDlg::~CkorvaneDlg()
+{
+    ReleasePanes();
+}
+
+void CkorvaneDlg::CreatePlaceholders()
+{
+    for (const Placeholder& placeholder : {sidePlaceholder, commandPlaceholder, leftPlaceholder, rightPlaceholder}) {
+        auto* control = new wxStaticText(this, placeholder.controlNumber, placeholder.text);
+        control->Show(placeholder.shown);
+    }
+}
+
+void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
+{
+    event.Skip();
+    if (testDriver_)
+        testDriver_->Attach(*this);
+    const korvane::Size screen = ScreenSize();
+    SetSize(0, 0, screen.width, screen.height);
+    canvas_.Cover(GetClientSize(), GetBackgroundColour());
+
+    const korvane::PaneLayout layout = korvane::LayoutPanes(screen);
+    const std::pair<CHtmlCtrl*, korvane::Rect> panes[] = {
+        {&sidePane_, layout.side},
+        {&commandPane_, layout.command},
+        {&leftButtonPane_, layout.left},
+        {&rightButtonPane_, layout.right},
+    };
+    const Placeholder placeholders[] = {sidePlaceholder, commandPlaceholder, leftPlaceholder, rightPlaceholder};
+    for (size_t k = 0; k < WXSIZEOF(panes); ++k) {
+        if (wxWindow* placeholder = FindWindow(placeholders[k].controlNumber))
+            placeholder->SetSize(ToWx(panes[k].second));
+        panes[k].first->CreateOverPlaceholder(placeholders[k].controlNumber, this);
+    }
+    panesCreated_ = true;
+    editor_.Start();
+    editor_.PaintBackground();
+}
+
+void CkorvaneDlg::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    for (wxRegionIterator area(GetUpdateRegion()); area; ++area)
+        canvas_.PaintOn(dc, area.GetRect());
+}
+
+void CkorvaneDlg::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    canvas_.Cover(GetClientSize(), GetBackgroundColour());
+    // A new size means a new canvas geometry: the painter draws again, as
+    // it does whenever the window's background is to be redone.
+    if (panesCreated_)
+        editor_.PaintBackground();
+    Refresh(false);
+}
+
+void CkorvaneDlg::ReleasePanes()
+{
+    for (CHtmlCtrl* pane : {&sidePane_, &leftButtonPane_, &rightButtonPane_, &commandPane_})
+        pane->ReleaseBrowser();
+}
+
+void CkorvaneDlg::OnClose(wxCloseEvent& event)
+{
+    // A command may still be inside a browser's notification: the browsers
+    // go only once it has returned.
+    if (runningCommand_ && event.CanVeto()) {
+        closeRequested_ = true;
+        event.Veto();
+        return;
+    }
+    ReleasePanes();
+    event.Skip();
+}
+
+void CkorvaneDlg::OnLeftButtonDown(wxMouseEvent& event)
+{
+    editor_.OnLeftButtonDown(ClientPoint(event));
+    event.Skip();
+}
+
+void CkorvaneDlg::OnLeftButtonUp(wxMouseEvent& event)
+{
+    editor_.OnLeftButtonUp(ClientPoint(event));
+    event.Skip();
+}
+
+void CkorvaneDlg::OnMouseMove(wxMouseEvent& event)
+{
+    editor_.OnMouseMove(ClientPoint(event));
+    event.Skip();
+}
+
+void CkorvaneDlg::OnOpen(wxCommandEvent&)
+{
+    HandleAppCommand("open");
+}
+
+void CkorvaneDlg::OnSave(wxCommandEvent&)
+{
+    HandleAppCommand("save");
+}
+
+void CkorvaneDlg::OnQuit(wxCommandEvent&)
+{
+    // The key may come from inside a pane: close once its handler is done,
+    // never while the browser that sent it is still on the stack.
+    CallAfter([this] { Close(); });
+}
+
+void CkorvaneDlg::HandleAppCommand(const std::string& command)
+{
+    RunInTurn("command " + command, [this, command] { editor_.HandleAppCommand(command); });
+}
+
+void CkorvaneDlg::OpenDroppedPhoto(const std::string& path)
+{
+    RunInTurn("dropped " + path, [this, path] { editor_.LoadPhoto(path); });
+}
+
+void CkorvaneDlg::RunInTurn(const std::string& what, std::function<void()> action)
+{
+    waitingActions_.emplace_back(what, std::move(action));
+    if (runningCommand_)
+        return;
+    runningCommand_ = true;
+    while (!waitingActions_.empty()) {
+        const auto [name, next] = std::move(waitingActions_.front());
+        waitingActions_.pop_front();
+        if (testDriver_)
+            testDriver_->Log(name);
+        next();
+        if (testDriver_)
+            testDriver_->Log("finished " + name);
+    }
+    runningCommand_ = false;
+    if (closeRequested_)
+        CallAfter([this] { Close(); });
+}
+
+void CkorvaneDlg::PaneLoaded(const CHtmlCtrl& pane, const std::string& address)
+{
+    if (testDriver_)
+        testDriver_->PaneLoaded(pane, address);
+}
+
+CHtmlCtrl& CkorvaneDlg::PaneOf(korvane::Pane pane)
+{
+    return const_cast<CHtmlCtrl&>(std::as_const(*this).PaneOf(pane));
+}
+
+const CHtmlCtrl& CkorvaneDlg::PaneOf(korvane::Pane pane) const
+{
+    switch (pane) {
+    case korvane::Pane::side: return sidePane_;
+    case korvane::Pane::command: return commandPane_;
+    case korvane::Pane::left: return leftButtonPane_;
+    case korvane::Pane::right: return rightButtonPane_;
+    }
+    return sidePane_;
+}
+
+// --- the desktop: panes, geometry, canvas -----------------------------------
+
+void CkorvaneDlg::Navigate(korvane::Pane pane, const std::string& address, int flags)
+{
+    PaneOf(pane).Navigate(address, flags);
+}
+
+std::string CkorvaneDlg::LocationUrl(korvane::Pane pane) const
+{
+    return PaneOf(pane).GetLocationURL();
+}
+
+korvane::Size CkorvaneDlg::ScreenSize() const
+{
+    return {wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y)};
+}
+
+korvane::Size CkorvaneDlg::ClientSize() const
+{
+    const wxSize size = GetClientSize();
+    return {size.GetWidth(), size.GetHeight()};
+}
+
+void CkorvaneDlg::PaintBackground(const korvane::Rect& first, const korvane::Rect& second)
+{
+    for (const korvane::Rect& rect : {first, second}) {
+        canvas_.Fill(ToWx(rect), canvasColour);
+        RefreshRect(ToWx(rect), false);
+    }
+}
+
+void CkorvaneDlg::ShowPicture(const korvane::CanvasPicture& picture)
+{
+    canvas_.Draw(StretchedPicture(picture), wxPoint(picture.where.left, picture.where.top));
+    RefreshRect(ToWx(picture.where), false);
+}
+
+void CkorvaneDlg::SetCanvasCursor(korvane::CanvasCursor cursor)
+{
+    if (cursor == canvasCursor_)
+        return;
+    canvasCursor_ = cursor;
+    switch (cursor) {
+    case korvane::CanvasCursor::arrow: SetCursor(wxCursor(wxCURSOR_ARROW)); break;
+    case korvane::CanvasCursor::cross: SetCursor(wxCursor(wxCURSOR_CROSS)); break;
+    case korvane::CanvasCursor::move: SetCursor(wxCursor(wxCURSOR_SIZING)); break;
+    case korvane::CanvasCursor::resize: SetCursor(wxCursor(wxCURSOR_SIZENWSE)); break;
+    }
+}
+
+bool CkorvaneDlg::Download(const std::string& address, const std::string& file)
+{
+    return korvane::DownloadToFile(address, file);
+}
+
+void CkorvaneDlg::BeginWaitCursor()
+{
+    wxBeginBusyCursor();
+}
+
+void CkorvaneDlg::EndWaitCursor()
+{
+    wxEndBusyCursor();
+}

@@ -1,0 +1,84 @@
+// The main dialog: full screen, the picture on the canvas in the middle and
+// the four browser panes around it. It is the desktop the editor works on.
+#pragma once
+
+#include "app/desktop.h"
+#include "app/edit_state.h"
+#include "app/editor.h"
+#include "app/window/canvas_surface.h"
+#include "app/window/html_ctrl.h"
+
+#include <wx/dialog.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+class TestDriver;
+
+class CkorvaneDlg : public wxDialog, public korvane::Desktop {
+public:
+    // `testDriver` is null except when a test script runs the window.
+    CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvane::CatalogueFiles files,
+                TestDriver* testDriver);
+    ~CkorvaneDlg() override;
+
+    // What the panes hand over. A command that arrives while another one
+    // runs (from inside its question, say) waits until that one is done.
+    void HandleAppCommand(const std::string& command);
+    void OpenDroppedPhoto(const std::string& path);
+    void PaneLoaded(const CHtmlCtrl& pane, const std::string& address);
+
+    const std::string& SiteRoot() { return editor_.ScreenState().siteRoot; }
+    CHtmlCtrl& PaneOf(korvane::Pane pane);
+    const CHtmlCtrl& PaneOf(korvane::Pane pane) const;
+    korvane::Editor& EditorOf() { return editor_; }
+
+    // Close handling: the browsers are released first, in a fixed order.
+    void ReleasePanes();
+
+    // korvane::Desktop
+    void Navigate(korvane::Pane pane, const std::string& address, int flags) override;
+    std::string LocationUrl(korvane::Pane pane) const override;
+    korvane::Size ScreenSize() const override;
+    korvane::Size ClientSize() const override;
+    void PaintBackground(const korvane::Rect& first, const korvane::Rect& second) override;
+    void ShowPicture(const korvane::CanvasPicture& picture) override;
+    void SetCanvasCursor(korvane::CanvasCursor cursor) override;
+    std::optional<std::string> AskOpenPath() override;
+    std::optional<std::string> AskSavePath() override;
+    korvane::RimSizeAnswer AskRimSize(korvane::RimSizeVariant variant) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    void ShowNotice(const std::string& caption, const std::string& text) override;
+    bool Download(const std::string& address, const std::string& file) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+private:
+    // Runs the action now, or after the one running, never inside it.
+    void RunInTurn(const std::string& what, std::function<void()> action);
+    void CreatePlaceholders();
+    void OnInitDialog(wxInitDialogEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnLeftButtonDown(wxMouseEvent& event);
+    void OnLeftButtonUp(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnQuit(wxCommandEvent& event);
+
+    TestDriver* testDriver_;
+    CHtmlCtrl sidePane_;
+    CHtmlCtrl commandPane_;
+    CHtmlCtrl leftButtonPane_;
+    CHtmlCtrl rightButtonPane_;
+    CanvasSurface canvas_;
+    korvane::CanvasCursor canvasCursor_ = korvane::CanvasCursor::arrow;
+    bool panesCreated_ = false;
+    std::deque<std::pair<std::string, std::function<void()>>> waitingActions_;
+    bool runningCommand_ = false;
+    bool closeRequested_ = false;
+    korvane::Editor editor_;
+};

@@ -1,0 +1,3 @@
+#include "app/window/korvane_app.h"
+
+wxIMPLEMENT_APP(CkorvaneApp);

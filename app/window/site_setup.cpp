@@ -1,0 +1,46 @@
+#include "app/window/site_setup.h"
+
+#include "app/site_root.h"
+
+#include <wx/filename.h>
+
+#include <optional>
+
+namespace {
+
+std::optional<std::string> SiteRootOption(const std::vector<std::string>& arguments)
+{
+    for (size_t k = 0; k + 1 < arguments.size(); ++k) {
+        if (arguments[k] == "--site-root")
+            return arguments[k + 1];
+    }
+    return std::nullopt;
+}
+
+bool IsFileAddress(const std::string& address)
+{
+    return wxString::FromUTF8(address).Lower().StartsWith("file:");
+}
+
+}  // namespace
+
+SiteSetup SetUpSite(const std::vector<std::string>& arguments)
+{
+    SiteSetup site;
+    const std::optional<std::string> root =
+        korvane::ChooseSiteRoot(SiteRootOption(arguments), korvane::RunningExecutablePath(""));
+    if (!root)
+        return site;
+    if (!IsFileAddress(*root)) {
+        site.root = *root;
+        return site;
+    }
+    const wxFileName folder = wxFileName::URLToFileName(wxString::FromUTF8(*root));
+    site.server = korvane::SiteServer::Start(std::string(folder.GetFullPath().fn_str()));
+    if (site.server) {
+        site.root = site.server->RootUrl();
+        if (site.root.back() != '/')
+            site.root += '/';
+    }
+    return site;
+}

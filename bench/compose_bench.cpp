@@ -1,0 +1,86 @@
+// Render times at the working size: every render decodes and resamples each
+// enabled image again, so these are the cost of one command.
+#include "compose/render.h"
+#include "picture_io/bitmap_file.h"
+#include "picture_io/overlay_image.h"
+#include "tests/support/sample_catalogue.h"
+#include "tests/support/synthetic_car.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace korvane {
+namespace {
+
+struct RenderScene {
+    EditState state;
+    CatalogueFiles files;
+};
+
+RenderScene CarAt1000By667(bool everyLayer)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "korvane_compose_bench";
+    std::filesystem::create_directories(folder);
+    RenderScene scene;
+    scene.files = fixtures::WriteSampleCatalogue(folder.string());
+    fixtures::SyntheticCarOptions options;
+    options.height = 667;
+    const fixtures::SyntheticPicture car = fixtures::MakeSyntheticCar(options);
+    EditState& state = scene.state;
+    state.imageWidth = car.width;
+    state.imageHeight = car.height;
+    state.sourcePixels = car.pixels;
+    state.compositePixels = car.pixels;
+    state.wheelCirclesExist = true;
+    for (int i = 0; i < 2; ++i) {
+        state.wheelX[i] = state.savedWheelX[i] = car.wheels[i].x;
+        state.wheelY[i] = state.savedWheelY[i] = car.wheels[i].y;
+        state.wheelRadius[i] = state.savedWheelRadius[i] = car.wheels[i].rimRadius;
+    }
+    state.rimSizeIndex = 4;
+    state.brakeBitmapA = 133;
+    state.brakeBitmapB = 135;
+    state.stickerColour = colourRed;
+    state.stickerPos = {300, 260};
+    state.flapPos = {760, 330};
+    state.antennaPos = {420, 450};
+    state.loweringLevel = 4;
+    if (everyLayer)
+        state.rimsOn = state.stickerOn = state.flapOn = state.antennaOn = state.loweringOn = 1;
+    return scene;
+}
+
+void RenderNoLayer(benchmark::State& bench)
+{
+    RenderScene scene = CarAt1000By667(false);
+    for (auto _ : bench) {
+        RenderLayers(scene.state, scene.files);
+        benchmark::DoNotOptimize(scene.state.compositePixels.data());
+    }
+}
+BENCHMARK(RenderNoLayer)->Unit(benchmark::kMillisecond);
+
+void RenderEveryLayer(benchmark::State& bench)
+{
+    RenderScene scene = CarAt1000By667(true);
+    for (auto _ : bench) {
+        RenderLayers(scene.state, scene.files);
+        benchmark::DoNotOptimize(scene.state.compositePixels.data());
+    }
+}
+BENCHMARK(RenderEveryLayer)->Unit(benchmark::kMillisecond);
+
+void ResampleRimToTwoBySixty(benchmark::State& bench)
+{
+    const RenderScene scene = CarAt1000By667(false);
+    const std::optional<Bitmap32> rim = DecodeBitmapFile(scene.files.rim);
+    for (auto _ : bench) {
+        std::optional<OverlayImage> image = ResampleToOverlay(*rim, 2, 60);
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(ResampleRimToTwoBySixty)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,244 @@
+// The second wheel finder: OpenCV's circle transform proposes round shapes,
+// the rules of a side view choose the two wheels among them, and each radius
+// is moved to the rim's edge. Tried from strict to loose settings, it stops at
+// the first pair. OpenCV stays inside this file.
+#include "detect/second_chance.h"
+
+#include "picture_io/truncate.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+// Centre in picture pixels; y counts from the bottom row because the grey
+// picture keeps the buffer's row order.
+struct Circle {
+    double x = 0.0;
+    double y = 0.0;
+    double radius = 0.0;
+};
+
+struct WheelPair {
+    Circle left;
+    Circle right;
+};
+
+// One try of the transform: the edge threshold of its edge detector and how
+// round a shape must be (1 is a perfect circle).
+struct TransformSettings {
+    double edgeThreshold;
+    double roundness;
+};
+
+constexpr TransformSettings kSettingsStrictToLoose[] = {
+    {300.0, 0.90},
+    {200.0, 0.85},
+    {120.0, 0.80},
+};
+
+// Pairing rules of a side view.
+constexpr double kMaxSlope = 0.2;             // |dy / dx|: nearly level
+constexpr double kMinSpacing = 1.0 / 3.0;     // of the picture width
+constexpr double kMaxRadiusDifference = 0.3;  // of the larger radius
+
+// The rim's edge is looked for from well inside the tyre to a little past
+// the found circle, which is already the rim when the transform locked onto
+// it, and around the found centre, which sits on the transform's coarser grid.
+constexpr double kRimSearchFrom = 0.5;
+constexpr double kRimSearchTo = 1.15;
+constexpr int kCentreSearch = 4;  // pixels each way
+constexpr int kEdgeHalfWidth = 2;  // pixels each side of a ring
+constexpr int kRays = 360;
+// A soft cap on what one ray adds to an edge, so a few rays crossing a bright
+// road or a spoke do not outweigh the whole circle. Soft, because a hard cap
+// makes a plateau of equally good circles around a sharp edge.
+constexpr double kRayContrastScale = 100.0;
+
+// The transform spreads its work over stripes whose results are merged in
+// the order the threads finish; one thread keeps the answer the same on
+// every run.
+class SingleThreaded {
+public:
+    SingleThreaded() : previous_(cv::getNumThreads()) { cv::setNumThreads(1); }
+    ~SingleThreaded() { cv::setNumThreads(previous_); }
+    SingleThreaded(const SingleThreaded&) = delete;
+    SingleThreaded& operator=(const SingleThreaded&) = delete;
+
+private:
+    int previous_;
+};
+
+cv::Mat SmoothedGrey(const uint8_t* source, int w, int h)
+{
+    // OpenCV only reads the picture here; the cast is its API's.
+    const cv::Mat picture(h, w, CV_8UC3, const_cast<uint8_t*>(source), static_cast<size_t>(w) * 3);
+    cv::Mat grey;
+    cv::cvtColor(picture, grey, cv::COLOR_BGR2GRAY);
+    cv::Mat smoothed;
+    cv::GaussianBlur(grey, smoothed, cv::Size(5, 5), 1.0);
+    return smoothed;
+}
+
+// Circles whose centre lies in the lower two thirds of the picture, in an
+// order of their own so the pairing never depends on how the transform
+// happened to list them.
+std::vector<Circle> FindCircles(const cv::Mat& grey, const TransformSettings& settings)
+{
+    const int w = grey.cols;
+    const int h = grey.rows;
+    const int minRadius = w / 45;
+    const int maxRadius = w / 7;
+    std::vector<cv::Vec3f> found;
+    cv::HoughCircles(grey, found, cv::HOUGH_GRADIENT_ALT, 1.5, std::max(minRadius, 1), settings.edgeThreshold,
+                     settings.roundness, minRadius, maxRadius);
+    std::vector<Circle> circles;
+    for (const cv::Vec3f& c : found) {
+        if (c[1] < (2.0 * h) / 3.0)
+            circles.push_back({c[0], c[1], c[2]});
+    }
+    std::sort(circles.begin(), circles.end(), [](const Circle& a, const Circle& b) {
+        return std::tie(a.x, a.y, a.radius) < std::tie(b.x, b.y, b.radius);
+    });
+    return circles;
+}
+
+// 0 for the ideal pair (level, equal, across the whole width), growing to
+// about 3 at the limits of the rules; nothing when a rule is broken.
+std::optional<double> PairCost(const Circle& left, const Circle& right, int w)
+{
+    const double dx = right.x - left.x;
+    if (dx <= kMinSpacing * w)
+        return std::nullopt;
+    const double slope = std::abs((right.y - left.y) / dx);
+    if (slope >= kMaxSlope)
+        return std::nullopt;
+    const double larger = std::max(left.radius, right.radius);
+    const double difference = std::abs(left.radius - right.radius) / larger;
+    if (difference > kMaxRadiusDifference)
+        return std::nullopt;
+    const double closeness = (w - dx) / (w * (1.0 - kMinSpacing));
+    return slope / kMaxSlope + difference / kMaxRadiusDifference + closeness;
+}
+
+// Circles are sorted by x, so i < j puts the left wheel first; the strict
+// comparison keeps the earliest of equally good pairs.
+std::optional<WheelPair> ChoosePair(const std::vector<Circle>& circles, int w)
+{
+    std::optional<WheelPair> best;
+    double bestCost = 0.0;
+    for (size_t i = 0; i < circles.size(); ++i) {
+        for (size_t j = i + 1; j < circles.size(); ++j) {
+            const std::optional<double> cost = PairCost(circles[i], circles[j], w);
+            if (cost && (!best || *cost < bestCost)) {
+                best = WheelPair{circles[i], circles[j]};
+                bestCost = *cost;
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<cv::Point2d> RayDirections()
+{
+    std::vector<cv::Point2d> rays(kRays);
+    for (int k = 0; k < kRays; ++k) {
+        const double angle = 2.0 * std::numbers::pi * k / kRays;
+        rays[k] = {std::cos(angle), std::sin(angle)};
+    }
+    return rays;
+}
+
+// How much lighter the picture is just inside radius r than just outside,
+// averaged over the rays that stay inside the picture. The rim is lighter
+// than the rubber around it, so its edge is a maximum of this.
+double RingContrast(const cv::Mat& grey, int cx, int cy, int r, const std::vector<cv::Point2d>& rays)
+{
+    const int inner = r - kEdgeHalfWidth;
+    const int outer = r + kEdgeHalfWidth;
+    double sum = 0.0;
+    int counted = 0;
+    for (const cv::Point2d& ray : rays) {
+        const int xIn = cx + TruncateToInt(std::round(inner * ray.x));
+        const int yIn = cy + TruncateToInt(std::round(inner * ray.y));
+        const int xOut = cx + TruncateToInt(std::round(outer * ray.x));
+        const int yOut = cy + TruncateToInt(std::round(outer * ray.y));
+        if (std::min({xIn, yIn, xOut, yOut}) < 0 || std::max(xIn, xOut) >= grey.cols ||
+            std::max(yIn, yOut) >= grey.rows)
+            continue;
+        const double contrast = grey.at<uint8_t>(yIn, xIn) - grey.at<uint8_t>(yOut, xOut);
+        sum += contrast * kRayContrastScale / (kRayContrastScale + std::abs(contrast));
+        ++counted;
+    }
+    return counted == 0 ? 0.0 : sum / counted;
+}
+
+// The transform locks onto the tyre's outer edge as often as onto the rim;
+// the strongest circular edge inside is the rim's. Centre and radius are
+// chosen together, on whole pixels, with the centre kept in the picture.
+// Nothing rim-like found keeps the circle.
+Circle RefineToRim(const cv::Mat& grey, const Circle& found)
+{
+    const std::vector<cv::Point2d> rays = RayDirections();
+    const int x = TruncateToInt(std::round(found.x));
+    const int y = TruncateToInt(std::round(found.y));
+    const int from = std::max(kEdgeHalfWidth + 1, TruncateToInt(found.radius * kRimSearchFrom));
+    const int to = TruncateToInt(found.radius * kRimSearchTo);
+    Circle rim{static_cast<double>(x), static_cast<double>(y), std::round(found.radius)};
+    double bestContrast = 0.0;
+    for (int dy = -kCentreSearch; dy <= kCentreSearch; ++dy) {
+        for (int dx = -kCentreSearch; dx <= kCentreSearch; ++dx) {
+            if (x + dx < 0 || x + dx >= grey.cols || y + dy < 0 || y + dy >= grey.rows)
+                continue;
+            for (int r = from; r <= to; ++r) {
+                const double contrast = RingContrast(grey, x + dx, y + dy, r, rays);
+                if (contrast > bestContrast) {
+                    bestContrast = contrast;
+                    rim = {static_cast<double>(x + dx), static_cast<double>(y + dy), static_cast<double>(r)};
+                }
+            }
+        }
+    }
+    return rim;
+}
+
+}  // namespace
+
+int FindWheelsSecondChance(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
+                           std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius)
+{
+    if (source == nullptr || w <= 0 || h <= 0)
+        return 0;
+    try {
+        const SingleThreaded singleThreaded;
+        const cv::Mat grey = SmoothedGrey(source, w, h);
+        for (const TransformSettings& settings : kSettingsStrictToLoose) {
+            const std::optional<WheelPair> pair = ChoosePair(FindCircles(grey, settings), w);
+            if (!pair)
+                continue;
+            const Circle rims[2] = {RefineToRim(grey, pair->left), RefineToRim(grey, pair->right)};
+            for (int k = 0; k < 2; ++k) {
+                wheelX[k] = TruncateToInt(rims[k].x);
+                wheelY[k] = TruncateToInt(rims[k].y);
+                wheelRadius[k] = TruncateToInt(rims[k].radius);
+            }
+            return 2;
+        }
+    } catch (const std::exception&) {
+        // Out of memory, or a picture OpenCV refuses: no pair, like any other
+        // picture without wheels.
+    }
+    return 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,82 @@
+// Writes the seed corpora of the photo fuzzers: small good photos of each
+// format (some that need padding removal, some that need fitting) and the
+// refused kinds the tests know, all made by our own code.
+#include "fuzz/seed_files.h"
+#include "tests/picture_io/sample_photos.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace korvane::samples;
+namespace fs = std::filesystem;
+
+using korvane::seeds::Seeds;
+using korvane::seeds::WriteSeeds;
+
+Bytes Pattern(int width, int height)
+{
+    return PatternPixels(width, height);
+}
+
+// The same BMP stored top row first, as a negative height says.
+Bytes TopDown(Bytes bmp)
+{
+    const int32_t height = static_cast<int32_t>(bmp[22] | bmp[23] << 8 | bmp[24] << 16 | bmp[25] << 24);
+    Put32(bmp, 22, static_cast<uint32_t>(-height));
+    return bmp;
+}
+
+Seeds BmpSeeds()
+{
+    const Bytes good = Bmp24(Pattern(500, 200), 500, 200);
+    return {{"good_500x200.bmp", good},
+            {"padded_503x201.bmp", Bmp24(Pattern(503, 201), 503, 201)},
+            {"fitted_1001x200.bmp", Bmp24(Pattern(1001, 200), 1001, 200)},
+            {"top_down_501x200.bmp", TopDown(Bmp24(Pattern(501, 200), 501, 200))},
+            {"small_64x32.bmp", Bmp24(Pattern(64, 32), 64, 32)},
+            {"palette_64x32.bmp", BmpOfDepth(64, 32, 8)},
+            {"four_bit_64x32.bmp", BmpOfDepth(64, 32, 4)},
+            {"sixteen_bit_64x32.bmp", BmpOfDepth(64, 32, 16)},
+            {"thirty_two_bit_64x32.bmp", BmpOfDepth(64, 32, 32)},
+            {"claims_100000x100000.bmp", BmpHeaderClaiming(100000, 100000)},
+            {"claims_8000x8000.bmp", BmpHeaderClaiming(8000, 8000)},
+            {"cut_in_half.bmp", Cut(good, good.size() / 2)}};
+}
+
+Seeds JpegSeeds()
+{
+    const Bytes good = Jpeg(Pattern(500, 200), 500, 200);
+    return {{"good_500x200.jpg", good},
+            {"fitted_1200x300.jpg", Jpeg(Pattern(1200, 300), 1200, 300)},
+            {"progressive_500x200.jpg", Jpeg(Pattern(500, 200), 500, 200, JPEG_PROGRESSIVE | JPEG_QUALITYNORMAL)},
+            {"full_colour_planes_500x200.jpg", Jpeg(Pattern(500, 200), 500, 200, JPEG_SUBSAMPLING_444)},
+            {"small_64x32.jpg", Jpeg(Pattern(64, 32), 64, 32)},
+            {"grey_64x32.jpg", GreyJpeg(64, 32)},
+            {"claims_60000x60000.jpg", JpegClaiming(good, 60000, 60000)},
+            {"cut_in_half.jpg", Cut(good, good.size() / 2)}};
+}
+
+Seeds PpmSeeds()
+{
+    const Bytes good = Ppm(Pattern(500, 200), 500, 200);
+    return {{"good_500x200.ppm", good},
+            {"padded_503x201.ppm", Ppm(Pattern(503, 201), 503, 201)},
+            {"fitted_1001x200.ppm", Ppm(Pattern(1001, 200), 1001, 200)},
+            {"comments_500x200.ppm", Ppm(Pattern(500, 200), 500, 200, "P6 # a photo\n# of a car\n500\n200 255 ")},
+            {"text_64x32.ppm", PpmText(Pattern(64, 32), 64, 32)},
+            {"small_64x32.ppm", Ppm(Pattern(64, 32), 64, 32)},
+            {"sixteen_bit_64x32.ppm", Ppm48(64, 32)},
+            {"claims_100000x100000.ppm", Ppm({}, 0, 0, "P6\n100000 100000\n255\n")},
+            {"cut_in_half.ppm", Cut(good, good.size() / 2)}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return korvane::seeds::SeedMakerMain(argc, argv, [](const fs::path& root) {
+        return WriteSeeds(root / "fuzz_photo_bmp", BmpSeeds()) && WriteSeeds(root / "fuzz_photo_jpeg", JpegSeeds()) &&
+               WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds());
+    });
+}

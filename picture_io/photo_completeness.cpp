@@ -1,0 +1,112 @@
+// Each format is checked from its own layout: BMP by the offset of its rows,
+// binary PPM by the end of its text header, JPEG by the end-of-image marker
+// after its first scan.
+#include "picture_io/photo_completeness.h"
+
+namespace korvane {
+namespace {
+
+bool IsPpmSpace(uint8_t byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\v' || byte == '\f';
+}
+
+bool IsDigit(uint8_t byte)
+{
+    return byte >= '0' && byte <= '9';
+}
+
+bool ByteCountAvailable(size_t size, size_t start, int64_t rowBytes, int64_t height)
+{
+    if (start > size)
+        return false;
+    // Both factors were capped by the caller; the division keeps the product honest anyway.
+    const uint64_t available = size - start;
+    return static_cast<uint64_t>(height) <= available / static_cast<uint64_t>(rowBytes);
+}
+
+// BMP: the rows start at the offset stored at byte 10 and take width * 3
+// bytes each, padded to a multiple of 4.
+bool BmpComplete(const uint8_t* data, size_t size, int64_t width, int64_t height)
+{
+    if (size < 14)
+        return false;
+    const uint32_t rowsOffset = data[10] | data[11] << 8 | data[12] << 16 | static_cast<uint32_t>(data[13]) << 24;
+    return ByteCountAvailable(size, rowsOffset, (width * 3 + 3) / 4 * 4, height);
+}
+
+// PPM: "P6", then width, height and maximum value as text separated by
+// white space or "#" comments, then one white-space byte and the rows of
+// width * 3 bytes. The text form "P3" ends where its numbers end, and the
+// decoder already refuses one that stops short.
+bool PpmComplete(const uint8_t* data, size_t size, int64_t width, int64_t height)
+{
+    if (size < 2 || data[0] != 'P' || data[1] != '6')
+        return true;
+    size_t at = 2;
+    for (int number = 0; number < 3; ++number) {
+        while (at < size && (IsPpmSpace(data[at]) || data[at] == '#')) {
+            if (data[at] == '#')
+                while (at < size && data[at] != '\n' && data[at] != '\r')
+                    ++at;
+            else
+                ++at;
+        }
+        if (at == size || !IsDigit(data[at]))
+            return false;
+        while (at < size && IsDigit(data[at]))
+            ++at;
+    }
+    return ByteCountAvailable(size, at + 1, width * 3, height);
+}
+
+// JPEG: walk the marker segments up to the first start-of-scan, then look
+// for an end-of-image marker anywhere after it (within the scans a 0xFF
+// byte is always followed by 0x00 or a restart marker, never by 0xD9).
+bool JpegComplete(const uint8_t* data, size_t size)
+{
+    constexpr uint8_t startOfScan = 0xDA;
+    constexpr uint8_t endOfImage = 0xD9;
+    size_t at = 2;  // past the start-of-image marker
+    for (;;) {
+        // Stray bytes before a marker are skipped, as the decoder does.
+        while (at < size && data[at] != 0xFF)
+            ++at;
+        while (at < size && data[at] == 0xFF)
+            ++at;
+        if (at >= size)
+            return false;
+        const uint8_t marker = data[at++];
+        const bool standalone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+        if (standalone)
+            continue;
+        if (marker == startOfScan)
+            break;
+        if (marker == endOfImage || at + 2 > size)
+            return false;
+        at += static_cast<size_t>(data[at]) << 8 | data[at + 1];
+    }
+    for (; at + 1 < size; ++at)
+        if (data[at] == 0xFF && data[at + 1] == endOfImage)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool PixelDataComplete(PhotoFormat format, const uint8_t* data, size_t size, int64_t width, int64_t height)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    switch (format) {
+    case PhotoFormat::bmp:
+        return BmpComplete(data, size, width, height);
+    case PhotoFormat::ppm:
+        return PpmComplete(data, size, width, height);
+    case PhotoFormat::jpeg:
+        return JpegComplete(data, size);
+    }
+    return false;
+}
+
+}  // namespace korvane

@@ -1,0 +1,143 @@
+// Both the header look and the decode read the same bytes with the same
+// flags, so what was checked on the header is what gets decoded.
+#include "picture_io/photo_decoder.h"
+
+#include <FreeImage.h>
+
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace korvane {
+namespace {
+
+// The working buffers are blue, green, red; FreeImage's 24-bit rows are in
+// that order on little-endian machines only.
+static_assert(FI_RGBA_BLUE == 0 && FI_RGBA_GREEN == 1 && FI_RGBA_RED == 2);
+
+struct MemoryCloser {
+    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
+};
+struct BitmapUnloader {
+    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
+};
+using BitmapHandle = std::unique_ptr<FIBITMAP, BitmapUnloader>;
+
+FREE_IMAGE_FORMAT FreeImageFormat(PhotoFormat format)
+{
+    switch (format) {
+    case PhotoFormat::bmp:
+        return FIF_BMP;
+    case PhotoFormat::jpeg:
+        return FIF_JPEG;
+    case PhotoFormat::ppm:
+        return FIF_PPM;
+    }
+    return FIF_UNKNOWN;
+}
+
+// A CMYK JPEG is otherwise quietly turned into 24-bit RGB by a rough
+// conversion; asking for it as it is lets the depth check see 32 bits.
+int LoadFlags(PhotoFormat format)
+{
+    return format == PhotoFormat::jpeg ? JPEG_CMYK : 0;
+}
+
+// FreeImage 3.18 refuses a Windows BMP whose information header is one of
+// the later, longer versions (52, 56, 108 or 124 bytes, as ImageMagick and
+// GIMP write), although each begins with the 40-byte header it reads and
+// the rows are found by the offset in the file header. The extra fields
+// describe colour spaces. Given a copy whose size field says 40, it reads
+// the file as every other viewer does. Nothing when no copy is needed.
+std::vector<uint8_t> WithPlainInfoHeader(PhotoFormat format, const uint8_t* data, size_t size)
+{
+    constexpr size_t sizeField = 14;
+    if (format != PhotoFormat::bmp || size < sizeField + 4)
+        return {};
+    const uint32_t headerSize = data[sizeField] | data[sizeField + 1] << 8 | data[sizeField + 2] << 16 |
+                                static_cast<uint32_t>(data[sizeField + 3]) << 24;
+    if (headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124)
+        return {};
+    std::vector<uint8_t> copy(data, data + size);
+    copy[sizeField] = 40;
+    copy[sizeField + 1] = copy[sizeField + 2] = copy[sizeField + 3] = 0;
+    return copy;
+}
+
+BitmapHandle Load(PhotoFormat format, const uint8_t* data, size_t size, int extraFlags)
+{
+    if (data == nullptr || size == 0 || size > std::numeric_limits<DWORD>::max())
+        return nullptr;
+    const std::vector<uint8_t> plain = WithPlainInfoHeader(format, data, size);
+    if (!plain.empty())
+        data = plain.data();
+    // A memory stream opened on existing bytes is read-only; the cast is its API's.
+    std::unique_ptr<FIMEMORY, MemoryCloser> memory(
+        FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));
+    if (memory == nullptr)
+        return nullptr;
+    return BitmapHandle(FreeImage_LoadFromMemory(FreeImageFormat(format), memory.get(), LoadFlags(format) | extraFlags));
+}
+
+bool IsPlainBitmap(FIBITMAP* bitmap)
+{
+    return FreeImage_GetImageType(bitmap) == FIT_BITMAP;
+}
+
+}  // namespace
+
+std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName)
+{
+    switch (FreeImage_GetFIFFromFilename(fileName.c_str())) {
+    case FIF_BMP:
+        return PhotoFormat::bmp;
+    case FIF_JPEG:
+        return PhotoFormat::jpeg;
+    case FIF_PPM:
+        return PhotoFormat::ppm;
+    default:
+        return std::nullopt;
+    }
+}
+
+FreeImageSession::FreeImageSession()
+{
+    FreeImage_Initialise(FALSE);
+}
+
+FreeImageSession::~FreeImageSession()
+{
+    FreeImage_DeInitialise();
+}
+
+std::optional<PhotoHeader> ReadPhotoHeader(PhotoFormat format, const uint8_t* data, size_t size)
+{
+    BitmapHandle header = Load(format, data, size, FIF_LOAD_NOPIXELS);
+    if (header == nullptr)
+        return std::nullopt;
+    // A high-depth picture (16 bits a channel) is not a plain bitmap; its
+    // depth is reported all the same so it is refused for its colours.
+    return PhotoHeader{FreeImage_GetWidth(header.get()), FreeImage_GetHeight(header.get()),
+                       static_cast<int>(FreeImage_GetBPP(header.get()))};
+}
+
+std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
+                                                      const PhotoHeader& expected)
+{
+    BitmapHandle bitmap = Load(format, data, size, 0);
+    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap.get()) || !IsPlainBitmap(bitmap.get()) ||
+        FreeImage_GetBPP(bitmap.get()) != 24 || FreeImage_GetWidth(bitmap.get()) != expected.width ||
+        FreeImage_GetHeight(bitmap.get()) != expected.height)
+        return std::nullopt;
+
+    // FreeImage keeps each row aligned to 4 bytes, so a 24-bit row carries
+    // width mod 4 padding bytes; rows come bottom first, as ours do.
+    const size_t rowBytes = static_cast<size_t>(expected.width) * 3;
+    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(expected.height));
+    for (int64_t y = 0; y < expected.height; ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * rowBytes,
+                    FreeImage_GetScanLine(bitmap.get(), static_cast<int>(y)), rowBytes);
+    return pixels;
+}
+
+}  // namespace korvane

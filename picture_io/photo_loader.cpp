@@ -1,0 +1,163 @@
+// Loading reads as its stages: format from the name, header checks, the
+// completeness of the file, decoding without the row padding, then the fit.
+#include "picture_io/photo_loader.h"
+
+#include "picture_io/photo_completeness.h"
+#include "picture_io/photo_decoder.h"
+#include "picture_io/resample.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+namespace korvane {
+namespace {
+
+LoadedPhoto Refused(PhotoRefusal refusal)
+{
+    LoadedPhoto photo;
+    photo.refusal = refusal;
+    return photo;
+}
+
+PhotoRefusal CheckHeader(const PhotoHeader& header)
+{
+    if (header.bitsPerPixel != 24)
+        return PhotoRefusal::notTwentyFourBits;
+    if (header.width < minPhotoWidth || header.height < minPhotoHeight)
+        return PhotoRefusal::tooSmall;
+    if (header.width > maxPhotoPixels / header.height)
+        return PhotoRefusal::tooLarge;
+    return PhotoRefusal::none;
+}
+
+LoadedPhoto FitPhoto(std::vector<uint8_t> decoded, int width, int height)
+{
+    const FittedSize fitted = FitPhotoSize(width, height);
+    LoadedPhoto photo;
+    photo.width = fitted.width;
+    photo.height = fitted.height;
+    if (fitted.width == width && fitted.height == height) {
+        photo.pixels = std::move(decoded);
+        return photo;
+    }
+    photo.pixels.resize(static_cast<size_t>(fitted.width) * fitted.height * 3);
+    if (!ResamplePixels(decoded.data(), width, height, photo.pixels.data(), fitted.width, fitted.height))
+        return Refused(PhotoRefusal::tooLarge);
+    return photo;
+}
+
+struct FileBytes {
+    PhotoRefusal refusal = PhotoRefusal::none;
+    std::vector<uint8_t> bytes;
+};
+
+// The whole of a regular file. Opened without blocking so that a named pipe
+// cannot hang the program; only regular files are read.
+FileBytes ReadWholeFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {PhotoRefusal::unreadable, {}};
+    FileBytes file;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        file.refusal = PhotoRefusal::unreadable;
+    } else if (info.st_size > maxPhotoFileBytes) {
+        file.refusal = PhotoRefusal::tooLarge;
+    } else {
+        file.bytes.resize(static_cast<size_t>(info.st_size));
+        size_t got = 0;
+        while (got < file.bytes.size()) {
+            const ssize_t n = ::read(fd, file.bytes.data() + got, file.bytes.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        // A file that shrank while being read is read as far as it goes.
+        file.bytes.resize(got);
+    }
+    ::close(fd);
+    return file;
+}
+
+}  // namespace
+
+FittedSize FitPhotoSize(int64_t width, int64_t height)
+{
+    int64_t fitWidth = width;
+    int64_t fitHeight = height;
+    if (width > maxWorkingSide && width >= height) {
+        fitWidth = maxWorkingSide;
+        fitHeight = height * maxWorkingSide / width;
+    } else if (height > maxWorkingSide && height > width) {
+        fitHeight = maxWorkingSide;
+        fitWidth = width * maxWorkingSide / height;
+    }
+    // Only a strip over a thousand times longer than wide would truncate to nothing.
+    return {static_cast<int>(std::max<int64_t>(fitWidth, 1)), static_cast<int>(std::max<int64_t>(fitHeight, 1))};
+}
+
+LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, size_t size)
+{
+    const std::optional<PhotoFormat> format = PhotoFormatFromName(fileName);
+    if (!format)
+        return Refused(PhotoRefusal::unsupportedFormat);
+    if (static_cast<uint64_t>(size) > static_cast<uint64_t>(maxPhotoFileBytes))
+        return Refused(PhotoRefusal::tooLarge);
+
+    const FreeImageSession session;
+    const std::optional<PhotoHeader> header = ReadPhotoHeader(*format, data, size);
+    if (!header)
+        return Refused(PhotoRefusal::unreadable);
+    if (const PhotoRefusal refusal = CheckHeader(*header); refusal != PhotoRefusal::none)
+        return Refused(refusal);
+    if (!PixelDataComplete(*format, data, size, header->width, header->height))
+        return Refused(PhotoRefusal::unreadable);
+
+    std::optional<std::vector<uint8_t>> decoded = DecodePhotoPixels(*format, data, size, *header);
+    if (!decoded)
+        return Refused(PhotoRefusal::unreadable);
+    // The pixel cap keeps both sides well inside int.
+    return FitPhoto(std::move(*decoded), static_cast<int>(header->width), static_cast<int>(header->height));
+}
+
+LoadedPhoto LoadPhotoFile(const std::string& path)
+{
+    if (!PhotoFormatFromName(path))
+        return Refused(PhotoRefusal::unsupportedFormat);
+    const FileBytes file = ReadWholeFile(path);
+    if (file.refusal != PhotoRefusal::none)
+        return Refused(file.refusal);
+    return LoadPhotoMemory(path, file.bytes.data(), file.bytes.size());
+}
+
+std::string RefusalText(PhotoRefusal refusal)
+{
+    switch (refusal) {
+    case PhotoRefusal::none:
+        return "";
+    case PhotoRefusal::unsupportedFormat:
+        return "Ce format de fichier n'est pas pris en charge. Choisissez une photo BMP, JPEG ou PPM.";
+    case PhotoRefusal::unreadable:
+        return "Le fichier ne peut pas être lu : il est introuvable, incomplet ou endommagé.";
+    case PhotoRefusal::notTwentyFourBits:
+        return "Les couleurs de cette photo ne sont pas en 24 bits (noir et blanc, palette, 16, 32 ou 48 bits, CMJN). "
+               "Enregistrez-la en couleurs 24 bits.";
+    case PhotoRefusal::tooSmall:
+        return "La photo est trop petite : il faut au moins 500 × 200 pixels.";
+    case PhotoRefusal::tooLarge:
+        return "La photo est trop grande : au plus " + std::to_string(maxPhotoPixels / 1'000'000) +
+               " millions de pixels.";
+    }
+    return "";
+}
+
+}  // namespace korvane

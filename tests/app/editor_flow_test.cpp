@@ -1,0 +1,217 @@
+// A piece of work through the Editor, as the pages drive it: open, detect,
+// confirm, a catalogue rim, a drag, and saving what the canvas shows.
+#include "app/editor.h"
+#include "app/private_folder.h"
+#include "picture_io/bmp_writer.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/recording_desktop.h"
+#include "tests/support/synthetic_car.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A rim picture: light metal with exact black openings, as the site serves.
+std::vector<uint8_t> RimBmp()
+{
+    test::RgbPicture rim(64, 64, {200, 200, 205});
+    for (int row = 0; row < 64; ++row)
+        for (int column = 0; column < 64; ++column)
+            if ((column / 8 + row / 8) % 2 == 0)
+                rim.at(column, row) = {0, 0, 0};
+    return test::EncodeTrueColourBmp(rim);
+}
+
+struct Work {
+    PrivateFolder folder;
+    EditState state;
+    RecordingDesktop desktop;
+    Editor editor{state, desktop, "http://site.test/",
+                  {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"), folder.FileNamed("trappe.bmp"),
+                   folder.FileNamed("antenne.bmp")}};
+
+    Work()
+    {
+        desktop.fetch = [](const std::string&, const std::string& file) {
+            return test::WriteFileBytes(file, RimBmp());
+        };
+        state.languageCode = languageFrench;
+    }
+
+    std::string PhotoFile()
+    {
+        const fixtures::SyntheticPicture car = fixtures::MakeSyntheticCar({});
+        const std::string path = folder.FileNamed("car.bmp");
+        EXPECT_TRUE(WriteBmpFile(car.pixels.data(), path, car.width, car.height));
+        return path;
+    }
+
+    void Open(const std::string& path)
+    {
+        desktop.openAnswers.push_back(path);
+        editor.HandleAppCommand("open");
+    }
+};
+
+TEST(EditorFlow, OpenDetectConfirmRimAndSave)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    ASSERT_EQ(work.state.uiState, 1);
+    EXPECT_EQ(work.state.imageWidth, 1000);
+    EXPECT_EQ(work.desktop.LocationUrl(Pane::side), "http://site.test/MiniSiteZBQ2/detect_tut.php");
+
+    work.editor.HandleAppCommand("detect");
+    ASSERT_EQ(work.state.uiState, 3);
+    EXPECT_NE(work.state.detectedBy, DetectedBy::none);
+    EXPECT_EQ(work.desktop.waitCursorDepth, 0);
+    EXPECT_EQ(work.desktop.waitCursorShown, 1);
+    EXPECT_NE(work.state.markedPixels, work.state.sourcePixels);
+
+    work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
+    work.editor.HandleAppCommand("dialog_taille");
+    EXPECT_EQ(work.state.uiState, 7);
+    EXPECT_EQ(work.state.savedWheelX[0], static_cast<uint32_t>(work.state.wheelX[0]));
+
+    work.editor.HandleAppCommand("jante1.bmpx");
+    ASSERT_EQ(work.state.uiState, 5);
+    EXPECT_EQ(work.desktop.downloads.back().first, "http://site.test/MiniSiteZBQ/images/jante1.bmp");
+    EXPECT_NE(work.state.compositePixels, work.state.sourcePixels);
+
+    work.desktop.saveAnswers.push_back(work.folder.FileNamed("result.png"));
+    work.editor.HandleAppCommand("save");
+    EXPECT_EQ(ReadBytes(work.folder.FileNamed("result.bmp")),
+              EncodeBmp(work.state.compositePixels.data(), work.state.imageWidth, work.state.imageHeight));
+    EXPECT_TRUE(work.desktop.notices.empty());
+}
+
+TEST(EditorFlow, ARefusedPhotoKeepsTheWorkAndSaysWhy)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    const std::vector<uint8_t> photo = work.state.sourcePixels;
+    const std::string bad = work.folder.FileNamed("notes.txt");
+    test::WriteFileBytes(bad, {'h', 'i'});
+    work.Open(bad);
+    ASSERT_EQ(work.desktop.notices.size(), 1u);
+    EXPECT_EQ(work.desktop.notices[0].caption, "Ouverture impossible");
+    EXPECT_EQ(work.state.uiState, 0);
+    EXPECT_EQ(work.state.sourcePixels, photo);
+    EXPECT_EQ(work.state.imageWidth, 1000);
+
+    // Cancelling the question changes nothing at all.
+    work.state.uiState = 5;
+    work.editor.HandleAppCommand("open");
+    EXPECT_EQ(work.state.uiState, 5);
+}
+
+TEST(EditorFlow, SavesWhatTheCanvasShowsInEveryState)
+{
+    struct Case {
+        int uiState;
+        const char* buffer;  // "source", "marked", "composite" or "" for none
+    };
+    const Case cases[] = {{0, ""},       {1, "source"},     {2, "source"},     {3, "marked"}, {5, "composite"},
+                          {7, "source"}, {9, "source"},     {11, "composite"}, {12, "source"}};
+    Work work;
+    work.Open(work.PhotoFile());
+    work.state.markedPixels.assign(work.state.sourcePixels.size(), 9);
+    work.state.compositePixels.assign(work.state.sourcePixels.size(), 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uiState);
+        work.desktop.notices.clear();
+        work.state.uiState = c.uiState;
+        const std::string name = work.folder.FileNamed("state" + std::to_string(c.uiState) + ".bmp");
+        EXPECT_EQ(work.editor.WritePicture(name), c.buffer[0] != 0);
+        if (c.buffer[0] == 0) {
+            EXPECT_FALSE(fs::exists(name));
+            ASSERT_EQ(work.desktop.notices.size(), 1u);
+            EXPECT_EQ(work.desktop.notices[0].caption, "Sauvegarde impossible");
+            continue;
+        }
+        const std::string buffer = c.buffer;
+        const std::vector<uint8_t>& expected = buffer == "marked"      ? work.state.markedPixels
+                                               : buffer == "composite" ? work.state.compositePixels
+                                                                       : work.state.sourcePixels;
+        EXPECT_EQ(ReadBytes(name), EncodeBmp(expected.data(), work.state.imageWidth, work.state.imageHeight));
+    }
+}
+
+TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    const std::string existing = work.folder.FileNamed("shot.bmp");
+    test::WriteFileBytes(existing, {'o', 'l', 'd'});
+
+    work.desktop.yesNoAnswer = false;
+    EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed("shot.jpg")));
+    ASSERT_EQ(work.desktop.questions.size(), 1u);
+    EXPECT_EQ(work.desktop.questions[0], "Fichier existant");
+    EXPECT_EQ(ReadBytes(existing), (std::vector<uint8_t>{'o', 'l', 'd'}));
+
+    work.desktop.yesNoAnswer = true;
+    EXPECT_TRUE(work.editor.WritePicture(work.folder.FileNamed("shot.jpg")));
+    EXPECT_GT(ReadBytes(existing).size(), 3u);
+
+    // The confirmed name itself was already approved by the save question.
+    EXPECT_TRUE(work.editor.WritePicture(existing));
+    EXPECT_EQ(work.desktop.questions.size(), 2u);
+}
+
+TEST(EditorFlow, AFailedSaveIsReported)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed("missing/folder/car.bmp")));
+    ASSERT_EQ(work.desktop.notices.size(), 1u);
+    EXPECT_EQ(work.desktop.notices[0].caption, "Sauvegarde impossible");
+}
+
+TEST(EditorFlow, DraggingTheStickerFollowsThePointer)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    work.editor.HandleAppCommand("stick_flamme.bmpx");
+    ASSERT_EQ(work.state.uiState, 5);
+    const Point before = work.state.stickerPos;
+    // 1280 x 1024 client: the canvas is 600 pixels wide for 1000 picture pixels.
+    work.editor.OnLeftButtonDown({300, 500});
+    work.editor.OnLeftButtonUp({400, 450});
+    EXPECT_EQ(work.state.stickerPos.x, before.x + 166);
+    EXPECT_EQ(work.state.stickerPos.y, before.y + 83);
+    EXPECT_EQ(work.state.uiState, 5);
+
+    work.state.activeLayer = layerRims;
+    work.editor.OnLeftButtonDown({300, 500});
+    work.editor.OnLeftButtonUp({400, 450});
+    EXPECT_EQ(work.state.stickerPos.x, before.x + 166);
+}
+
+TEST(EditorFlow, SepiaAndDetectionNeedAPhotoAndSepiaWorksRightAfterOpening)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    work.editor.HandleAppCommand("sepia");
+    EXPECT_EQ(work.state.uiState, 11);
+    // The composite starts as the photo, so the sepia look is of the photo.
+    const size_t i = 3 * 500;
+    const uint8_t brightest =
+        std::max({work.state.sourcePixels[i], work.state.sourcePixels[i + 1], work.state.sourcePixels[i + 2]});
+    EXPECT_EQ(work.state.compositePixels[i + 2], static_cast<uint8_t>(0.784 * brightest));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,488 @@
+// korvane-batch run as a separate process on a tiny site in a temporary
+// folder, its events read back.
+#include "screen/canvas.h"
+#include "tests/batch/batch_process.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace korvane {
+namespace {
+
+using test::BatchRun;
+using test::EventsIn;
+using test::EventsOfKind;
+using test::JsonValue;
+using test::RunBatch;
+using test::TemporaryFolder;
+using test::WriteFile;
+namespace fs = std::filesystem;
+
+// A photo of 600 x 300 pixels is drawn at exactly its size on the default
+// 1280 x 1024 screen, so client and picture pixels are the same there.
+constexpr int photoWidth = 600;
+constexpr int photoHeight = 300;
+
+class BatchTest : public testing::Test {
+protected:
+    BatchTest()
+    {
+        const fs::path images = Site() / "MiniSiteZBQ" / "images";
+        WriteFile(images / "stickers" / "star.bmp", test::PlainBmp(40, 20, 0, 0, 0));
+        WriteFile(images / "trappe" / "flap.bmp", test::PlainBmp(30, 30, 200, 200, 200));
+        WriteFile(images / "antenne" / "ant.bmp", test::PlainBmp(8, 60, 10, 10, 10));
+        WriteFile(images / "jante.bmp", test::PlainBmp(100, 100, 0, 0, 0));
+        WriteFile(Photo(), test::PlainBmp(photoWidth, photoHeight, 90, 120, 150));
+    }
+
+    fs::path Site() const { return folder_.Path() / "site"; }
+    fs::path Photo() const { return folder_.Path() / "photo.bmp"; }
+    std::string SiteRoot() const { return "file://" + Site().string() + "/"; }
+    std::string Page(const std::string& name) const { return SiteRoot() + "MiniSiteZBQ2/" + name; }
+
+    BatchRun Run(const std::string& script, std::vector<std::string> options = {})
+    {
+        const fs::path file = folder_.Path() / "script.txt";
+        WriteFile(file, script);
+        options.insert(options.end(), {"--site-root", SiteRoot(), file.string()});
+        return RunBatch(options);
+    }
+
+    // Runs a script that must work and returns its events.
+    std::vector<JsonValue> Events(const std::string& script, std::vector<std::string> options = {})
+    {
+        const BatchRun run = Run(script, std::move(options));
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        return EventsIn(run.out);
+    }
+
+    TemporaryFolder folder_;
+};
+
+std::vector<std::string> Captions(const std::vector<JsonValue>& events)
+{
+    std::vector<std::string> captions;
+    for (const JsonValue& dialog : EventsOfKind(events, "dialog"))
+        captions.push_back(dialog["caption"].text);
+    return captions;
+}
+
+std::vector<int> Pair(const JsonValue& array)
+{
+    EXPECT_EQ(array.type, JsonValue::Type::array);
+    EXPECT_EQ(array.items.size(), 2u);
+    std::vector<int> numbers;
+    for (const JsonValue& item : array.items)
+        numbers.push_back(item.Int());
+    return numbers;
+}
+
+TEST_F(BatchTest, PanesAreNavigatedWithTheSidePaneFlagsAndTheStateKnowsWhere)
+{
+    const std::vector<JsonValue> events = Events("french\nstate\n");
+    const std::vector<JsonValue> navigations = EventsOfKind(events, "navigate");
+    ASSERT_GE(navigations.size(), 4u);
+    const struct {
+        const char* pane;
+        std::string page;
+    } firstPages[] = {{"side", "start.php"}, {"command", "commands0.php"}, {"left", "bouton_before.htm"},
+                      {"right", "bouton_before.htm"}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(firstPages[i].pane);
+        EXPECT_EQ(navigations[i]["pane"].text, firstPages[i].pane);
+        EXPECT_EQ(navigations[i]["url"].text, Page(firstPages[i].page));
+    }
+    std::map<std::string, std::string> lastAddress;
+    for (const JsonValue& navigation : navigations) {
+        const std::string& pane = navigation["pane"].text;
+        EXPECT_EQ(navigation["flags"].Int(), pane == "side" ? 14 : 0) << pane;
+        lastAddress[pane] = navigation["url"].text;
+    }
+    EXPECT_EQ(lastAddress["side"], Page("bienvenue.php"));
+    const std::vector<JsonValue> states = EventsOfKind(events, "state");
+    ASSERT_EQ(states.size(), 1u);
+    for (const char* pane : {"side", "command", "left", "right"})
+        EXPECT_EQ(states[0]["panes"][pane].text, lastAddress[pane]) << pane;
+}
+
+TEST_F(BatchTest, StateBeforeDetectionHoldsEveryFieldAndNullWheels)
+{
+    const std::vector<JsonValue> states = EventsOfKind(Events("state\n"), "state");
+    ASSERT_EQ(states.size(), 1u);
+    const JsonValue& state = states[0];
+    const std::set<std::string> expected{
+        "event", "imageWidth", "imageHeight", "buffersAllocated", "uiState", "languageCode", "activeLayer",
+        "compareShown", "stateBeforeCompare", "loweringApplied", "canvasLeft", "canvasTop", "wheelX", "wheelY",
+        "wheelRadius", "savedWheelX", "savedWheelY", "savedWheelRadius", "rimSizeIndex", "rimSizeInches", "rimsOn",
+        "brakeDiscDiameter", "brakeBitmapA", "brakeBitmapB", "caliperSwapped", "loweringOn", "loweringLevel",
+        "stickerOn", "stickerAdjusted", "stickerMirrored", "stickerPos", "stickerSize", "stickerBitmap",
+        "stickerColour", "flapOn", "flapAdjusted", "flapMirrored", "flapPos", "flapSize", "flapBitmap", "antennaOn",
+        "antennaAdjusted", "antennaMirrored", "antennaPos", "antennaSize", "antennaBitmap", "gaussianHalfWidth",
+        "detectedBy", "panes"};
+    std::set<std::string> written;
+    for (const auto& [key, value] : state.members)
+        written.insert(key);
+    EXPECT_EQ(written, expected);
+
+    for (const char* wheels : {"wheelX", "wheelY", "wheelRadius", "detectedBy"})
+        EXPECT_TRUE(state[wheels].IsNull()) << wheels;
+    for (const char* pair : {"savedWheelX", "savedWheelY", "savedWheelRadius", "stickerPos", "stickerSize",
+                             "stickerBitmap", "flapPos", "flapSize", "flapBitmap", "antennaPos", "antennaSize",
+                             "antennaBitmap"}) {
+        SCOPED_TRACE(pair);
+        EXPECT_EQ(Pair(state[pair]), (std::vector<int>{0, 0}));
+    }
+    EXPECT_EQ(state["brakeDiscDiameter"].number, 294.0);
+    EXPECT_EQ(state["uiState"].number, 0);
+    EXPECT_EQ(state["brakeBitmapA"].number, 0);
+    EXPECT_EQ(state["panes"]["side"].text, Page("start.php"));
+}
+
+TEST_F(BatchTest, EachCatalogueKindIsDownloadedIntoItsOwnFile)
+{
+    const std::vector<JsonValue> events =
+        Events("stick_star.bmpX\napp:trape_flap.bmpX\nanten_ant.bmpX\njante.bmpX\nstate\n");
+    const std::vector<JsonValue> downloads = EventsOfKind(events, "download");
+    const struct {
+        std::string address;
+        const char* file;
+    } expected[] = {{"stickers/star.bmp", "sticker.bmp"},
+                    {"trappe/flap.bmp", "trappe.bmp"},
+                    {"antenne/ant.bmp", "antenne.bmp"},
+                    {"jante.bmp", "fichier.bmp"}};
+    ASSERT_EQ(downloads.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].file);
+        EXPECT_EQ(downloads[i]["url"].text, SiteRoot() + "MiniSiteZBQ/images/" + expected[i].address);
+        EXPECT_EQ(downloads[i]["file"].text, expected[i].file);
+        EXPECT_TRUE(downloads[i]["ok"].boolean);
+    }
+    EXPECT_TRUE(Captions(events).empty());
+    const JsonValue state = EventsOfKind(events, "state").at(0);
+    for (const char* on : {"stickerOn", "flapOn", "antennaOn", "rimsOn"})
+        EXPECT_EQ(state[on].Int(), 1) << on;
+    EXPECT_EQ(state["activeLayer"].Int(), 16);
+    EXPECT_EQ(state["brakeBitmapA"].Int(), 143);
+    EXPECT_EQ(state["brakeBitmapB"].Int(), 144);
+}
+
+TEST_F(BatchTest, AFailedDownloadIsReportedAndChangesNothing)
+{
+    const std::vector<JsonValue> events = Events("stick_absent.bmpX\nabsent.bmpX\nstate\n");
+    const std::vector<JsonValue> downloads = EventsOfKind(events, "download");
+    ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_EQ(downloads[0]["url"].text, SiteRoot() + "MiniSiteZBQ/images/stickers/absent.bmp");
+    EXPECT_EQ(downloads[0]["file"].text, "sticker.bmp");
+    EXPECT_FALSE(downloads[0]["ok"].boolean);
+    EXPECT_EQ(downloads[1]["file"].text, "fichier.bmp");
+    EXPECT_FALSE(downloads[1]["ok"].boolean);
+    EXPECT_EQ(Captions(events), (std::vector<std::string>{"Téléchargement impossible", "Téléchargement impossible"}));
+    const JsonValue state = EventsOfKind(events, "state").at(0);
+    EXPECT_EQ(state["stickerOn"].Int(), 0);
+    EXPECT_EQ(state["rimsOn"].Int(), 0);
+    EXPECT_EQ(state["activeLayer"].Int(), 0);
+    EXPECT_EQ(state["brakeBitmapA"].Int(), 0);
+}
+
+TEST_F(BatchTest, TextsWithQuotesBackslashesControlsAndAccentsReadBackExactly)
+{
+    // Refused before any download: the name is no file name of the catalogue.
+    const std::string name = "a\"b\\c\td\xC3\xA9.bmpX";
+    const std::vector<JsonValue> events = Events("app:stick_" + name + "\n");
+    EXPECT_TRUE(EventsOfKind(events, "download").empty());
+    const std::vector<JsonValue> dialogs = EventsOfKind(events, "dialog");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]["caption"].text, "Téléchargement impossible");
+    EXPECT_NE(dialogs[0]["text"].text.find("« " + name + " »"), std::string::npos) << dialogs[0]["text"].text;
+}
+
+TEST_F(BatchTest, RimSizeDialogsAreAnsweredFromTheScript)
+{
+    const std::vector<JsonValue> events =
+        Events("dialog_taille 17\nstate\ndialog_taille_en cancel\nstate\ndialog_taille none\nstate\n"
+               "dialog_taille_en 24\nstate\n");
+    EXPECT_EQ(Captions(events), (std::vector<std::string>{"Taille des jantes", "Wheels/Rims Size",
+                                                          "Taille des jantes", "Wheels/Rims Size"}));
+    const std::vector<JsonValue> states = EventsOfKind(events, "state");
+    ASSERT_EQ(states.size(), 4u);
+    const int expected[][2] = {{4, 17}, {4, 17}, {-1, 12}, {11, 24}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(states[i]["rimSizeIndex"].Int(), expected[i][0]);
+        EXPECT_EQ(states[i]["rimSizeInches"].Int(), expected[i][1]);
+        EXPECT_EQ(states[i]["uiState"].Int(), 7);
+    }
+}
+
+TEST_F(BatchTest, BrakeDiscWarningIsADialog)
+{
+    // No rim size confirmed yet: every disc is too large.
+    const std::vector<JsonValue> events = Events("d380\nstate\n");
+    EXPECT_EQ(Captions(events), std::vector<std::string>{"Attention"});
+    EXPECT_EQ(EventsOfKind(events, "state").at(0)["brakeDiscDiameter"].number, 294.0);
+}
+
+TEST_F(BatchTest, OpenAnswersThePathOrCancels)
+{
+    const std::vector<JsonValue> events =
+        Events("open\nstate\nopen " + (folder_.Path() / "missing.bmp").string() + "\nopen " + Photo().string() +
+               "\nstate\n");
+    EXPECT_EQ(Captions(events), std::vector<std::string>{"Ouverture impossible"});
+    const std::vector<JsonValue> states = EventsOfKind(events, "state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["uiState"].Int(), 0);
+    EXPECT_EQ(states[0]["imageWidth"].Int(), 0);
+    EXPECT_EQ(states[1]["uiState"].Int(), 1);
+    EXPECT_EQ(states[1]["imageWidth"].Int(), photoWidth);
+    EXPECT_EQ(states[1]["imageHeight"].Int(), photoHeight);
+    EXPECT_TRUE(states[1]["wheelX"].IsNull());
+}
+
+TEST_F(BatchTest, ScreenSizeSetsTheCanvas)
+{
+    for (const Size screen : {Size{1280, 1024}, Size{1024, 768}, Size{1920, 1080}}) {
+        const std::string text = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        SCOPED_TRACE(text);
+        const std::vector<JsonValue> events = Events("open " + Photo().string() + "\nstate\n", {"--screen", text});
+        const JsonValue state = EventsOfKind(events, "state").at(0);
+        const CanvasGeometry geometry = ComputeCanvasGeometry(screen, photoWidth, photoHeight);
+        EXPECT_EQ(state["canvasLeft"].Int(), geometry.left);
+        EXPECT_EQ(state["canvasTop"].Int(), geometry.top);
+    }
+}
+
+TEST_F(BatchTest, SavingOverAnotherFileAsksAndTheScriptAnswersNo)
+{
+    const fs::path existing = folder_.Path() / "out.bmp";
+    WriteFile(existing, "keep me");
+    const std::vector<JsonValue> events =
+        Events("open " + Photo().string() + "\nsave " + (folder_.Path() / "out.jpg").string() + "\nsave\n");
+    const std::vector<JsonValue> dialogs = EventsOfKind(events, "dialog");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]["caption"].text, "Fichier existant");
+    EXPECT_NE(dialogs[0]["text"].text.find(existing.string()), std::string::npos);
+    EXPECT_EQ(test::ReadFile(existing), "keep me");
+}
+
+TEST_F(BatchTest, SavingToANewNameWritesAPicture)
+{
+    const fs::path target = folder_.Path() / "new.bmp";
+    const std::vector<JsonValue> events = Events("open " + Photo().string() + "\nsave " + target.string() + "\n");
+    EXPECT_TRUE(Captions(events).empty());
+    EXPECT_EQ(test::ReadFile(target).substr(0, 2), "BM");
+}
+
+TEST_F(BatchTest, DragMovesTheActiveOverlayByTheScaledDisplacement)
+{
+    const struct {
+        const char* screen;
+        const char* drag;
+        int dx;
+        int dy;
+    } cases[] = {
+        // Canvas 600 x 300 for the 600 x 300 photo: one client pixel is one picture pixel; y goes up.
+        {"1280x1024", "drag 300 400 330 380", 30, 20},
+        // Canvas 408 x 204: 34 client pixels are 34 * 600 / 408 = 50 picture pixels, 17 are 25.
+        {"1024x768", "drag 300 400 334 383", 50, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const std::vector<JsonValue> events = Events(
+            "open " + Photo().string() + "\nstick_star.bmpX\nstate\n" + c.drag + "\nstate\n", {"--screen", c.screen});
+        const std::vector<JsonValue> states = EventsOfKind(events, "state");
+        ASSERT_EQ(states.size(), 2u);
+        const std::vector<int> before = Pair(states[0]["stickerPos"]);
+        const std::vector<int> after = Pair(states[1]["stickerPos"]);
+        EXPECT_EQ(after[0] - before[0], c.dx);
+        EXPECT_EQ(after[1] - before[1], c.dy);
+    }
+}
+
+TEST_F(BatchTest, AFailedDetectionNamesNoFinder)
+{
+    // A plain grey photo has no wheel for either finder.
+    const std::vector<JsonValue> events = Events("open " + Photo().string() + "\ndetect\nstate\n");
+    EXPECT_EQ(Captions(events), std::vector<std::string>{"Détection impossible"});
+    const JsonValue state = EventsOfKind(events, "state").at(0);
+    EXPECT_EQ(state["uiState"].Int(), 2);
+    EXPECT_TRUE(state["detectedBy"].IsNull());
+    // The arrays exist from the first detection run on, even a failed one.
+    EXPECT_EQ(Pair(state["wheelX"]), (std::vector<int>{0, 0}));
+}
+
+class PhotoDetectionTest : public BatchTest {
+protected:
+    void SetUp() override
+    {
+        // The shared photos sit beside the source tree, or beside the folder
+        // of work trees that holds it.
+        for (fs::path folder = KORVANE_SOURCE_DIR; folder.has_relative_path(); folder = folder.parent_path()) {
+            if (fs::exists(folder.parent_path() / "shared" / "photos" / "car14.jpg")) {
+                photo_ = folder.parent_path() / "shared" / "photos" / "car14.jpg";
+                return;
+            }
+        }
+        GTEST_SKIP() << "no shared photos here";
+    }
+
+    // The state after detection and, when given, one drag step.
+    JsonValue DetectedState(const std::string& drag = "")
+    {
+        const std::string script = "open " + photo_.string() + "\ndetect\n" + drag + "state\n";
+        const std::vector<JsonValue> states = EventsOfKind(Events(script), "state");
+        EXPECT_EQ(states.size(), 1u);
+        return states.empty() ? JsonValue{} : states[0];
+    }
+
+    fs::path photo_;
+};
+
+TEST_F(PhotoDetectionTest, DetectionNamesItsFinderAndTheMarksFollowTheDrag)
+{
+    const JsonValue detected = DetectedState();
+    ASSERT_EQ(detected["detectedBy"].type, JsonValue::Type::string);
+    EXPECT_TRUE(detected["detectedBy"].text == "finder" || detected["detectedBy"].text == "second-chance")
+        << detected["detectedBy"].text;
+    EXPECT_EQ(detected["uiState"].Int(), 3);
+    const std::vector<int> x = Pair(detected["wheelX"]);
+    const std::vector<int> y = Pair(detected["wheelY"]);
+    const std::vector<int> radius = Pair(detected["wheelRadius"]);
+    const int w = detected["imageWidth"].Int();
+    const int h = detected["imageHeight"].Int();
+    const CanvasGeometry canvas = ComputeCanvasGeometry({1280, 1024}, w, h);
+    ASSERT_GT(canvas.width, 0);
+    const auto clientX = [&](int pictureX) { return canvas.left + pictureX * canvas.width / w; };
+    const int centreY = canvas.top + (h - y[0]) * canvas.height / h;
+    const auto drag = [&](int x0, int x1) {
+        return "drag " + std::to_string(x0) + " " + std::to_string(centreY) + " " + std::to_string(x1) + " " +
+               std::to_string(centreY) + "\n";
+    };
+
+    // Pressed inside the left mark: its centre moves by the scaled displacement.
+    const JsonValue moved = DetectedState(drag(clientX(x[0]), clientX(x[0]) + 12));
+    EXPECT_EQ(Pair(moved["wheelX"]), (std::vector<int>{x[0] + 12 * w / canvas.width, x[1]}));
+    EXPECT_EQ(Pair(moved["wheelY"]), y);
+    EXPECT_EQ(Pair(moved["wheelRadius"]), radius);
+
+    // Pressed on its rim: the radius becomes the release point's distance,
+    // within the one picture pixel that a client pixel may round to.
+    const JsonValue resized = DetectedState(drag(clientX(x[0] + radius[0]), clientX(x[0] + radius[0] + 10)));
+    EXPECT_EQ(Pair(resized["wheelX"]), x);
+    EXPECT_NEAR(Pair(resized["wheelRadius"])[0], radius[0] + 10, 1);
+    EXPECT_EQ(Pair(resized["wheelRadius"])[1], radius[1]);
+}
+
+TEST_F(BatchTest, MalformedStepsStopBeforeAnythingRunsAndNameTheLine)
+{
+    const struct {
+        std::string script;
+        int line;
+    } cases[] = {
+        {"drag 1 2 3\n", 1},
+        {"state\n\n# comment\ndialog_taille 12\nstate\n", 4},
+        {"french\nstate now\n", 2},
+        {"open\r\ndialog_taille_en\r\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const BatchRun run = Run(c.script);
+        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_TRUE(EventsIn(run.out).empty()) << run.out;
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+        EXPECT_NE(run.err.find("script.txt:" + std::to_string(c.line) + ":"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(BatchTest, UnreadableScriptsFailWithOneLineNamingThem)
+{
+    const fs::path folder = folder_.Path() / "a-folder";
+    fs::create_directories(folder);
+    for (const fs::path& script : {folder_.Path() / "no-such-script", folder}) {
+        SCOPED_TRACE(script.string());
+        const BatchRun run = RunBatch({"--site-root", SiteRoot(), script.string()});
+        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_TRUE(EventsIn(run.out).empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.err.find(script.string()), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(BatchTest, DashReadsTheScriptFromStandardInput)
+{
+    const BatchRun run = RunBatch({"--site-root", SiteRoot(), "-"}, "english\nstate\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<JsonValue> states = EventsOfKind(EventsIn(run.out), "state");
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]["languageCode"].Int(), 19);
+
+    const BatchRun malformed = RunBatch({"--site-root", SiteRoot(), "-"}, "state\ndrag\n");
+    EXPECT_NE(malformed.exitStatus, 0);
+    EXPECT_NE(malformed.err.find("standard input:2:"), std::string::npos) << malformed.err;
+}
+
+TEST_F(BatchTest, EventsGoToTheNamedFile)
+{
+    const fs::path events = folder_.Path() / "events.jsonl";
+    const BatchRun run = Run("state\n", {"--events", events.string()});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(EventsIn(run.out).empty()) << run.out;
+    EXPECT_EQ(EventsOfKind(EventsIn(test::ReadFile(events)), "state").size(), 1u);
+
+    const BatchRun unwritable = Run("state\n", {"--events", folder_.Path().string()});
+    EXPECT_NE(unwritable.exitStatus, 0);
+    EXPECT_NE(unwritable.err.find(folder_.Path().string()), std::string::npos) << unwritable.err;
+}
+
+TEST_F(BatchTest, BadOptionsShowTheUsage)
+{
+    const BatchRun run = RunBatch({"--screen", "wide", "-"});
+    EXPECT_NE(run.exitStatus, 0);
+    EXPECT_NE(run.err.find("usage: korvane-batch"), std::string::npos) << run.err;
+}
+
+TEST_F(BatchTest, SiteRootComesFromTheOptionThenTheEnvironment)
+{
+    const std::string otherSite = (folder_.Path() / "other").string();
+    fs::create_directories(otherSite);
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::vector<std::string> environment;
+        std::string root;
+    } cases[] = {
+        {"option", {"--site-root", "http://option.invalid"}, {"KORVANE_SITE_ROOT=http://env.invalid/"},
+         "http://option.invalid/"},
+        {"rootVariable", {}, {"KORVANE_SITE_ROOT=http://env.invalid/x", "KORVANE_SITE_DIR=" + otherSite},
+         "http://env.invalid/x/"},
+        {"siteFolder", {}, {"KORVANE_SITE_DIR=" + otherSite}, "file://" + otherSite + "/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = c.options;
+        arguments.push_back("-");
+        const BatchRun run = RunBatch(arguments, "state\n", c.environment);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        const std::vector<JsonValue> states = EventsOfKind(EventsIn(run.out), "state");
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(states[0]["panes"]["side"].text, c.root + "MiniSiteZBQ2/start.php");
+    }
+}
+
+TEST_F(BatchTest, ABundledFolderWhoseNameNeedsEncodingStillServesTheCatalogue)
+{
+    const fs::path site = folder_.Path() / "my site é";
+    WriteFile(site / "MiniSiteZBQ" / "images" / "stickers" / "star.bmp", test::PlainBmp(40, 20, 0, 0, 0));
+    const BatchRun run = RunBatch({"-"}, "stick_star.bmpX\n", {"KORVANE_SITE_DIR=" + site.string()});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<JsonValue> downloads = EventsOfKind(EventsIn(run.out), "download");
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0]["url"].text,
+              "file://" + folder_.Path().string() + "/my%20site%20%C3%A9/MiniSiteZBQ/images/stickers/star.bmp");
+    EXPECT_TRUE(downloads[0]["ok"].boolean);
+}
+
+}  // namespace
+}  // namespace korvane

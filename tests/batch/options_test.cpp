@@ -1,0 +1,58 @@
+#include "app/batch/options.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+TEST(ParseBatchOptions, DefaultsAndEveryOption)
+{
+    std::string error;
+    const BatchOptions defaults = ParseBatchOptions({"script.txt"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(defaults.script, "script.txt");
+    EXPECT_EQ(defaults.screen.width, 1280);
+    EXPECT_EQ(defaults.screen.height, 1024);
+    EXPECT_FALSE(defaults.siteRoot);
+    EXPECT_FALSE(defaults.eventsFile);
+
+    const BatchOptions all =
+        ParseBatchOptions({"--site-root", "http://h/", "--screen", "800x600", "--events", "e.jsonl", "-"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(all.siteRoot, "http://h/");
+    EXPECT_EQ(all.screen.width, 800);
+    EXPECT_EQ(all.screen.height, 600);
+    EXPECT_EQ(all.eventsFile, "e.jsonl");
+    EXPECT_EQ(all.script, "-");
+
+    EXPECT_TRUE(ParseBatchOptions({"--help"}, error).help);
+}
+
+TEST(ParseBatchOptions, MistakesAreNamed)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::string named;
+    } cases[] = {
+        {{}, "no script"},
+        {{"--screen"}, "--screen"},
+        {{"--events"}, "--events"},
+        {{"--screen", "800", "s"}, "--screen"},
+        {{"--screen", "0x600", "s"}, "--screen"},
+        {{"--screen", "800x-1", "s"}, "--screen"},
+        {{"--screen", "70000x600", "s"}, "--screen"},
+        {{"--screen", "800x600x2", "s"}, "--screen"},
+        {{"--screen", "x600", "s"}, "--screen"},
+        {{"--bogus", "s"}, "--bogus"},
+        {{"a", "b"}, "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        std::string error;
+        ParseBatchOptions(c.arguments, error);
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace korvane

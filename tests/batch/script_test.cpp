@@ -1,0 +1,141 @@
+#include "app/batch/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace korvane {
+namespace {
+
+struct GoodLine {
+    std::string line;
+    StepKind kind;
+    std::string command;
+    std::optional<std::string> path;
+};
+
+TEST(ParseStep, EachFirstWordMakesItsStep)
+{
+    const GoodLine cases[] = {
+        {"open /tmp/a b.jpg", StepKind::open, "open", "/tmp/a b.jpg"},
+        {"open", StepKind::open, "open", std::nullopt},
+        {"open  \t ", StepKind::open, "open", std::nullopt},
+        {"save\tout.bmp", StepKind::save, "save", "out.bmp"},
+        {"save", StepKind::save, "save", std::nullopt},
+        {"state", StepKind::state, "", std::nullopt},
+        {"app:detect", StepKind::command, "detect", std::nullopt},
+        {"app: spaced ", StepKind::command, " spaced ", std::nullopt},
+        {"APP:open", StepKind::command, "open", std::nullopt},
+        {"detect", StepKind::command, "detect", std::nullopt},
+        {"stick_star.bmpX", StepKind::command, "stick_star.bmpX", std::nullopt},
+        {"opener x", StepKind::command, "opener x", std::nullopt},
+    };
+    for (const GoodLine& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        const std::optional<Step> step = ParseStep(c.line, 7, error);
+        ASSERT_TRUE(step) << error;
+        EXPECT_EQ(step->line, 7);
+        EXPECT_EQ(step->kind, c.kind);
+        EXPECT_EQ(step->command, c.command);
+        EXPECT_EQ(step->path, c.path);
+    }
+}
+
+TEST(ParseStep, RimSizeAnswers)
+{
+    const struct {
+        std::string line;
+        std::string command;
+        bool cancelled;
+        int selectedIndex;
+    } cases[] = {
+        {"dialog_taille 13", "dialog_taille", false, 0},
+        {"dialog_taille 17", "dialog_taille", false, 4},
+        {"dialog_taille_en 24", "dialog_taille_en", false, 11},
+        {"dialog_taille cancel", "dialog_taille", true, -1},
+        {"dialog_taille_en none", "dialog_taille_en", false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        const std::optional<Step> step = ParseStep(c.line, 1, error);
+        ASSERT_TRUE(step) << error;
+        EXPECT_EQ(step->kind, StepKind::rimSize);
+        EXPECT_EQ(step->command, c.command);
+        EXPECT_EQ(step->rimSize.cancelled, c.cancelled);
+        EXPECT_EQ(step->rimSize.selectedIndex, c.selectedIndex);
+    }
+}
+
+TEST(ParseStep, DragTakesFourWholeNumbers)
+{
+    std::string error;
+    const std::optional<Step> step = ParseStep("drag\t10 20  -5 40", 1, error);
+    ASSERT_TRUE(step) << error;
+    EXPECT_EQ(step->kind, StepKind::drag);
+    EXPECT_EQ(step->from.x, 10);
+    EXPECT_EQ(step->from.y, 20);
+    EXPECT_EQ(step->to.x, -5);
+    EXPECT_EQ(step->to.y, 40);
+}
+
+TEST(ParseStep, BlankAndCommentLinesAreSkippedWithoutError)
+{
+    for (const std::string line : {"", "   ", "\t", "# a comment", "#state"}) {
+        SCOPED_TRACE(line);
+        std::string error;
+        EXPECT_FALSE(ParseStep(line, 1, error));
+        EXPECT_EQ(error, "");
+    }
+}
+
+TEST(ParseStep, MalformedStepsSayWhatIsWrong)
+{
+    const struct {
+        std::string line;
+        std::string named;  // a word the message must hold
+    } cases[] = {
+        {"drag 1 2 3", "drag"},
+        {"drag 1 2 3 4 5", "drag"},
+        {"drag 1 2 3 x", "drag"},
+        {"drag 1.5 2 3 4", "drag"},
+        {"drag 99999999999 0 0 0", "drag"},
+        {"dialog_taille", "dialog_taille"},
+        {"dialog_taille 12", "dialog_taille"},
+        {"dialog_taille 25", "dialog_taille"},
+        {"dialog_taille 017x", "dialog_taille"},
+        {"dialog_taille 17 18", "dialog_taille"},
+        {"dialog_taille_en Cancel", "dialog_taille_en"},
+        {"state now", "state"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        EXPECT_FALSE(ParseStep(c.line, 1, error));
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+}
+
+TEST(ParseScript, CountsEveryLineAndStopsAtTheFirstMalformedStep)
+{
+    std::istringstream in("# comment\n\nstate\r\ndrag 1\nstate\n");
+    const Script script = ParseScript(in);
+    ASSERT_TRUE(script.error);
+    EXPECT_EQ(script.error->line, 4);
+}
+
+TEST(ParseScript, WindowsLineEndsAndAMissingLastLineEnd)
+{
+    std::istringstream in("open a.bmp\r\napp:detect\r\nstate");
+    const Script script = ParseScript(in);
+    ASSERT_FALSE(script.error);
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].path, "a.bmp");
+    EXPECT_EQ(script.steps[1].command, "detect");
+    EXPECT_EQ(script.steps[2].kind, StepKind::state);
+    EXPECT_EQ(script.steps[2].line, 3);
+}
+
+}  // namespace
+}  // namespace korvane

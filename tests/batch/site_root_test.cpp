@@ -1,0 +1,122 @@
+#include "app/site_root.h"
+#include "tests/batch/batch_process.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace korvane {
+namespace {
+
+using test::TemporaryFolder;
+namespace fs = std::filesystem;
+
+// Sets (or, with nothing, removes) one variable for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(FileUrlFor, AbsoluteNormalisedEncodedAndEndingWithASlash)
+{
+    const struct {
+        std::string folder;
+        std::string url;
+    } cases[] = {
+        {"/srv/site", "file:///srv/site/"},
+        {"/srv/site/", "file:///srv/site/"},
+        {"/srv/x/../site/.", "file:///srv/site/"},
+        {"/srv/my site/ç", "file:///srv/my%20site/%C3%A7/"},
+        // These would end the path part of the address or start an escape.
+        {"/srv/a#b?c%d", "file:///srv/a%23b%3Fc%25d/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(FileUrlFor(c.folder), c.url);
+    }
+    const std::string here = fs::current_path().lexically_normal().string();
+    ASSERT_EQ(here.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~/"),
+              std::string::npos)
+        << "the working folder needs no encoding for this case";
+    EXPECT_EQ(FileUrlFor("site"), "file://" + here + (here == "/" ? "" : "/") + "site/");
+}
+
+class BundledSiteTest : public testing::Test {
+protected:
+    BundledSiteTest()
+    {
+        fs::create_directories(installed_.Path() / "bin");
+        fs::create_directories(installed_.Path() / "share" / "korvane" / "site");
+        fs::create_directories(other_.Path() / "site");
+    }
+    std::string InstalledExecutable() const { return (installed_.Path() / "bin" / "korvane-batch").string(); }
+    std::string InstalledSite() const { return (installed_.Path() / "share" / "korvane" / "site").string(); }
+    std::string OtherSite() const { return (other_.Path() / "site").string(); }
+
+    TemporaryFolder installed_;
+    TemporaryFolder other_;
+};
+
+TEST_F(BundledSiteTest, TheEnvironmentFolderComesFirst)
+{
+    ScopedVariable dir("KORVANE_SITE_DIR", OtherSite());
+    EXPECT_EQ(FindBundledSiteFolder(InstalledExecutable()), OtherSite());
+}
+
+TEST_F(BundledSiteTest, ThenTheInstalledShareFolder)
+{
+    for (const std::optional<std::string>& variable : {std::optional<std::string>{}, std::optional<std::string>{""},
+                                                      std::optional<std::string>{OtherSite() + "/missing"}}) {
+        SCOPED_TRACE(variable.value_or("(unset)"));
+        ScopedVariable dir("KORVANE_SITE_DIR", variable);
+        EXPECT_EQ(FindBundledSiteFolder(InstalledExecutable()), InstalledSite());
+    }
+}
+
+TEST_F(BundledSiteTest, ThenTheSourceTreeSite)
+{
+    ScopedVariable dir("KORVANE_SITE_DIR", std::nullopt);
+    const std::string sourceSite = KORVANE_SOURCE_DIR "/site";
+    const std::optional<std::string> found = FindBundledSiteFolder((other_.Path() / "korvane-batch").string());
+    if (fs::is_directory(sourceSite))
+        EXPECT_EQ(found, sourceSite);
+    else
+        EXPECT_EQ(found, std::nullopt);
+}
+
+TEST_F(BundledSiteTest, SiteRootPrefersTheOptionThenTheEnvironmentThenTheBundledFolder)
+{
+    ScopedVariable dir("KORVANE_SITE_DIR", OtherSite());
+    {
+        ScopedVariable root("KORVANE_SITE_ROOT", "http://env.example/base");
+        EXPECT_EQ(ChooseSiteRoot(std::string("http://option.example"), ""), "http://option.example/");
+        EXPECT_EQ(ChooseSiteRoot(std::string("http://option.example/"), ""), "http://option.example/");
+        EXPECT_EQ(ChooseSiteRoot(std::nullopt, ""), "http://env.example/base/");
+    }
+    ScopedVariable root("KORVANE_SITE_ROOT", std::nullopt);
+    EXPECT_EQ(ChooseSiteRoot(std::nullopt, ""), FileUrlFor(OtherSite()));
+}
+
+}  // namespace
+}  // namespace korvane

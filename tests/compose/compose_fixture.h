@@ -1,0 +1,70 @@
+// Small generated pictures and catalogue files for the compositing tests.
+#pragma once
+
+#include "app/edit_state.h"
+#include "tests/support/bmp_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace korvane::test {
+
+// Picture pixels are addressed with y counted from the bottom row.
+inline Rgb PixelOf(const EditState& state, int x, int y)
+{
+    const uint8_t* p = state.compositePixels.data() + (static_cast<size_t>(y) * state.imageWidth + x) * 3;
+    return {p[2], p[1], p[0]};
+}
+
+inline void SetPixel(EditState& state, int x, int y, Rgb colour)
+{
+    uint8_t* p = state.compositePixels.data() + (static_cast<size_t>(y) * state.imageWidth + x) * 3;
+    p[0] = colour.blue, p[1] = colour.green, p[2] = colour.red;
+}
+
+// A photo of width x height whose pixel (x, y) is colourOf(x, y); the
+// composite starts as a copy, as after loading.
+inline EditState PhotoState(int width, int height, const std::function<Rgb(int, int)>& colourOf)
+{
+    EditState state;
+    state.imageWidth = width;
+    state.imageHeight = height;
+    state.compositePixels.resize(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            SetPixel(state, x, y, colourOf(x, y));
+    state.sourcePixels = state.compositePixels;
+    return state;
+}
+
+// Every pixel different from its neighbours, so that any misplaced copy shows.
+inline Rgb Pattern(int x, int y)
+{
+    return {static_cast<uint8_t>(x * 7 + y * 3 + 1), static_cast<uint8_t>(x * 13 + y * 29 + 2),
+            static_cast<uint8_t>((x ^ y) * 5 + 3)};
+}
+
+// A folder of its own for each test, below the build folder.
+inline std::string TestFolder()
+{
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    const std::filesystem::path folder = std::filesystem::path(KORVANE_BINARY_DIR) / "compose_test" / name;
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+inline std::string WriteBmp(const std::string& folder, const std::string& name, const RgbPicture& picture)
+{
+    const std::string path = folder + "/" + name;
+    EXPECT_TRUE(WriteFileBytes(path, EncodeTrueColourBmp(picture)));
+    return path;
+}
+
+}  // namespace korvane::test

@@ -1,0 +1,148 @@
+#include "compose/render.h"
+#include "tests/compose/compose_fixture.h"
+
+namespace korvane {
+namespace {
+
+using test::Rgb;
+using test::RgbPicture;
+
+// A rim of grey spokes with black openings, and three accessories.
+struct Catalogue {
+    CatalogueFiles files;
+
+    Catalogue()
+    {
+        const std::string folder = test::TestFolder();
+        RgbPicture rim(40, 40, {180, 180, 185});
+        for (int row = 0; row < 40; ++row)
+            for (int column = 0; column < 40; ++column)
+                if ((column / 5 + row / 5) % 2 == 0)
+                    rim.at(column, row) = {};
+        files.rim = test::WriteBmp(folder, "fichier.bmp", rim);
+        files.sticker = test::WriteBmp(folder, "sticker.bmp", RgbPicture(20, 5, {}));
+        files.flap = test::WriteBmp(folder, "trappe.bmp", RgbPicture(6, 6, {30, 30, 30}));
+        files.antenna = test::WriteBmp(folder, "antenne.bmp", RgbPicture(3, 12, {10, 10, 10}));
+    }
+};
+
+// A 400 x 200 photo with wheels of radius 40 whose lowest points are on
+// row 20, confirmed as 17-inch rims.
+EditState CarPhoto()
+{
+    EditState state = test::PhotoState(400, 200, test::Pattern);
+    state.wheelCirclesExist = true;
+    state.wheelX = {100, 300};
+    state.wheelY = {60, 60};
+    state.wheelRadius = {40, 40};
+    state.savedWheelX = {100, 300};
+    state.savedWheelY = {60, 60};
+    state.savedWheelRadius = {40, 40};
+    state.rimSizeIndex = 4;
+    state.brakeBitmapA = 143;
+    state.brakeBitmapB = 144;
+    state.stickerColour = colourRed;
+    state.stickerPos = {150, 80};
+    state.flapPos = {320, 130};
+    state.antennaPos = {60, 150};
+    state.loweringLevel = 4;
+    return state;
+}
+
+void EveryLayerOn(EditState& state)
+{
+    state.rimsOn = state.stickerOn = state.flapOn = state.antennaOn = state.loweringOn = 1;
+}
+
+TEST(RenderLayers, WithNoLayerIsThePhotoWithTheWatermark)
+{
+    const Catalogue catalogue;
+    EditState state = CarPhoto();
+    state.compositePixels.assign(state.compositePixels.size(), 0);
+    RenderLayers(state, catalogue.files);
+    int inCorner = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const bool corner = x >= 200 && y < 100;
+            const bool changed = test::PixelOf(state, x, y) != test::Pattern(x, y);
+            if (!corner) {
+                ASSERT_FALSE(changed) << x << ", " << y;
+            }
+            inCorner += changed;
+        }
+    EXPECT_GT(inCorner, 1000);
+}
+
+TEST(RenderLayers, TwoRendersInARowAreIdentical)
+{
+    const Catalogue catalogue;
+    EditState state = CarPhoto();
+    EveryLayerOn(state);
+    RenderLayers(state, catalogue.files);
+    const std::vector<uint8_t> first = state.compositePixels;
+    EXPECT_NE(first, state.sourcePixels);
+    RenderLayers(state, catalogue.files);
+    EXPECT_EQ(state.compositePixels, first);
+    EXPECT_EQ(state.loweringApplied, 1);
+    EXPECT_EQ(state.stickerSize.width, 80u);
+    EXPECT_EQ(state.stickerSize.height, 20u);
+}
+
+TEST(RenderLayers, SwitchingALayerOffRemovesItCompletely)
+{
+    const Catalogue catalogue;
+    EditState plain = CarPhoto();
+    RenderLayers(plain, catalogue.files);
+    EditState state = CarPhoto();
+    EveryLayerOn(state);
+    RenderLayers(state, catalogue.files);
+    state.rimsOn = state.stickerOn = state.flapOn = state.antennaOn = state.loweringOn = 0;
+    RenderLayers(state, catalogue.files);
+    EXPECT_EQ(state.compositePixels, plain.compositePixels);
+}
+
+TEST(RenderLayers, TheStickerCoversTheRimsAndTheAntennaTheFlap)
+{
+    const Catalogue catalogue;
+    EditState state = CarPhoto();
+    state.rimsOn = state.stickerOn = state.flapOn = state.antennaOn = 1;
+    state.stickerPos = {90, 50};
+    state.flapPos = {200, 150};
+    state.antennaPos = {202, 150};
+    state.flapAdjusted = state.antennaAdjusted = 1;
+    state.flapSize = {6, 6};
+    state.antennaSize = {3, 12};
+    RenderLayers(state, catalogue.files);
+    EXPECT_EQ(test::PixelOf(state, 100, 60), (Rgb{255, 0, 0})) << "sticker over the rim";
+    EXPECT_EQ(test::PixelOf(state, 203, 152), (Rgb{10, 10, 10})) << "antenna over the flap";
+    EXPECT_EQ(test::PixelOf(state, 200, 152), (Rgb{30, 30, 30}));
+}
+
+TEST(RenderLayers, WithoutAPhotoNothingHappens)
+{
+    const Catalogue catalogue;
+    EditState empty;
+    EveryLayerOn(empty);
+    RenderLayers(empty, catalogue.files);
+    EXPECT_TRUE(empty.compositePixels.empty());
+
+    EditState mismatched = CarPhoto();
+    mismatched.imageHeight = 201;
+    const std::vector<uint8_t> before = mismatched.compositePixels;
+    RenderLayers(mismatched, catalogue.files);
+    EXPECT_EQ(mismatched.compositePixels, before);
+}
+
+TEST(RenderLayers, MissingCatalogueFilesSkipOnlyTheirLayers)
+{
+    EditState state = CarPhoto();
+    EveryLayerOn(state);
+    state.loweringOn = 0;
+    RenderLayers(state, CatalogueFiles{"/nonexistent/a.bmp", "/nonexistent/b.bmp", "", "/"});
+    EditState plain = CarPhoto();
+    RenderLayers(plain, CatalogueFiles{});
+    EXPECT_EQ(state.compositePixels, plain.compositePixels);
+}
+
+}  // namespace
+}  // namespace korvane

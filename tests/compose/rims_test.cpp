@@ -1,0 +1,250 @@
+#include "compose/rims.h"
+#include "picture_io/overlay_image.h"
+#include "resources/builtin.h"
+#include "tests/compose/compose_fixture.h"
+
+#include <climits>
+
+namespace korvane {
+namespace {
+
+using test::Rgb;
+using test::RgbPicture;
+
+constexpr Rgb grey{90, 90, 90};
+
+// A rim picture whose every pixel tells its column and row as a viewer
+// shows them; it has no black pixel.
+RgbPicture NumberedRim(int side)
+{
+    RgbPicture rim(side, side);
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            rim.at(column, row) = {static_cast<uint8_t>(10 + column), static_cast<uint8_t>(10 + row), 200};
+    return rim;
+}
+
+EditState TwoWheels(int width, int height)
+{
+    EditState state = test::PhotoState(width, height, [](int, int) { return grey; });
+    state.wheelCirclesExist = true;
+    state.rimSizeIndex = 4;
+    state.savedWheelRadius = {0, 0};
+    state.brakeBitmapA = brakeRedFirst;
+    state.brakeBitmapB = brakeRedSecond;
+    return state;
+}
+
+TEST(DiscRadius, FollowsTheDiameterAgainstTheRimSize)
+{
+    struct Case {
+        int rimSizeIndex;
+        uint32_t savedRadius;
+        double diameter;
+        int radius;
+    } cases[] = {{4, 100, 294, 68}, {4, 100, 380, 88}, {0, 80, 294, 71}, {4, 0, 294, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rimSizeIndex << " " << c.savedRadius << " " << c.diameter);
+        EditState state;
+        state.rimSizeIndex = c.rimSizeIndex;
+        state.savedWheelRadius = {c.savedRadius, 0};
+        state.brakeDiscDiameter = c.diameter;
+        EXPECT_EQ(DiscRadius(state, 0), c.radius);
+    }
+}
+
+// With R = 3 the circle holds dx, dy from -3 to 2 with dx^2 + dy^2 <= 9: 27
+// pixels, the boundary included, and the rim's top row lands lowest.
+TEST(DrawRims, CopiesTheInscribedDiscUpsideDown)
+{
+    const std::string folder = test::TestFolder();
+    const std::string rimFile = test::WriteBmp(folder, "rim.bmp", NumberedRim(6));
+    EditState state = TwoWheels(30, 20);
+    state.wheelX = {8, 22};
+    state.wheelY = {9, 9};
+    state.wheelRadius = {3, 3};
+    DrawRimsAndBrakes(state, rimFile);
+    int drawn = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 15; ++x) {
+            const int dx = x - 8, dy = y - 9;
+            const bool inside = dx >= -3 && dx <= 2 && dy >= -3 && dy <= 2 && dx * dx + dy * dy <= 9;
+            SCOPED_TRACE(testing::Message() << "dx " << dx << " dy " << dy);
+            const Rgb expected = inside ? Rgb{static_cast<uint8_t>(13 + dx), static_cast<uint8_t>(13 + dy), 200} : grey;
+            EXPECT_EQ(test::PixelOf(state, x, y), expected);
+            drawn += inside;
+        }
+    EXPECT_EQ(drawn, 27);
+    EXPECT_EQ(test::PixelOf(state, 5, 9), (Rgb{10, 13, 200})) << "dx = -R is drawn";
+    EXPECT_EQ(test::PixelOf(state, 11, 9), grey) << "dx = +R is not";
+    EXPECT_EQ(test::PixelOf(state, 8, 12), grey) << "dy = +R is not";
+    EXPECT_EQ(test::PixelOf(state, 19, 9), (Rgb{10, 13, 200})) << "the right wheel too";
+}
+
+// The clipped loop against the loop as written: every offset of the square,
+// tested for the circle and for the picture one by one.
+TEST(DrawRims, CircleCrossingAnyEdgeIsDrawnUpToIt)
+{
+    const std::string folder = test::TestFolder();
+    const std::string rimFile = test::WriteBmp(folder, "rim.bmp", NumberedRim(10));
+    struct Case {
+        int cx, cy;
+    } cases[] = {{1, 8}, {18, 3}, {10, 0}, {-4, 14}, {23, 17}, {10, 21}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "centre " << c.cx << ", " << c.cy);
+        EditState state = TwoWheels(20, 16);
+        state.wheelX = {c.cx, -1000};
+        state.wheelY = {c.cy, -1000};
+        state.wheelRadius = {5, 5};
+        EditState reference = state;
+        DrawRimsAndBrakes(state, rimFile);
+        const int R = 5;
+        for (int dx = -R; dx <= R - 1; ++dx)
+            for (int dy = -R; dy <= R - 1; ++dy) {
+                const int x = c.cx + dx, y = c.cy + dy;
+                if (dx * dx + dy * dy <= R * R && x >= 0 && x < 20 && y >= 0 && y < 16)
+                    test::SetPixel(reference, x, y,
+                                   {static_cast<uint8_t>(10 + R + dx), static_cast<uint8_t>(10 + R + dy), 200});
+            }
+        EXPECT_EQ(state.compositePixels, reference.compositePixels);
+    }
+}
+
+// The disc image of a wheel as it must appear: the brake bitmap squeezed to
+// 2r x 2r, its top row lowest.
+void ExpectDisc(const EditState& state, int wheel, int resource, int r)
+{
+    const std::span<const uint8_t> file = BuiltinBitmap(resource);
+    const std::optional<Bitmap32> bitmap = DecodeBitmapMemory(file.data(), file.size());
+    ASSERT_TRUE(bitmap);
+    const std::optional<OverlayImage> disc = ResampleToOverlay(*bitmap, 2 * r, 2 * r);
+    ASSERT_TRUE(disc);
+    for (int dy = -r; dy < r; ++dy)
+        for (int dx = -r; dx < r; ++dx) {
+            if (dx * dx + dy * dy > r * r)
+                continue;
+            const uint8_t* p = disc->PixelAt(r + dx, r + dy);
+            ASSERT_EQ(test::PixelOf(state, state.wheelX[wheel] + dx, state.wheelY[wheel] + dy), (Rgb{p[2], p[1], p[0]}))
+                << "wheel " << wheel << " dx " << dx << " dy " << dy;
+        }
+}
+
+EditState BlackRimsWithDiscs(const std::string& rimFile, bool swapped)
+{
+    EditState state = TwoWheels(200, 80);
+    state.wheelX = {45, 150};
+    state.wheelY = {40, 40};
+    state.wheelRadius = {36, 36};
+    // 17-inch rims: radii 50 and 40 give discs of 34 and 27 pixels.
+    state.savedWheelRadius = {50, 40};
+    state.brakeBitmapA = brakeRedFirst;
+    state.brakeBitmapB = brakeBlueSecond;
+    state.caliperSwapped = swapped;
+    DrawRimsAndBrakes(state, rimFile);
+    return state;
+}
+
+TEST(DrawBrakes, EachWheelTakesItsBitmapOfThePairAndKeepsItsOwnSize)
+{
+    const std::string rimFile = test::WriteBmp(test::TestFolder(), "black.bmp", RgbPicture(8, 8));
+    {
+        SCOPED_TRACE("not swapped");
+        const EditState state = BlackRimsWithDiscs(rimFile, false);
+        ExpectDisc(state, 0, brakeRedFirst, 34);
+        ExpectDisc(state, 1, brakeBlueSecond, 27);
+    }
+    {
+        SCOPED_TRACE("swapped");
+        const EditState state = BlackRimsWithDiscs(rimFile, true);
+        ExpectDisc(state, 0, brakeBlueSecond, 34);
+        ExpectDisc(state, 1, brakeRedFirst, 27);
+    }
+}
+
+TEST(DrawBrakes, ShowOnlyThroughExactlyBlackRimPixels)
+{
+    // Left half of the rim exact black, right half (0, 0, 1) as the viewer
+    // sees it; the disc's own black background stays black.
+    RgbPicture rim(8, 8);
+    for (int row = 0; row < 8; ++row)
+        for (int column = 4; column < 8; ++column)
+            rim.at(column, row) = {0, 0, 1};
+    const std::string rimFile = test::WriteBmp(test::TestFolder(), "half.bmp", rim);
+    EditState state = TwoWheels(120, 60);
+    state.wheelX = {30, 90};
+    state.wheelY = {30, 30};
+    state.wheelRadius = {24, 24};
+    state.savedWheelRadius = {30, 30};
+    DrawRimsAndBrakes(state, rimFile);
+    const int r = DiscRadius(state, 0);
+    ASSERT_EQ(r, 20);
+    int discPixels = 0;
+    for (int dy = -r; dy < r; ++dy)
+        for (int dx = -r; dx < r; ++dx) {
+            if (dx * dx + dy * dy > r * r)
+                continue;
+            const Rgb pixel = test::PixelOf(state, 30 + dx, 30 + dy);
+            if (dx >= 0)
+                ASSERT_EQ(pixel, (Rgb{0, 0, 1})) << dx << ", " << dy;
+            else
+                discPixels += pixel != Rgb{};
+        }
+    EXPECT_GT(discPixels, 400);
+    EXPECT_EQ(test::PixelOf(state, 30 - r, 30), Rgb{}) << "the disc's background is black";
+}
+
+TEST(DrawRimsAndBrakes, DrawsNothingWithoutARimOrWheelCircles)
+{
+    const std::string folder = test::TestFolder();
+    const std::string rimFile = test::WriteBmp(folder, "rim.bmp", NumberedRim(6));
+    EditState state = TwoWheels(30, 20);
+    state.wheelX = {8, 22};
+    state.wheelY = {9, 9};
+    state.wheelRadius = {3, 3};
+    EditState noCircles = state;
+    noCircles.wheelCirclesExist = false;
+    DrawRimsAndBrakes(noCircles, rimFile);
+    EXPECT_EQ(noCircles.compositePixels, noCircles.sourcePixels);
+    DrawRimsAndBrakes(state, folder + "/absent.bmp");
+    EXPECT_EQ(state.compositePixels, state.sourcePixels);
+    test::WriteFileBytes(folder + "/broken.bmp", {'B', 'M', 1, 2, 3});
+    DrawRimsAndBrakes(state, folder + "/broken.bmp");
+    EXPECT_EQ(state.compositePixels, state.sourcePixels);
+}
+
+// A black rim of radius 4 (47 pixels) stays black when its disc cannot be
+// made.
+TEST(DrawRimsAndBrakes, AbsurdCirclesAndDiscsDrawNothingAndDoNotCrash)
+{
+    const std::string rimFile = test::WriteBmp(test::TestFolder(), "black.bmp", RgbPicture(8, 8));
+    struct Case {
+        int x, y, radius;
+        uint32_t saved;
+        double diameter;
+        int blackPixels;
+    } cases[] = {{10, 10, INT_MAX, 0, 294, 0},   {INT_MIN, INT_MAX, 5, 0, 294, 0},
+                 {10, 10, -7, 0, 294, 0},        {10, 10, 0, UINT32_MAX, 294, 0},
+                 {10, 10, 4, 100, 1e300, 47},    {10, 10, 4, 100, -1.0 / 0.0, 47},
+                 {10, 10, 4, 100, 0.0 / 0.0, 47}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.radius << " " << c.saved << " " << c.diameter);
+        EditState state = TwoWheels(30, 20);
+        state.wheelX = {c.x, c.x};
+        state.wheelY = {c.y, c.y};
+        state.wheelRadius = {c.radius, c.radius};
+        state.savedWheelRadius = {c.saved, c.saved};
+        state.brakeDiscDiameter = c.diameter;
+        DrawRimsAndBrakes(state, rimFile);
+        int black = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const Rgb pixel = test::PixelOf(state, x, y);
+                black += pixel == Rgb{};
+                ASSERT_TRUE(pixel == Rgb{} || pixel == grey) << x << ", " << y;
+            }
+        EXPECT_EQ(black, c.blackPixels);
+    }
+}
+
+}  // namespace
+}  // namespace korvane

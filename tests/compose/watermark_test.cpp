@@ -1,0 +1,93 @@
+#include "compose/watermark.h"
+#include "tests/compose/compose_fixture.h"
+
+namespace korvane {
+namespace {
+
+using test::Rgb;
+
+constexpr Rgb photo{40, 150, 220};
+
+// A 200 x 100 mark that is white except for a few chosen pixels.
+OverlayImage TestMark()
+{
+    OverlayImage mark{200, 100, std::vector<uint8_t>(200 * 100 * 4, 255)};
+    const auto set = [&](int column, int row, Rgb c) {
+        uint8_t* p = mark.pixels.data() + (static_cast<size_t>(row) * 200 + column) * 4;
+        p[0] = c.blue, p[1] = c.green, p[2] = c.red;
+    };
+    set(0, 0, {153, 23, 49});    // blue 49: copied
+    set(1, 0, {153, 23, 50});    // blue 50: left out
+    set(2, 0, {255, 23, 3});     // red 255: left out
+    set(3, 0, {153, 255, 3});    // green 255: left out
+    set(199, 99, {1, 2, 3});     // the far corner: copied
+    set(5, 60, {100, 100, 0});   // a row that low pictures do not have
+    return mark;
+}
+
+TEST(Watermark, CopiesOnlySolidDarkPixelsIntoTheBottomRightCorner)
+{
+    EditState state = test::PhotoState(250, 120, [](int, int) { return photo; });
+    StampWatermark(state, TestMark());
+    EXPECT_EQ(test::PixelOf(state, 50, 0), (Rgb{153, 23, 49}));
+    EXPECT_EQ(test::PixelOf(state, 51, 0), photo);
+    EXPECT_EQ(test::PixelOf(state, 52, 0), photo);
+    EXPECT_EQ(test::PixelOf(state, 53, 0), photo);
+    EXPECT_EQ(test::PixelOf(state, 249, 99), (Rgb{1, 2, 3}));
+    EXPECT_EQ(test::PixelOf(state, 55, 60), (Rgb{100, 100, 0}));
+    int changed = 0;
+    for (size_t i = 0; i < state.compositePixels.size(); ++i)
+        changed += state.compositePixels[i] != state.sourcePixels[i];
+    EXPECT_EQ(changed, 3 * 3);
+}
+
+TEST(Watermark, NarrowAndLowPictures)
+{
+    {
+        SCOPED_TRACE("199 wide: none");
+        EditState state = test::PhotoState(199, 120, [](int, int) { return photo; });
+        StampWatermark(state, TestMark());
+        EXPECT_EQ(state.compositePixels, state.sourcePixels);
+    }
+    {
+        SCOPED_TRACE("200 wide: across the full width");
+        EditState state = test::PhotoState(200, 120, [](int, int) { return photo; });
+        StampWatermark(state, TestMark());
+        EXPECT_EQ(test::PixelOf(state, 0, 0), (Rgb{153, 23, 49}));
+        EXPECT_EQ(test::PixelOf(state, 199, 99), (Rgb{1, 2, 3}));
+    }
+    {
+        SCOPED_TRACE("60 rows: stored rows 0 to 59 only");
+        EditState state = test::PhotoState(220, 60, [](int, int) { return photo; });
+        StampWatermark(state, TestMark());
+        EXPECT_EQ(test::PixelOf(state, 20, 0), (Rgb{153, 23, 49}));
+        for (int x = 0; x < 220; ++x)
+            EXPECT_EQ(test::PixelOf(state, x, 59), photo);
+    }
+}
+
+// The built-in name in dark red, reading upright in the picture: the only
+// letter that rises above the others is the "k" at the left, so the highest
+// picture row with ink must lie in the left part of the mark.
+TEST(Watermark, TheBuiltInNameReadsUprightInTheCorner)
+{
+    EditState state = test::PhotoState(300, 150, [](int, int) { return photo; });
+    DrawWatermark(state);
+    int darkRed = 0, highestRow = -1, highestColumn = -1;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const Rgb pixel = test::PixelOf(state, x, y);
+            if (pixel == photo)
+                continue;
+            ASSERT_GE(x, 100);
+            ASSERT_LT(y, 100);
+            darkRed += pixel == Rgb{153, 23, 3};
+            if (y > highestRow)
+                highestRow = y, highestColumn = x;
+        }
+    EXPECT_GT(darkRed, 1000);
+    EXPECT_LT(highestColumn, 100 + 50);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,68 @@
+// What the second wheel finder's tests share: the picture they hand it, its
+// answer, and the rules every reported pair must obey.
+#pragma once
+
+#include "detect/second_chance.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace korvane::second_chance_test {
+
+// 24-bit blue-green-red, bottom row first, rows of exactly w * 3 bytes.
+struct Picture {
+    int w = 0;
+    int h = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// A true wheel circle; y counts from the bottom row.
+struct Wheel {
+    double x = 0.0;
+    double y = 0.0;
+    double tyreRadius = 0.0;
+    double rimRadius = 0.0;
+};
+
+struct Result {
+    int count = 0;
+    std::array<int, 2> x{};
+    std::array<int, 2> y{};
+    std::array<int, 2> radius{};
+};
+
+inline Result RunSecondChance(const Picture& picture)
+{
+    Result result;
+    result.count =
+        FindWheelsSecondChance(picture.pixels.data(), picture.w, picture.h, result.x, result.y, result.radius);
+    return result;
+}
+
+inline double Distance(double ax, double ay, double bx, double by)
+{
+    return std::hypot(ax - bx, ay - by);
+}
+
+// Whatever pair is reported obeys the rules of a side view. The centre may
+// pass the two-thirds line by the few pixels the rim search moves it.
+inline void ExpectSideViewPair(const Result& result, const Picture& picture)
+{
+    constexpr int kRimSearchShift = 4;
+    ASSERT_EQ(result.count, 2);
+    EXPECT_LT(result.x[0], result.x[1]) << "left wheel first";
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "left wheel" : "right wheel");
+        EXPECT_GE(result.x[k], 0);
+        EXPECT_LT(result.x[k], picture.w);
+        EXPECT_GE(result.y[k], 0);
+        EXPECT_LT(result.y[k], (2 * picture.h) / 3 + kRimSearchShift) << "centre in the lower two thirds";
+        EXPECT_GT(result.radius[k], 0);
+    }
+}
+
+}  // namespace korvane::second_chance_test

@@ -1,0 +1,256 @@
+// The second wheel finder on drawn side views and on drawn pictures without
+// a wheel pair.
+#include "tests/detect/second_chance_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace korvane::second_chance_test {
+namespace {
+
+// ---- drawing ---------------------------------------------------------------
+
+Picture PlainPicture(int w, int h, uint8_t grey)
+{
+    return {w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 3, grey)};
+}
+
+void SetPixel(Picture& picture, int x, int y, uint8_t grey)
+{
+    if (x < 0 || x >= picture.w || y < 0 || y >= picture.h)
+        return;
+    uint8_t* pixel = &picture.pixels[(static_cast<size_t>(y) * picture.w + x) * 3];
+    pixel[0] = pixel[1] = pixel[2] = grey;
+}
+
+void FillDisc(Picture& picture, double cx, double cy, double r, uint8_t grey)
+{
+    for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y) {
+        for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x) {
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
+                SetPixel(picture, x, y, grey);
+        }
+    }
+}
+
+void FillRectangle(Picture& picture, int left, int bottom, int width, int height, uint8_t grey)
+{
+    for (int y = bottom; y < bottom + height; ++y) {
+        for (int x = left; x < left + width; ++x)
+            SetPixel(picture, x, y, grey);
+    }
+}
+
+struct WheelLook {
+    uint8_t tyre;
+    uint8_t rim;
+};
+
+void DrawWheel(Picture& picture, const Wheel& wheel, WheelLook look)
+{
+    FillDisc(picture, wheel.x, wheel.y, wheel.tyreRadius, look.tyre);
+    FillDisc(picture, wheel.x, wheel.y, wheel.rimRadius, look.rim);
+    FillDisc(picture, wheel.x, wheel.y, wheel.rimRadius * 0.25, look.tyre);
+}
+
+// Rectangles of random greys over the whole picture. The raw generator
+// output is used because the standard distributions differ between
+// libraries; the seed is fixed.
+void DrawClutter(Picture& picture, int count, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    for (int i = 0; i < count; ++i) {
+        const int left = static_cast<int>(random() % picture.w);
+        const int bottom = static_cast<int>(random() % picture.h);
+        const int width = 5 + static_cast<int>(random() % (picture.w / 8));
+        const int height = 5 + static_cast<int>(random() % (picture.h / 8));
+        FillRectangle(picture, left, bottom, width, height, static_cast<uint8_t>(random() % 256));
+    }
+}
+
+void AddNoise(Picture& picture, int amplitude, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    for (uint8_t& byte : picture.pixels) {
+        const int value = byte + static_cast<int>(random() % (2 * amplitude + 1)) - amplitude;
+        byte = static_cast<uint8_t>(std::clamp(value, 0, 255));
+    }
+}
+
+// ---- drawn side views -------------------------------------------------------
+
+struct DrawnCase {
+    const char* name;
+    int w;
+    int h;
+    Wheel left;
+    Wheel right;
+    WheelLook look;
+    int clutter;  // rectangles of background clutter, 0 for a plain background
+};
+
+void PrintTo(const DrawnCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+Picture DrawSideView(const DrawnCase& c)
+{
+    Picture picture = PlainPicture(c.w, c.h, 170);
+    if (c.clutter > 0)
+        DrawClutter(picture, c.clutter, 7);
+    // A plain body above the wheels.
+    const double bodyBottom = c.left.y + c.left.tyreRadius * 0.3;
+    FillRectangle(picture, static_cast<int>(c.left.x - 2.0 * c.left.tyreRadius), static_cast<int>(bodyBottom),
+                  static_cast<int>(c.right.x - c.left.x + 4.0 * c.right.tyreRadius),
+                  static_cast<int>(c.h * 0.3), 215);
+    DrawWheel(picture, c.left, c.look);
+    DrawWheel(picture, c.right, c.look);
+    return picture;
+}
+
+class DrawnSideView : public testing::TestWithParam<DrawnCase> {};
+
+// The drawn circles lie on whole pixels, and so do the found ones; one pixel
+// allows for where the rounded edge of a drawn disc falls.
+constexpr double kDrawnCentreTolerance = 1.0;
+constexpr double kDrawnRimTolerance = 1.0;
+
+TEST_P(DrawnSideView, FindsBothWheelsWithTheRimRadius)
+{
+    const DrawnCase& c = GetParam();
+    const Picture picture = DrawSideView(c);
+    const Result result = RunSecondChance(picture);
+    ExpectSideViewPair(result, picture);
+    if (result.count != 2)
+        return;
+    const Wheel* wheels[2] = {&c.left, &c.right};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "left wheel" : "right wheel");
+        EXPECT_LE(Distance(result.x[k], result.y[k], wheels[k]->x, wheels[k]->y), kDrawnCentreTolerance)
+            << "found (" << result.x[k] << ", " << result.y[k] << ")";
+        EXPECT_NEAR(result.radius[k], wheels[k]->rimRadius, kDrawnRimTolerance);
+    }
+}
+
+constexpr WheelLook kLightRims{30, 190};
+constexpr WheelLook kDarkRims{25, 75};
+// Faint enough that only the loosest settings of the transform find them.
+constexpr WheelLook kFaintWheels{145, 160};
+
+INSTANTIATE_TEST_SUITE_P(
+    SecondChance, DrawnSideView,
+    testing::Values(
+        DrawnCase{"plain", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kLightRims, 0},
+        DrawnCase{"dark_rims", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kDarkRims, 0},
+        DrawnCase{"faint_wheels", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kFaintWheels, 0},
+        DrawnCase{"small_wheels", 1000, 600, {300, 70, 34, 22}, {700, 70, 34, 22}, kLightRims, 0},
+        DrawnCase{"busy_background", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kLightRims, 60},
+        DrawnCase{"slightly_uneven", 800, 500, {160, 100, 60, 40}, {600, 130, 55, 36}, kLightRims, 0},
+        DrawnCase{"bottoms_cut_off", 1000, 600, {220, 40, 75, 48}, {780, 40, 75, 48}, kLightRims, 0}),
+    [](const testing::TestParamInfo<DrawnCase>& info) { return std::string(info.param.name); });
+
+// ---- pictures without a wheel pair ------------------------------------------
+
+struct NoPairCase {
+    const char* name;
+    Picture (*draw)();
+};
+
+void PrintTo(const NoPairCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+Picture TwoWheels(Wheel left, Wheel right)
+{
+    Picture picture = PlainPicture(1000, 600, 170);
+    DrawWheel(picture, left, kLightRims);
+    DrawWheel(picture, right, kLightRims);
+    return picture;
+}
+
+const NoPairCase kNoPairCases[] = {
+    {"plain", [] { return PlainPicture(1000, 600, 128); }},
+    {"gradient",
+     [] {
+         Picture picture = PlainPicture(1000, 600, 0);
+         for (int y = 0; y < picture.h; ++y) {
+             for (int x = 0; x < picture.w; ++x)
+                 SetPixel(picture, x, y, static_cast<uint8_t>((x * 255) / picture.w));
+         }
+         return picture;
+     }},
+    {"noise",
+     [] {
+         Picture picture = PlainPicture(1000, 600, 128);
+         AddNoise(picture, 60, 11);
+         return picture;
+     }},
+    {"clutter",
+     [] {
+         Picture picture = PlainPicture(1000, 600, 170);
+         DrawClutter(picture, 150, 13);
+         return picture;
+     }},
+    {"one_wheel",
+     [] {
+         Picture picture = PlainPicture(1000, 600, 170);
+         DrawWheel(picture, {300, 110, 75, 48}, kLightRims);
+         return picture;
+     }},
+    {"not_level", [] { return TwoWheels({220, 110, 75, 48}, {780, 110 + 0.25 * 560, 75, 48}); }},
+    {"too_close", [] { return TwoWheels({350, 110, 75, 48}, {650, 110, 75, 48}); }},
+    {"unequal_sizes", [] { return TwoWheels({220, 110, 80, 52}, {780, 110, 32, 21}); }},
+    {"top_third", [] { return TwoWheels({220, 480, 75, 48}, {780, 480, 75, 48}); }},
+};
+
+class NoWheelPair : public testing::TestWithParam<NoPairCase> {};
+
+TEST_P(NoWheelPair, AnswersNoPairAndLeavesTheCircles)
+{
+    const Picture picture = GetParam().draw();
+    const std::array<int, 2> before{-7, -7};
+    std::array<int, 2> x = before, y = before, radius = before;
+    EXPECT_NE(FindWheelsSecondChance(picture.pixels.data(), picture.w, picture.h, x, y, radius), 2);
+    EXPECT_EQ(x, before);
+    EXPECT_EQ(y, before);
+    EXPECT_EQ(radius, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondChance, NoWheelPair, testing::ValuesIn(kNoPairCases),
+                         [](const testing::TestParamInfo<NoPairCase>& info) { return std::string(info.param.name); });
+
+TEST(SecondChance, RefusesAMissingOrEmptyPicture)
+{
+    std::array<int, 2> x{}, y{}, radius{};
+    EXPECT_EQ(FindWheelsSecondChance(nullptr, 1000, 600, x, y, radius), 0);
+    const uint8_t pixel[3] = {0, 0, 0};
+    EXPECT_EQ(FindWheelsSecondChance(pixel, 0, 1, x, y, radius), 0);
+    EXPECT_EQ(FindWheelsSecondChance(pixel, 1, 0, x, y, radius), 0);
+    EXPECT_EQ(FindWheelsSecondChance(pixel, 1, 1, x, y, radius), 0);
+}
+
+TEST(SecondChance, GivesTheSameCirclesOnEveryRun)
+{
+    const Picture picture = DrawSideView(
+        {"busy", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kDarkRims, 60});
+    const Result first = RunSecondChance(picture);
+    for (int run = 0; run < 3; ++run) {
+        const Result again = RunSecondChance(picture);
+        EXPECT_EQ(again.count, first.count);
+        EXPECT_EQ(again.x, first.x);
+        EXPECT_EQ(again.y, first.y);
+        EXPECT_EQ(again.radius, first.radius);
+    }
+}
+
+}  // namespace
+}  // namespace korvane::second_chance_test

@@ -1,0 +1,117 @@
+// A load attempt on the edit state: what every attempt resets, what a
+// refused file leaves in place and what a new photo replaces.
+#include "picture_io/photo_loader.h"
+
+#include "tests/picture_io/sample_photos.h"
+#include "tests/picture_io/test_files.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PhotoInstall : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = testfiles::FreshFolder("photo_install_test");
+        first_ = Write("first.bmp", samples::Bmp24(samples::PatternPixels(1200, 800), 1200, 800));
+        second_ = Write("second.ppm", samples::Ppm(samples::PatternPixels(640, 480), 640, 480));
+    }
+
+    std::string Write(const std::string& name, const samples::Bytes& bytes)
+    {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return path.string();
+    }
+
+    // A state in the middle of some work: every layer on, a later screen.
+    static void StartSomeWork(EditState& state)
+    {
+        state.uiState = 5;
+        state.activeLayer = layerRims;
+        state.stickerOn = state.flapOn = state.antennaOn = state.rimsOn = state.loweringOn = 1;
+        state.stickerAdjusted = state.stickerMirrored = 1;
+        state.flapAdjusted = state.antennaMirrored = 1;
+        state.stickerColour = colourRed;
+        state.languageCode = languageEnglish;
+        state.wheelCirclesExist = true;
+        state.wheelX = {100, 700};
+        state.markedPixels = state.sourcePixels;
+    }
+
+    static void ExpectReset(const EditState& state)
+    {
+        EXPECT_EQ(state.uiState, 0);
+        EXPECT_EQ(state.activeLayer, layerNone);
+        EXPECT_EQ(state.stickerOn + state.flapOn + state.antennaOn + state.rimsOn + state.loweringOn, 0);
+        EXPECT_EQ(state.stickerAdjusted + state.stickerMirrored, 0);
+    }
+
+    fs::path folder_;
+    std::string first_;
+    std::string second_;
+};
+
+TEST_F(PhotoInstall, AcceptedPhotoBecomesTheWorkingPicture)
+{
+    EditState state;
+    ASSERT_EQ(LoadPhotoFile(state, first_), PhotoRefusal::none);
+    EXPECT_EQ(state.uiState, 1);
+    EXPECT_EQ(state.imageWidth, 1000);
+    EXPECT_EQ(state.imageHeight, 666);
+    EXPECT_EQ(state.sourcePixels.size(), 1000u * 666 * 3);
+    EXPECT_EQ(state.compositePixels.size(), 1000u * 666 * 3);
+    EXPECT_TRUE(state.markedPixels.empty());
+    EXPECT_EQ(state.buffersAllocated, 1);
+}
+
+TEST_F(PhotoInstall, RefusedFileResetsTheLayersButKeepsThePreviousPhoto)
+{
+    const std::string refused[] = {Write("grey.jpg", samples::GreyJpeg(800, 600)), (folder_ / "missing.bmp").string(),
+                                   (folder_ / "car.gif").string()};
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        EditState state;
+        ASSERT_EQ(LoadPhotoFile(state, first_), PhotoRefusal::none);
+        const std::vector<uint8_t> photo = state.sourcePixels;
+        StartSomeWork(state);
+
+        EXPECT_NE(LoadPhotoFile(state, path), PhotoRefusal::none);
+        ExpectReset(state);
+        EXPECT_EQ(state.imageWidth, 1000);
+        EXPECT_EQ(state.imageHeight, 666);
+        EXPECT_TRUE(state.sourcePixels == photo);
+        EXPECT_EQ(state.markedPixels.size(), photo.size());
+    }
+}
+
+TEST_F(PhotoInstall, NewPhotoReplacesTheBuffersAndKeepsTheUnlistedFields)
+{
+    EditState state;
+    ASSERT_EQ(LoadPhotoFile(state, first_), PhotoRefusal::none);
+    StartSomeWork(state);
+
+    ASSERT_EQ(LoadPhotoFile(state, second_), PhotoRefusal::none);
+    EXPECT_EQ(state.uiState, 1);
+    EXPECT_EQ(state.activeLayer, layerNone);
+    EXPECT_EQ(state.stickerOn + state.flapOn + state.antennaOn + state.rimsOn + state.loweringOn, 0);
+    EXPECT_EQ(state.imageWidth, 640);
+    EXPECT_EQ(state.imageHeight, 480);
+    EXPECT_TRUE(state.sourcePixels == samples::PatternPixels(640, 480));
+    EXPECT_EQ(state.compositePixels.size(), state.sourcePixels.size());
+    EXPECT_TRUE(state.markedPixels.empty());
+    // Not part of a load: they keep their values.
+    EXPECT_EQ(state.flapAdjusted, 1);
+    EXPECT_EQ(state.antennaMirrored, 1);
+    EXPECT_EQ(state.stickerColour, colourRed);
+    EXPECT_EQ(state.languageCode, languageEnglish);
+    EXPECT_TRUE(state.wheelCirclesExist);
+    EXPECT_EQ(state.wheelX[1], 700);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,193 @@
+// Small photo files made on the spot, good and bad, for the loader's tests
+// and the fuzzers' seeds. Pixels are 24-bit blue-green-red, bottom row first.
+#pragma once
+
+#include "picture_io/bmp_writer.h"
+
+#include <FreeImage.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace korvane::samples {
+
+using Bytes = std::vector<uint8_t>;
+
+// A picture where every pixel differs from its neighbours in every channel,
+// so a shifted or sheared row cannot go unnoticed.
+inline Bytes PatternPixels(int width, int height)
+{
+    Bytes pixels(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = &pixels[(static_cast<size_t>(y) * width + x) * 3];
+            pixel[0] = static_cast<uint8_t>(x * 7 + y * 3);
+            pixel[1] = static_cast<uint8_t>(x * 5 + y * 11 + 1);
+            pixel[2] = static_cast<uint8_t>(x ^ y);
+        }
+    return pixels;
+}
+
+inline Bytes Bmp24(const Bytes& pixels, int width, int height)
+{
+    return EncodeBmp(pixels.data(), width, height);
+}
+
+inline void AppendText(Bytes& bytes, const std::string& text)
+{
+    bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+// Binary PPM ("P6"): rows top first, red-green-blue.
+inline Bytes Ppm(const Bytes& pixels, int width, int height, const std::string& header = "")
+{
+    Bytes file;
+    AppendText(file, header.empty() ? "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n"
+                                    : header);
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* pixel = &pixels[(static_cast<size_t>(y) * width + x) * 3];
+            file.insert(file.end(), {pixel[2], pixel[1], pixel[0]});
+        }
+    return file;
+}
+
+// Text PPM ("P3"), same order.
+inline Bytes PpmText(const Bytes& pixels, int width, int height)
+{
+    Bytes file;
+    AppendText(file, "P3\n# made by the tests\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n");
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* pixel = &pixels[(static_cast<size_t>(y) * width + x) * 3];
+            AppendText(file, std::to_string(pixel[2]) + " " + std::to_string(pixel[1]) + " " +
+                                 std::to_string(pixel[0]) + " ");
+        }
+        AppendText(file, "\n");
+    }
+    return file;
+}
+
+// 16 bits a channel: the decoder gives 48 bits a pixel.
+inline Bytes Ppm48(int width, int height)
+{
+    Bytes file;
+    AppendText(file, "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n65535\n");
+    file.resize(file.size() + static_cast<size_t>(width) * height * 6, 0x80);
+    return file;
+}
+
+inline void Put16(Bytes& bytes, size_t at, uint32_t value)
+{
+    bytes[at] = static_cast<uint8_t>(value);
+    bytes[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+inline void Put32(Bytes& bytes, size_t at, uint32_t value)
+{
+    Put16(bytes, at, value);
+    Put16(bytes, at + 2, value >> 16);
+}
+
+// A BMP of any depth with a grey ramp colour table when it has one and
+// `pixelBytes` bytes of rows (the full rows unless told otherwise).
+inline Bytes BmpOfDepth(int width, int height, int bitsPerPixel, int64_t pixelBytes = -1)
+{
+    const uint32_t colours = bitsPerPixel <= 8 ? 1u << bitsPerPixel : 0;
+    const uint32_t rowsOffset = 54 + colours * 4;
+    const uint64_t rowBytes = (static_cast<uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
+    const uint64_t imageSize = pixelBytes < 0 ? rowBytes * static_cast<uint64_t>(height) : pixelBytes;
+    Bytes file(rowsOffset + imageSize, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    Put32(file, 2, static_cast<uint32_t>(file.size()));
+    Put32(file, 10, rowsOffset);
+    Put32(file, 14, 40);
+    Put32(file, 18, static_cast<uint32_t>(width));
+    Put32(file, 22, static_cast<uint32_t>(height));
+    Put16(file, 26, 1);
+    Put16(file, 28, static_cast<uint32_t>(bitsPerPixel));
+    Put32(file, 34, static_cast<uint32_t>(rowBytes * static_cast<uint64_t>(height)));
+    Put32(file, 46, colours);
+    for (uint32_t i = 0; i < colours; ++i) {
+        const uint8_t grey = static_cast<uint8_t>(i * 255 / (colours - 1));
+        file[54 + i * 4] = file[55 + i * 4] = file[56 + i * 4] = grey;
+    }
+    for (size_t i = rowsOffset; i < file.size(); ++i)
+        file[i] = static_cast<uint8_t>(i * 31);
+    return file;
+}
+
+// The same BMP with a later, longer information header (108 bytes for
+// version 4, 124 for version 5): the extra colour-space fields left zero.
+inline Bytes WithLongerInfoHeader(Bytes bmp, uint32_t headerSize)
+{
+    const uint32_t extra = headerSize - 40;
+    bmp.insert(bmp.begin() + 54, extra, 0);
+    Put32(bmp, 2, static_cast<uint32_t>(bmp.size()));
+    Put32(bmp, 10, 54 + extra);
+    Put32(bmp, 14, headerSize);
+    return bmp;
+}
+
+// A header that claims a picture of any size, with no rows after it.
+inline Bytes BmpHeaderClaiming(int width, int height)
+{
+    return BmpOfDepth(width, height, 24, 0);
+}
+
+inline Bytes SaveWithFreeImage(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags)
+{
+    Bytes file;
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    if (FreeImage_SaveToMemory(format, bitmap, memory, flags)) {
+        BYTE* bytes = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &bytes, &size);
+        file.assign(bytes, bytes + size);
+    }
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(bitmap);
+    return file;
+}
+
+// A JPEG of the picture (lossy: its pixels come back close, not equal).
+inline Bytes Jpeg(const Bytes& pixels, int width, int height, int flags = JPEG_QUALITYGOOD)
+{
+    FIBITMAP* bitmap = FreeImage_ConvertFromRawBits(const_cast<BYTE*>(pixels.data()), width, height, width * 3, 24,
+                                                    FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE);
+    return SaveWithFreeImage(bitmap, FIF_JPEG, flags);
+}
+
+inline Bytes GreyJpeg(int width, int height)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 8);
+    for (int y = 0; y < height; ++y)
+        std::memset(FreeImage_GetScanLine(bitmap, y), y & 255, width);
+    return SaveWithFreeImage(bitmap, FIF_JPEG, JPEG_QUALITYGOOD);
+}
+
+// The JPEG with the size in its frame header replaced: the header then
+// claims a picture its data does not hold.
+inline Bytes JpegClaiming(Bytes jpeg, int width, int height)
+{
+    for (size_t at = 2; at + 9 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && (jpeg[at + 1] == 0xC0 || jpeg[at + 1] == 0xC2)) {
+            jpeg[at + 5] = static_cast<uint8_t>(height >> 8);
+            jpeg[at + 6] = static_cast<uint8_t>(height);
+            jpeg[at + 7] = static_cast<uint8_t>(width >> 8);
+            jpeg[at + 8] = static_cast<uint8_t>(width);
+            break;
+        }
+    return jpeg;
+}
+
+inline Bytes Cut(Bytes file, size_t size)
+{
+    file.resize(size);
+    return file;
+}
+
+}  // namespace korvane::samples

@@ -1,0 +1,79 @@
+#include "tests/support/recording_desktop.h"
+
+#include <utility>
+
+namespace korvane {
+
+void RecordingDesktop::Navigate(Pane pane, const std::string& address, int flags)
+{
+    navigations.push_back({pane, address, flags});
+    locations[pane] = address;
+}
+
+std::string RecordingDesktop::LocationUrl(Pane pane) const
+{
+    const auto found = locations.find(pane);
+    return found == locations.end() ? std::string() : found->second;
+}
+
+void RecordingDesktop::PaintBackground(const Rect& first, const Rect& second)
+{
+    backgrounds.emplace_back(first, second);
+}
+
+void RecordingDesktop::ShowPicture(const CanvasPicture& picture)
+{
+    pictures.push_back(picture);
+}
+
+std::optional<std::string> RecordingDesktop::AskOpenPath()
+{
+    if (openAnswers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> RecordingDesktop::AskSavePath()
+{
+    if (saveAnswers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
+RimSizeAnswer RecordingDesktop::AskRimSize(RimSizeVariant variant)
+{
+    rimSizeDialogs.push_back(variant);
+    if (rimSizeAnswers.empty())
+        return {true, -1, ""};
+    RimSizeAnswer answer = rimSizeAnswers.front();
+    rimSizeAnswers.pop_front();
+    return answer;
+}
+
+bool RecordingDesktop::AskYesNo(const std::string& caption, const std::string&)
+{
+    questions.push_back(caption);
+    return yesNoAnswer;
+}
+
+void RecordingDesktop::ShowNotice(const std::string& caption, const std::string& text)
+{
+    notices.push_back({caption, text});
+}
+
+bool RecordingDesktop::Download(const std::string& address, const std::string& file)
+{
+    downloads.emplace_back(address, file);
+    return fetch ? fetch(address, file) : false;
+}
+
+std::vector<Navigation> RecordingDesktop::TakeNavigations()
+{
+    return std::exchange(navigations, {});
+}
+
+}  // namespace korvane

@@ -1,0 +1,279 @@
+// The real window under a private X server, driven through the links of a
+// small site by the window's test script: pages, canvas and questions as a
+// person meets them.
+#include "app/window/canvas_picture.h"
+#include "screen/canvas.h"
+#include "server/site_server.h"
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/webview.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int screenWidth = 1280;
+constexpr int screenHeight = 1024;
+constexpr auto runTimeout = std::chrono::seconds(180);
+
+bool OnPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (!folder.empty() && access((fs::path(folder) / program).c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Runs korvane on a fresh X server with the script; its exit status, or -1
+// when it had to be killed.
+int RunKorvane(const std::string& siteRoot, const fs::path& script, const fs::path& log)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("KORVANE_TEST_SCRIPT", script.c_str(), 1);
+        setenv("KORVANE_TEST_LOG", log.c_str(), 1);
+        // WebKit's sandbox refuses to start for root, as CI runs; never
+        // for anyone else.
+        if (geteuid() == 0)
+            setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
+        setpgid(0, 0);
+        const std::string screen = "-screen 0 " + std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
+        execlp("xvfb-run", "xvfb-run", "-a", "-s", screen.c_str(), KORVANE_PROGRAM, "--site-root", siteRoot.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + runTimeout;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(-child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> LinesOf(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Every expected line appears in the log, in this order.
+void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected)
+{
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        while (at < log.size() && log[at] != line)
+            ++at;
+        EXPECT_LT(at, log.size()) << "missing, or out of order, in the log: " << line;
+        if (at == log.size())
+            return;
+        ++at;
+    }
+}
+
+// A 24-bit photo with smooth gradients and hard edges, 800 x 400: both
+// the stretch and the placement show in it.
+std::vector<uint8_t> TestPhotoPixels(int width, int height)
+{
+    std::vector<uint8_t> bgr(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &bgr[(static_cast<size_t>(y) * width + x) * 3];
+            const bool stripe = (x / 50 + y / 50) % 2 == 0;
+            p[0] = static_cast<uint8_t>(x * 255 / width);
+            p[1] = static_cast<uint8_t>(y * 255 / height);
+            p[2] = stripe ? 230 : 20;
+        }
+    }
+    return bgr;
+}
+
+void SavePhoto(const std::vector<uint8_t>& bgr, int width, int height, const fs::path& file)
+{
+    korvane::CanvasPicture picture{bgr.data(), width, height, {0, 0, width, height}};
+    ASSERT_TRUE(PictureImage(picture).SaveFile(file.string(), wxBITMAP_TYPE_BMP));
+}
+
+class EndToEnd : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!OnPath("xvfb-run") || !OnPath("Xvfb") || !OnPath("import"))
+            GTEST_SKIP() << "needs xvfb-run, Xvfb and ImageMagick's import";
+        if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+            GTEST_SKIP() << "no web view backend";
+        wxInitAllImageHandlers();
+        folder_ = fs::temp_directory_path() / ("korvane-window-test-" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+        server_ = korvane::SiteServer::Start(KORVANE_SOURCE_DIR "/tests/window/site");
+        ASSERT_TRUE(server_) << "the test site cannot be served";
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    // Runs the script; the log once the window has closed.
+    std::vector<std::string> Run(const std::string& steps)
+    {
+        const fs::path script = folder_ / "script.txt";
+        std::ofstream(script) << steps;
+        const fs::path log = folder_ / "log.txt";
+        const int status = RunKorvane(server_->RootUrl(), script, log);
+        std::vector<std::string> lines = LinesOf(log);
+        std::ostringstream all;
+        for (const std::string& line : lines)
+            all << "  " << line << "\n";
+        EXPECT_EQ(status, 0) << "the window's log:\n" << all.str();
+        EXPECT_FALSE(lines.empty()) << "the window never started";
+        if (!lines.empty()) {
+            EXPECT_EQ(lines.back(), "done") << all.str();
+        }
+        return lines;
+    }
+
+    std::string Page(const std::string& name) const { return server_->RootUrl() + "MiniSiteZBQ2/" + name; }
+
+    wxInitializer wx_;
+    fs::path folder_;
+    std::unique_ptr<korvane::SiteServer> server_;
+};
+
+TEST_F(EndToEnd, OpensAPhotoThroughThePagesAndDrawsItOnTheCanvas)
+{
+    const int width = 800, height = 400;
+    const std::vector<uint8_t> photo = TestPhotoPixels(width, height);
+    SavePhoto(photo, width, height, folder_ / "photo.bmp");
+    const fs::path shot = folder_ / "photo.png";
+
+    const std::vector<std::string> log = Run(
+        "wait side start.php\n"
+        "wait command commands0.php\n"
+        "wait left bouton_before.htm\n"
+        "wait right bouton_before.htm\n"
+        // An ordinary link is followed, an app: link in any case is not.
+        "click side notes.htm\n"
+        "wait side notes.htm\n"
+        "click side start.php\n"
+        "wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "wait command commands2.php\n"
+        "sleep 500\n"
+        "shot " + shot.string() + "\n");
+
+    ExpectInOrder(log, {
+        "loaded side " + Page("start.php"),
+        "loaded side " + Page("notes.htm"),
+        "loaded side " + Page("start.php"),
+        "command french",
+        "loaded side " + Page("bienvenue.php"),
+        "command open",
+        "shot " + shot.string(),
+        "done",
+    });
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find("loaded side app:"), std::string::npos) << "an app: address was loaded: " << line;
+
+    // The canvas shows the photo stretched smoothly to its place.
+    wxImage screen;
+    ASSERT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_PNG));
+    ASSERT_EQ(screen.GetWidth(), screenWidth);
+    const korvane::CanvasGeometry canvas = korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, width, height);
+    const wxImage expected = StretchedPicture({photo.data(), width, height, {canvas.left, canvas.top, canvas.width, canvas.height}});
+    double difference = 0;
+    for (int y = 0; y < canvas.height; ++y) {
+        for (int x = 0; x < canvas.width; ++x) {
+            difference += std::abs(screen.GetRed(canvas.left + x, canvas.top + y) - expected.GetRed(x, y)) +
+                          std::abs(screen.GetGreen(canvas.left + x, canvas.top + y) - expected.GetGreen(x, y)) +
+                          std::abs(screen.GetBlue(canvas.left + x, canvas.top + y) - expected.GetBlue(x, y));
+        }
+    }
+    // The screen holds the very bitmap the window drew: no more than
+    // rounding may differ.
+    EXPECT_LT(difference / (3.0 * canvas.width * canvas.height), 1.0);
+    // Around the picture, the canvas colour.
+    EXPECT_EQ(screen.GetRed(canvas.left - 10, canvas.top + 10), 152);
+    EXPECT_EQ(screen.GetGreen(canvas.left - 10, canvas.top + 10), 24);
+    EXPECT_EQ(screen.GetBlue(canvas.left - 10, canvas.top + 10), 2);
+}
+
+TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
+{
+    fs::path photo;
+    for (const char* folder : {KORVANE_SOURCE_DIR "/../shared/photos", KORVANE_SOURCE_DIR "/../../shared/photos"}) {
+        if (fs::exists(fs::path(folder) / "car05.jpg"))
+            photo = fs::path(folder) / "car05.jpg";
+    }
+    if (photo.empty())
+        GTEST_SKIP() << "the shared test photos are not here";
+    const fs::path saved = folder_ / "result.bmp";
+
+    const std::vector<std::string> log = Run(
+        "wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + photo.string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "click side app:detect\n"
+        "wait side detect_tut1.php\n"
+        "wait left bouton_gauche.htm\n"
+        "wait right bouton_droite.htm\n"
+        // This link sends a second command while the question is open.
+        "answer-rim 4 after 1000\n"
+        "click left app:dialog_taille\n"
+        "wait side index_ok.php\n"
+        "wait left bouton_gauche_amorti.php\n"
+        "answer-save " + saved.string() + "\n"
+        "click side app:save\n");
+
+    ExpectInOrder(log, {
+        "command detect",
+        "loaded side " + Page("detect_tut1.php"),
+        "command dialog_taille",
+        "rim-size-dialog Taille des jantes 12",
+        "finished command dialog_taille",
+        "command left_plus",
+        "finished command left_plus",
+        "loaded side " + Page("index_ok.php"),
+        "command save",
+        "done",
+    });
+    std::ifstream file(saved, std::ios::binary);
+    char magic[2] = {};
+    file.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM") << "no picture was saved";
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Draws korvane's built-in pictures into a folder, or with --check verifies
+// that the folder still holds exactly what this program draws.
+//
+//   korvane-draw-pictures [--check] FONT.ttf FOLDER
+#include "tools/pictures/brake_disc.h"
+#include "tools/pictures/icon.h"
+#include "tools/pictures/watermark.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using pictures::CaliperSide;
+using pictures::Rgba;
+
+struct Output {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+struct BrakePair {
+    int first, second;
+    const char* colourName;
+    Rgba paint;
+    bool grey;
+};
+
+// Resource numbers of the caliper pairs: the first has its caliper on the
+// right, the second on the left.
+const BrakePair brakePairs[] = {
+    {133, 135, "red", {200, 22, 20, 255}, false},
+    {138, 140, "yellow", {236, 190, 18, 255}, false},
+    {141, 142, "blue", {24, 78, 200, 255}, false},
+    {143, 144, "black", {36, 36, 40, 255}, true},
+};
+
+std::vector<Output> DrawAll(const std::string& fontPath)
+{
+    std::vector<Output> outputs;
+    const std::optional<pictures::Canvas> watermark = pictures::DrawWatermark(fontPath);
+    if (!watermark)
+        return {};
+    outputs.push_back({"130_watermark.bmp", pictures::EncodeUpsideDownBmp24(*watermark)});
+    for (const BrakePair& pair : brakePairs) {
+        for (const CaliperSide side : {CaliperSide::right, CaliperSide::left}) {
+            const pictures::Canvas disc = pictures::DrawBrakeDisc(pair.paint, side);
+            const int number = side == CaliperSide::right ? pair.first : pair.second;
+            const std::string name = std::to_string(number) + "_brake_" + pair.colourName +
+                                     (side == CaliperSide::right ? "_right" : "_left") + ".bmp";
+            outputs.push_back(
+                {name, pair.grey ? pictures::EncodeUpsideDownGreyBmp8(disc) : pictures::EncodeUpsideDownBmp24(disc)});
+        }
+    }
+    outputs.push_back({"korvane.png", pictures::EncodePng(pictures::DrawIcon())});
+    const std::string svg = pictures::IconSvg();
+    outputs.push_back({"korvane.svg", std::vector<uint8_t>(svg.begin(), svg.end())});
+    return outputs;
+}
+
+std::vector<uint8_t> ReadAll(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool check = argc == 4 && std::string(argv[1]) == "--check";
+    if (argc != 3 && !check) {
+        std::fprintf(stderr, "usage: %s [--check] FONT.ttf FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::string font = argv[argc - 2];
+    const std::string folder = argv[argc - 1];
+    const std::vector<Output> outputs = DrawAll(font);
+    if (outputs.empty()) {
+        std::fprintf(stderr, "cannot read the font %s\n", font.c_str());
+        return 1;
+    }
+    int failures = 0;
+    for (const Output& output : outputs) {
+        const std::string path = folder + "/" + output.name;
+        if (check) {
+            if (ReadAll(path) != output.bytes) {
+                std::fprintf(stderr, "%s differs from what the generator draws\n", path.c_str());
+                ++failures;
+            }
+            continue;
+        }
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(output.bytes.data()), static_cast<std::streamsize>(output.bytes.size()));
+        if (!file) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
