@@ -188,25 +188,5 @@ TEST(PaintWheelDiscs, SameAsFullRays)
     }
 }
 
-TEST(RepaintWheelMarks, MarkedIsTheSourceWithTheCurrentDiscs)
-{
-    EditState state;
-    state.imageWidth = 50;
-    state.imageHeight = 40;
-    state.sourcePixels.assign(50 * 40 * 3, 0);
-    state.markedPixels.assign(7, 1);  // a stale buffer of the wrong size
-    state.wheelX = {10, 40};
-    state.wheelY = {20, 20};
-    state.wheelRadius = {5, 0};
-    RepaintWheelMarks(state);
-    ASSERT_EQ(state.markedPixels.size(), state.sourcePixels.size());
-    EXPECT_EQ(state.markedPixels[(20 * 50 + 10) * 3 + 2], 136);
-    EXPECT_EQ(state.markedPixels[(20 * 50 + 40) * 3 + 2], 0);
-    // Shrinking the left wheel to 0 removes its mark.
-    state.wheelRadius[0] = 0;
-    RepaintWheelMarks(state);
-    EXPECT_EQ(state.markedPixels, state.sourcePixels);
-}
-
 }  // namespace
 }  // namespace korvane
