@@ -8,8 +8,10 @@
 #include <wx/accel.h>
 #include <wx/dcclient.h>
 #include <wx/dnd.h>
+#include <wx/filename.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
+#include <wx/stdpaths.h>
 
 #include <utility>
 
@@ -32,6 +34,21 @@ const wxColour canvasColour(152, 24, 2);
 wxRect ToWx(const korvane::Rect& rect)
 {
     return {rect.left, rect.top, rect.width, rect.height};
+}
+
+// The installed icon, or the source tree's for a program run where it was built.
+wxIcon ApplicationIcon()
+{
+    const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
+    const wxString candidates[] = {
+        program.GetPath() + "/../share/icons/hicolor/256x256/apps/korvane.png",
+        KORVANE_SOURCE_DIR "/resources/korvane.png",
+    };
+    for (const wxString& file : candidates) {
+        if (wxFileExists(file))
+            return wxIcon(file, wxBITMAP_TYPE_PNG);
+    }
+    return wxNullIcon;
 }
 
 korvane::Point ClientPoint(const wxMouseEvent& event)
@@ -111,6 +128,7 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
     event.Skip();
     if (testDriver_)
         testDriver_->Attach(*this);
+    SetIcon(ApplicationIcon());
     const korvane::Size screen = ScreenSize();
     SetSize(0, 0, screen.width, screen.height);
     canvas_.Cover(GetClientSize(), GetBackgroundColour());
