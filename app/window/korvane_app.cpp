@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -22,6 +23,11 @@ void ShowStartFailure(const wxString& text)
 
 bool CkorvaneApp::OnInit()
 {
+    // A windowed program has no console: the detector's progress lines and
+    // the writer's messages are for the headless runner, not for whoever
+    // started the window from a terminal.
+    if (!std::freopen("/dev/null", "w", stdout))
+        std::fclose(stdout);
     // The command line is read by OnRun; the toolkit's own parser would
     // refuse our options.
     SetAppName("korvane");

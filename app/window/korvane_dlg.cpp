@@ -36,6 +36,17 @@ wxRect ToWx(const korvane::Rect& rect)
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
+const char* CursorName(korvane::CanvasCursor cursor)
+{
+    switch (cursor) {
+    case korvane::CanvasCursor::arrow: return "arrow";
+    case korvane::CanvasCursor::cross: return "cross";
+    case korvane::CanvasCursor::move: return "move";
+    case korvane::CanvasCursor::resize: return "resize";
+    }
+    return "?";
+}
+
 // The installed icon, or the source tree's for a program run where it was built.
 wxIcon ApplicationIcon()
 {
@@ -317,6 +328,8 @@ void CkorvaneDlg::SetCanvasCursor(korvane::CanvasCursor cursor)
     if (cursor == canvasCursor_)
         return;
     canvasCursor_ = cursor;
+    if (testDriver_)
+        testDriver_->Log(std::string("cursor ") + CursorName(cursor));
     switch (cursor) {
     case korvane::CanvasCursor::arrow: SetCursor(wxCursor(wxCURSOR_ARROW)); break;
     case korvane::CanvasCursor::cross: SetCursor(wxCursor(wxCURSOR_CROSS)); break;

@@ -3,6 +3,7 @@
 #include "app/window/html_ctrl.h"
 #include "app/window/korvane_dlg.h"
 #include "app/window/rim_size_dialog.h"
+#include "screen/canvas.h"
 
 #include <wx/modalhook.h>
 #include <wx/process.h>
@@ -245,10 +246,8 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         answers_[kind].push_back(RestAfter(words, 1));
         return true;
     }
-    if (what == "mouse" && count == 4) {
-        SendMouse(words[1], std::atoi(words[2].c_str()), std::atoi(words[3].c_str()));
-        return true;
-    }
+    if (what == "drag-overlay" && count == 3)
+        return DragOverlay(std::atoi(words[1].c_str()), std::atoi(words[2].c_str()));
     if (what == "command" && count >= 2) {
         dialog_->HandleAppCommand(RestAfter(words, 1));
         return true;
@@ -306,13 +305,44 @@ void TestDriver::OnScriptResult(wxWebViewEvent& event)
     click_ = !event.IsError() && event.GetString() == "ok" ? Click::done : Click::missing;
 }
 
-void TestDriver::SendMouse(const std::string& what, int x, int y)
+bool TestDriver::DragOverlay(int dx, int dy)
 {
-    const wxEventType type = what == "down" ? wxEVT_LEFT_DOWN : what == "up" ? wxEVT_LEFT_UP : wxEVT_MOTION;
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetEventObject(dialog_);
-    dialog_->ProcessWindowEvent(event);
+    korvane::Editor& editor = dialog_->EditorOf();
+    const korvane::EditState& state = editor.State();
+    const korvane::Point* pos = korvane::ActiveOverlayPos(state);
+    const korvane::OverlaySize* size = korvane::ActiveOverlaySize(state);
+    if (!pos || !size) {
+        Fail("no overlay to drag");
+        return false;
+    }
+    if (dragProcess_ == 0) {
+        // The overlay's middle on screen, by the last drawing.
+        const korvane::Screen& screen = editor.ScreenState();
+        const long middleX = state.canvasLeft + static_cast<long>(screen.canvasWidth) * (pos->x + size->width / 2) /
+                                                    state.imageWidth;
+        const long middleY = state.canvasTop + screen.canvasHeight -
+                             static_cast<long>(screen.canvasHeight) * (pos->y + size->height / 2) / state.imageHeight;
+        const wxPoint from = dialog_->ClientToScreen(wxPoint(middleX, middleY));
+        Log("canvas " + std::to_string(screen.canvasWidth) + " " + std::to_string(screen.canvasHeight) + " picture " +
+            std::to_string(state.imageWidth) + " " + std::to_string(state.imageHeight));
+        Log("overlay before " + std::to_string(pos->x) + " " + std::to_string(pos->y));
+        // A real pointer through the X server, so the toolkit's own mouse
+        // path is the one that runs.
+        const wxString command = wxString::Format(
+            "xdotool mousemove %d %d sleep 0.3 mousedown 1 mousemove %d %d sleep 0.3 mouseup 1 sleep 0.3", from.x,
+            from.y, from.x + dx, from.y + dy);
+        dragProcess_ = wxExecute(command, wxEXEC_ASYNC);
+        if (dragProcess_ <= 0) {
+            dragProcess_ = 0;
+            Fail("cannot run xdotool");
+        }
+        return false;
+    }
+    if (wxProcess::Exists(dragProcess_))
+        return false;
+    dragProcess_ = 0;
+    Log("overlay after " + std::to_string(pos->x) + " " + std::to_string(pos->y));
+    return true;
 }
 
 bool TestDriver::TakeScreenshot(const std::string& file)

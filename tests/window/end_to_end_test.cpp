@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -130,7 +131,15 @@ protected:
         wxInitAllImageHandlers();
         folder_ = fs::temp_directory_path() / ("korvane-window-test-" + std::to_string(getpid()));
         fs::create_directories(folder_);
-        server_ = korvane::SiteServer::Start(KORVANE_SOURCE_DIR "/tests/window/site");
+        // The small site, with a sticker of our own for the catalogue.
+        const fs::path site = folder_ / "site";
+        fs::copy(KORVANE_SOURCE_DIR "/tests/window/site", site, fs::copy_options::recursive);
+        fs::create_directories(site / "MiniSiteZBQ" / "images" / "stickers");
+        wxImage sticker(200, 100);
+        sticker.SetRGB(wxRect(0, 0, 200, 100), 20, 90, 230);
+        ASSERT_TRUE(sticker.SaveFile((site / "MiniSiteZBQ" / "images" / "stickers" / "decal.bmp").string(),
+                                     wxBITMAP_TYPE_BMP));
+        server_ = korvane::SiteServer::Start(site.string());
         ASSERT_TRUE(server_) << "the test site cannot be served";
     }
 
@@ -255,6 +264,10 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "click left app:dialog_taille\n"
         "wait side index_ok.php\n"
         "wait left bouton_gauche_amorti.php\n"
+        // The catalogue's last character is cut: the link names decal.bmp.
+        "click side app:stick_decal.bmp_\n"
+        "wait command commands1.php\n"
+        "drag-overlay 60 -40\n"
         "answer-save " + saved.string() + "\n"
         "click side app:save\n");
 
@@ -267,9 +280,24 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "command left_plus",
         "finished command left_plus",
         "loaded side " + Page("index_ok.php"),
+        "command stick_decal.bmp_",
+        "cursor cross",
         "command save",
         "done",
     });
+
+    // The sticker followed the pointer: 60 pixels right and 40 up on the
+    // canvas, in picture pixels.
+    int canvasWidth = 0, canvasHeight = 0, pictureWidth = 0, pictureHeight = 0;
+    int beforeX = 0, beforeY = 0, afterX = 0, afterY = 0;
+    for (const std::string& line : log) {
+        std::sscanf(line.c_str(), "canvas %d %d picture %d %d", &canvasWidth, &canvasHeight, &pictureWidth, &pictureHeight);
+        std::sscanf(line.c_str(), "overlay before %d %d", &beforeX, &beforeY);
+        std::sscanf(line.c_str(), "overlay after %d %d", &afterX, &afterY);
+    }
+    ASSERT_GT(canvasWidth, 0) << "no drag";
+    EXPECT_EQ(afterX - beforeX, 60 * pictureWidth / canvasWidth);
+    EXPECT_EQ(afterY - beforeY, 40 * pictureHeight / canvasHeight);
     std::ifstream file(saved, std::ios::binary);
     char magic[2] = {};
     file.read(magic, 2);
