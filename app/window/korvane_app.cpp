@@ -8,9 +8,11 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,8 +28,10 @@ bool CkorvaneApp::OnInit()
     // A windowed program has no console: the detector's progress lines and
     // the writer's messages are for the headless runner, not for whoever
     // started the window from a terminal.
-    if (!std::freopen("/dev/null", "w", stdout))
-        std::fclose(stdout);
+    if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+        dup2(nowhere, STDOUT_FILENO);
+        close(nowhere);
+    }
     // The command line is read by OnRun; the toolkit's own parser would
     // refuse our options.
     SetAppName("korvane");
