@@ -5,8 +5,10 @@
 #include "detect/edge_detector.h"
 
 #include "detect/float_plane.h"
+#include "detect/parallel_runs.h"
 #include "picture_io/truncate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -32,8 +34,10 @@ void PadRow(const Value* row, int w, int pad, std::vector<float>& padded)
     }
 }
 
-// One row of SX from its padded grey row (centre at padded[pad]).
-void SmoothAlongRow(const float* centre, const EdgeMasks& masks, int w, float* out)
+// One row of SX from its padded grey row (centre at padded[pad]). The two
+// products of a tap share their mask value and hold whole numbers below 256,
+// so m * p1 + m * p2 is exactly m * (p1 + p2) in double.
+void SmoothAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
 {
     const double m0 = masks.smoothMask[0];
     for (int j = 0; j < w; ++j)
@@ -41,12 +45,12 @@ void SmoothAlongRow(const float* centre, const EdgeMasks& masks, int w, float* o
     for (int k = 1; k < masks.taps; ++k) {
         const double mk = masks.smoothMask[k];
         for (int j = 0; j < w; ++j)
-            out[j] = static_cast<float>(out[j] + (mk * centre[j + k] + mk * centre[j - k]));
+            out[j] = static_cast<float>(out[j] + mk * (centre[j + k] + centre[j - k]));
     }
 }
 
 // One row of DX from its padded SX row.
-void DeriveAlongRow(const float* centre, const EdgeMasks& masks, int w, float* out)
+void DeriveAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
 {
     for (int j = 0; j < w; ++j)
         out[j] = 0.0f;
@@ -57,106 +61,91 @@ void DeriveAlongRow(const float* centre, const EdgeMasks& masks, int w, float* o
     }
 }
 
-// SX is only ever read within its own row, so it is made a row at a time.
-FloatPlane RowDerivative(const uint8_t* grey, const EdgeMasks& masks, int w, int h)
+// Rows begin .. end - 1 of DX. SX is only ever read within its own row, so
+// it is made a row at a time and never kept as a plane.
+void RowDerivative(const uint8_t* grey, const EdgeMasks& masks, int w, int begin, int end, const FloatPlane& dx)
 {
     const int pad = masks.taps > 0 ? masks.taps - 1 : 0;
     std::vector<float> paddedGrey(w + 2 * pad);
     std::vector<float> smoothed(w);
     std::vector<float> paddedSmoothed(w + 2 * pad);
-    FloatPlane dx = AllocFloatPlane(h, w);
-    for (int i = 0; i < h; ++i) {
+    for (int i = begin; i < end; ++i) {
         PadRow(grey + static_cast<size_t>(i) * w, w, pad, paddedGrey);
         SmoothAlongRow(paddedGrey.data() + pad, masks, w, smoothed.data());
         PadRow(smoothed.data(), w, pad, paddedSmoothed);
         DeriveAlongRow(paddedSmoothed.data() + pad, masks, w, dx[i]);
     }
-    return dx;
 }
 
-FloatPlane SmoothAlongColumns(const uint8_t* grey, const EdgeMasks& masks, int w, int h)
+// One row of SY (the same exact pairing of products as along rows).
+void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
 {
-    FloatPlane sy = AllocFloatPlane(h, w);
     const double m0 = masks.smoothMask[0];
-    for (int i = 0; i < h; ++i) {
-        float* out = sy[i];
-        const uint8_t* row = grey + static_cast<size_t>(i) * w;
+    const uint8_t* row = grey + static_cast<size_t>(i) * w;
+    for (int j = 0; j < w; ++j)
+        out[j] = static_cast<float>(m0 * row[j]);
+    for (int k = 1; k < masks.taps; ++k) {
+        const double mk = masks.smoothMask[k];
+        const uint8_t* __restrict above = grey + static_cast<size_t>(Wrap(i + k, h)) * w;
+        const uint8_t* __restrict below = grey + static_cast<size_t>(Wrap(i - k, h)) * w;
         for (int j = 0; j < w; ++j)
-            out[j] = static_cast<float>(m0 * row[j]);
-        for (int k = 1; k < masks.taps; ++k) {
-            const double mk = masks.smoothMask[k];
-            const uint8_t* above = grey + static_cast<size_t>(Wrap(i + k, h)) * w;
-            const uint8_t* below = grey + static_cast<size_t>(Wrap(i - k, h)) * w;
-            for (int j = 0; j < w; ++j)
-                out[j] = static_cast<float>(out[j] + (mk * above[j] + mk * below[j]));
-        }
+            out[j] = static_cast<float>(out[j] + mk * (above[j] + below[j]));
     }
-    return sy;
 }
 
-FloatPlane DeriveAlongColumns(const FloatPlane& sy, const EdgeMasks& masks, int w, int h)
+// One row of DY.
+void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
 {
-    FloatPlane dy = AllocFloatPlane(h, w);
-    for (int i = 0; i < h; ++i) {
-        float* out = dy[i];
-        for (int k = 1; k < masks.taps; ++k) {
-            const double sk = masks.slopeMask[k];
-            const float* below = sy[Wrap(i - k, h)];
-            const float* above = sy[Wrap(i + k, h)];
-            for (int j = 0; j < w; ++j)
-                out[j] = static_cast<float>(out[j] + (sk * below[j] - sk * above[j]));
-        }
+    for (int k = 1; k < masks.taps; ++k) {
+        const double sk = masks.slopeMask[k];
+        const float* __restrict below = sy[Wrap(i - k, h)];
+        const float* __restrict above = sy[Wrap(i + k, h)];
+        for (int j = 0; j < w; ++j)
+            out[j] = static_cast<float>(out[j] + (sk * below[j] - sk * above[j]));
     }
-    return dy;
 }
 
-// The low eight bits of the unsuppressed magnitude; only the frame keeps it.
-uint8_t RawMagnitude(float norm)
+// Norms, and the low eight bits of the unsuppressed magnitude, which only
+// the outermost frame keeps. A norm is finite and far below 2^31 / 40 (the
+// masks sum to less than 1), so the conversion is in range.
+void NormRow(const float* __restrict xRow, const float* __restrict yRow, float* __restrict norm,
+             uint8_t* __restrict magnitude, int w)
 {
-    return static_cast<uint8_t>(TruncateToInt(40.0 * norm));
-}
-
-bool IsLocalMaximum(const FloatPlane& norm, int i, int j, float xc, float yc)
-{
-    const double g = norm[i][j];
-    const double ax = std::fabs(xc);
-    const double ay = std::fabs(yc);
-    const bool sameSign = static_cast<double>(xc) * yc > 0.0;
-    float ratio;
-    double g1, g2, g3, g4;
-    if (ay > ax) {
-        ratio = static_cast<float>(ax / ay);
-        g2 = norm[i - 1][j];
-        g4 = norm[i + 1][j];
-        g1 = sameSign ? norm[i - 1][j - 1] : norm[i - 1][j + 1];
-        g3 = sameSign ? norm[i + 1][j + 1] : norm[i + 1][j - 1];
-    } else {
-        ratio = static_cast<float>(ay / ax);
-        g2 = norm[i][j + 1];
-        g4 = norm[i][j - 1];
-        g1 = sameSign ? norm[i + 1][j + 1] : norm[i - 1][j + 1];
-        g3 = sameSign ? norm[i - 1][j - 1] : norm[i + 1][j - 1];
+    for (int j = 0; j < w; ++j) {
+        norm[j] = GradientNorm(xRow[j], yRow[j]);
+        magnitude[j] = static_cast<uint8_t>(static_cast<int>(40.0 * norm[j]));
     }
-    const double r = ratio;
-    return g > r * g1 + (1.0 - r) * g2 && g > r * g3 + (1.0 - r) * g4;
 }
 
-void SuppressNonMaxima(const FloatPlane& dx, const FloatPlane& dy, const FloatPlane& norm, uint8_t* magnitude, int w,
-                       int h)
+// One interior row of non-maximum suppression. Both neighbour choices are
+// loaded and the right ones selected, so the row has no branches to guess.
+void SuppressRow(const float* __restrict xRow, const float* __restrict yRow, const float* __restrict below,
+                 const float* __restrict centre, const float* __restrict above, uint8_t* __restrict out, int w)
 {
-    for (int i = 1; i < h - 1; ++i) {
-        uint8_t* out = magnitude + static_cast<size_t>(i) * w;
-        for (int j = 1; j < w - 1; ++j) {
-            const float xc = dx[i][j];
-            const float yc = dy[i][j];
-            out[j] = 0;
-            if (std::fabs(xc) < 0.01 && std::fabs(yc) < 0.01)
-                continue;
-            if (!IsLocalMaximum(norm, i, j, xc, yc))
-                continue;
-            const double scaled = 40.0 * norm[i][j];
-            out[j] = scaled > 255.0 ? 255 : static_cast<uint8_t>(TruncateToInt(scaled));
-        }
+    for (int j = 1; j < w - 1; ++j) {
+        const double xc = xRow[j];
+        const double yc = yRow[j];
+        const double ax = std::fabs(xc);
+        const double ay = std::fabs(yc);
+        const bool flat = (ax < 0.01) & (ay < 0.01);
+        const bool steep = ay > ax;
+        const bool sameSign = xc * yc > 0.0;
+        // A flat pixel stays 0 whatever its ratio; 1 keeps its division defined.
+        const double larger = flat ? 1.0 : (steep ? ay : ax);
+        const double r = static_cast<float>((steep ? ax : ay) / larger);
+        // Rows i - 1 and i + 1 are below and above.
+        const double belowLeft = below[j - 1], belowMiddle = below[j], belowRight = below[j + 1];
+        const double aboveLeft = above[j - 1], aboveMiddle = above[j], aboveRight = above[j + 1];
+        const double left = centre[j - 1], right = centre[j + 1];
+        const double g1 = steep ? (sameSign ? belowLeft : belowRight) : (sameSign ? aboveRight : belowRight);
+        const double g2 = steep ? belowMiddle : right;
+        const double g3 = steep ? (sameSign ? aboveRight : aboveLeft) : (sameSign ? belowLeft : aboveLeft);
+        const double g4 = steep ? aboveMiddle : left;
+        const double g = centre[j];
+        const bool maximum = !flat & (g > r * g1 + (1.0 - r) * g2) & (g > r * g3 + (1.0 - r) * g4);
+        // 40 g is finite and not negative: the conversion is in range.
+        const double scaled = std::min(40.0 * g, 255.0);
+        out[j] = maximum ? static_cast<uint8_t>(static_cast<int>(scaled)) : 0;
     }
 }
 
@@ -168,21 +157,31 @@ void DetectEdges(float sigma, const uint8_t* grey, uint8_t* magnitude, int w, in
     gaussianHalfWidth = masks.taps / 2;
     std::printf("Smoothing with a Gaussian (width = %d) ...\n", 2 * masks.taps + 1);
 
-    FloatPlane sy = SmoothAlongColumns(grey, masks, w, h);
+    FloatPlane sy = AllocFloatPlane(h, w);
+    ForEachRun(h, [&](int begin, int end, int) {
+        for (int i = begin; i < end; ++i)
+            SmoothAlongColumn(grey, masks, w, h, i, sy[i]);
+    });
     std::printf("Convolution with the derivative of a Gaussian...\n");
-    FloatPlane dx = RowDerivative(grey, masks, w, h);
-    FloatPlane dy = DeriveAlongColumns(sy, masks, w, h);
+    FloatPlane dx = AllocFloatPlane(h, w);
+    FloatPlane dy = AllocFloatPlane(h, w);
+    ForEachRun(h, [&](int begin, int end, int) {
+        RowDerivative(grey, masks, w, begin, end, dx);
+        for (int i = begin; i < end; ++i)
+            DeriveAlongColumn(sy, masks, w, h, i, dy[i]);
+    });
     sy.Release();
 
     FloatPlane norm = AllocFloatPlane(h, w);
-    for (int i = 0; i < h; ++i) {
-        uint8_t* out = magnitude + static_cast<size_t>(i) * w;
-        for (int j = 0; j < w; ++j) {
-            norm[i][j] = GradientNorm(dx[i][j], dy[i][j]);
-            out[j] = RawMagnitude(norm[i][j]);
-        }
-    }
-    SuppressNonMaxima(dx, dy, norm, magnitude, w, h);
+    ForEachRun(h, [&](int begin, int end, int) {
+        for (int i = begin; i < end; ++i)
+            NormRow(dx[i], dy[i], norm[i], magnitude + static_cast<size_t>(i) * w, w);
+    });
+    // Interior rows only: the frame keeps the unsuppressed value.
+    ForEachRun(h - 2, [&](int begin, int end, int) {
+        for (int i = begin + 1; i < end + 1; ++i)
+            SuppressRow(dx[i], dy[i], norm[i - 1], norm[i], norm[i + 1], magnitude + static_cast<size_t>(i) * w, w);
+    });
 }
 
 }  // namespace korvane

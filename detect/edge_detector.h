@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace korvane {
@@ -12,7 +13,13 @@ namespace korvane {
 float Gaussian(float x, float sigma);
 float MeanGaussian(float x, float sigma);
 float GaussianDerivative(float x, float sigma);
-float GradientNorm(float a, float b);
+
+inline float GradientNorm(float a, float b)
+{
+    const double ad = a;
+    const double bd = b;
+    return static_cast<float>(std::sqrt(bd * bd + ad * ad));
+}
 
 // The taps kept for one sigma: distances 0 .. taps - 1 on either side.
 struct EdgeMasks {

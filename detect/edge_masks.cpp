@@ -31,13 +31,6 @@ float GaussianDerivative(float x, float sigma)
     return static_cast<float>(Gaussian(x, sigma) * (-static_cast<double>(x) / (sd * sd)));
 }
 
-float GradientNorm(float a, float b)
-{
-    const double ad = a;
-    const double bd = b;
-    return static_cast<float>(std::sqrt(bd * bd + ad * ad));
-}
-
 EdgeMasks BuildEdgeMasks(float sigma)
 {
     EdgeMasks masks;

@@ -5,7 +5,7 @@
 // by bisection instead of by trying all of them.
 #include "detect/wheel_votes.h"
 
-#include "picture_io/truncate.h"
+#include "detect/parallel_runs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,14 +74,9 @@ VoteCaster::VoteLine VoteCaster::MakeLine(int x, int y, float gx, float gv) cons
     const double s = line.slope;
     const double e = line.offset;
     const double h = h_;
-    // o = trunc(v) lies in 0 < o < h exactly when 1 <= v < h. A line that
-    // is not finite (never seen: cos phi is never 0 in double) is tried
-    // cell by cell.
-    line.checked = !std::isfinite(s) || !std::isfinite(e);
-    if (line.checked) {
-        line.first = begin;
-        line.end = end;
-    } else if (s >= 0.0) {
+    // o = trunc(v) lies in 0 < o < h exactly when 1 <= v < h. Slope and
+    // offset are always finite: cos phi is never 0 in double.
+    if (s >= 0.0) {
         line.first = FirstReached(begin, end, [&](int k) { return k * s + e >= 1.0; });
         line.end = FirstReached(line.first, end, [&](int k) { return !(k * s + e < h); });
     } else {
@@ -91,58 +86,81 @@ VoteCaster::VoteLine VoteCaster::MakeLine(int x, int y, float gx, float gv) cons
     return line;
 }
 
-int VoteCaster::LineOf(int x, int y)
+void VoteCaster::CollectPassLines(const uint8_t* edges)
 {
-    const size_t at = static_cast<size_t>(y) * w_ + x;
-    if (lineIndex_[at] != unknownLine)
-        return lineIndex_[at];
-    const float gx = planes_.gx[at];
-    const float gv = planes_.gv[at];
-    if (gx == 0.0f && gv == 0.0f) {
-        lineIndex_[at] = noLine;
-        return noLine;
-    }
-    const VoteLine line = MakeLine(x, y, gx, gv);
-    lineIndex_[at] = static_cast<int>(lines_.size());
-    lines_.push_back(line);
-    return lineIndex_[at];
-}
-
-void VoteCaster::CastCheckedVotes(const VoteLine& line, uint8_t* votes) const
-{
-    for (int k = line.first; k < line.end; ++k) {
-        const int o = TruncateToInt(k * line.slope + line.offset);
-        if (o > 0 && o < h_) {
-            uint8_t& counter = votes[static_cast<size_t>(o) * w_ + k];
-            counter += counter != 255;
-        }
-    }
-}
-
-void VoteCaster::CastVotes(const uint8_t* edges, uint8_t* votes)
-{
-    std::fill(votes, votes + static_cast<size_t>(w_) * h_, uint8_t{0});
+    passLines_.clear();
+    newPixels_.clear();
+    const int known = static_cast<int>(lines_.size());
     for (int y = 0; y < h_; ++y) {
         const uint8_t* edgeRow = edges + static_cast<size_t>(y) * w_;
         for (int x = 0; x < w_; ++x) {
             if (edgeRow[x] != 0)
                 continue;
-            const int index = LineOf(x, y);
-            if (index < 0)
-                continue;
-            const VoteLine& line = lines_[index];
-            if (line.checked) {
-                CastCheckedVotes(line, votes);
-                continue;
+            const size_t at = static_cast<size_t>(y) * w_ + x;
+            int& index = lineIndex_[at];
+            if (index == unknownLine) {
+                // With both gradients 0 the slope is not a number: no vote.
+                if (planes_.gx[at] == 0.0f && planes_.gv[at] == 0.0f) {
+                    index = noLine;
+                } else {
+                    index = known + static_cast<int>(newPixels_.size());
+                    newPixels_.push_back({x, y});
+                }
             }
-            for (int k = line.first; k < line.end; ++k) {
-                // In range by construction of first and end.
-                const int o = static_cast<int>(k * line.slope + line.offset);
-                uint8_t& counter = votes[static_cast<size_t>(o) * w_ + k];
-                counter += counter != 255;
-            }
+            if (index >= 0)
+                passLines_.push_back(index);
         }
     }
+    lines_.resize(lines_.size() + newPixels_.size());
+    ForEachRun(static_cast<int>(newPixels_.size()), [&](int begin, int end, int) {
+        for (int n = begin; n < end; ++n) {
+            const auto [x, y] = newPixels_[n];
+            const size_t at = static_cast<size_t>(y) * w_ + x;
+            lines_[known + n] = MakeLine(x, y, planes_.gx[at], planes_.gv[at]);
+        }
+    });
+}
+
+void VoteCaster::CastLine(VoteLine line, uint8_t* votes) const
+{
+    for (int k = line.first; k < line.end; ++k) {
+        // In range by construction of first and end.
+        const int o = static_cast<int>(k * line.slope + line.offset);
+        uint8_t& counter = votes[static_cast<size_t>(o) * w_ + k];
+        counter += counter != 255;
+    }
+}
+
+// Each run counts its share of the lines in a plane of its own; a counter
+// saturating at 255 ends the same whatever the order of its increments, and
+// adding the planes with saturation gives that same end.
+void VoteCaster::CastVotes(const uint8_t* edges, uint8_t* votes)
+{
+    CollectPassLines(edges);
+    const size_t size = static_cast<size_t>(w_) * h_;
+    const int lineCount = static_cast<int>(passLines_.size());
+    const int runs = RunCount(lineCount);
+    runPlanes_.resize(runs - 1);
+    ForEachRun(lineCount, [&](int begin, int end, int run) {
+        uint8_t* plane = votes;
+        if (run > 0) {
+            runPlanes_[run - 1].assign(size, 0);
+            plane = runPlanes_[run - 1].data();
+        } else {
+            std::fill(votes, votes + size, uint8_t{0});
+        }
+        for (int n = begin; n < end; ++n)
+            CastLine(lines_[passLines_[n]], plane);
+    });
+    if (runs == 1)
+        return;
+    ForEachRun(h_, [&](int begin, int end, int) {
+        const size_t first = static_cast<size_t>(begin) * w_;
+        const size_t last = static_cast<size_t>(end) * w_;
+        for (const std::vector<uint8_t>& plane : runPlanes_)
+            for (size_t i = first; i < last; ++i)
+                votes[i] = static_cast<uint8_t>(std::min(votes[i] + plane[i], 255));
+    });
 }
 
 void SharpenPeaks(const uint8_t* votes, uint8_t* peaks, int w, int h)

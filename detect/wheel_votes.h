@@ -33,21 +33,28 @@ private:
         double offset = 0.0;
         int first = 0;
         int end = 0;
-        bool checked = false;  // every cell's row must still be checked
     };
 
     static constexpr int unknownLine = -1;
     static constexpr int noLine = -2;
 
-    int LineOf(int x, int y);
+    struct Pixel {
+        int x = 0;
+        int y = 0;
+    };
+
+    void CollectPassLines(const uint8_t* edges);
     VoteLine MakeLine(int x, int y, float gx, float gv) const;
-    void CastCheckedVotes(const VoteLine& line, uint8_t* votes) const;
+    void CastLine(VoteLine line, uint8_t* votes) const;
 
     const GradientPlanes& planes_;
     int w_;
     int h_;
     std::vector<int> lineIndex_;
     std::vector<VoteLine> lines_;
+    std::vector<int> passLines_;        // lines of this pass's edge pixels
+    std::vector<Pixel> newPixels_;      // pixels whose line this pass adds
+    std::vector<std::vector<uint8_t>> runPlanes_;  // counters of runs 1, 2, ...
 };
 
 // The 5 x 5 sharpening of the vote plane (asymmetric: the cell two columns

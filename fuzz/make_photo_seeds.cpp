@@ -1,19 +1,18 @@
 // Writes the seed corpora of the photo fuzzers: small good photos of each
 // format (some that need padding removal, some that need fitting) and the
 // refused kinds the tests know, all made by our own code.
+#include "fuzz/seed_files.h"
 #include "tests/picture_io/sample_photos.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <utility>
 
 namespace {
 
 using namespace korvane::samples;
 namespace fs = std::filesystem;
 
-using Seeds = std::vector<std::pair<std::string, Bytes>>;
+using korvane::seeds::Seeds;
+using korvane::seeds::WriteSeeds;
 
 Bytes Pattern(int width, int height)
 {
@@ -72,33 +71,12 @@ Seeds PpmSeeds()
             {"cut_in_half.ppm", Cut(good, good.size() / 2)}};
 }
 
-bool WriteSeeds(const fs::path& folder, const Seeds& seeds)
-{
-    fs::create_directories(folder);
-    for (const auto& [name, bytes] : seeds) {
-        std::ofstream out(folder / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (bytes.empty() || !out)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SEEDS_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const fs::path root = argv[1];
-    const bool written = WriteSeeds(root / "fuzz_photo_bmp", BmpSeeds()) &&
-                         WriteSeeds(root / "fuzz_photo_jpeg", JpegSeeds()) &&
-                         WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds());
-    if (!written) {
-        std::fprintf(stderr, "%s: could not write the seeds under %s\n", argv[0], argv[1]);
-        return 1;
-    }
-    return 0;
+    return korvane::seeds::SeedMakerMain(argc, argv, [](const fs::path& root) {
+        return WriteSeeds(root / "fuzz_photo_bmp", BmpSeeds()) && WriteSeeds(root / "fuzz_photo_jpeg", JpegSeeds()) &&
+               WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds());
+    });
 }

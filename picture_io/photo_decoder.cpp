@@ -43,10 +43,34 @@ int LoadFlags(PhotoFormat format)
     return format == PhotoFormat::jpeg ? JPEG_CMYK : 0;
 }
 
+// FreeImage 3.18 refuses a Windows BMP whose information header is one of
+// the later, longer versions (52, 56, 108 or 124 bytes, as ImageMagick and
+// GIMP write), although each begins with the 40-byte header it reads and
+// the rows are found by the offset in the file header. The extra fields
+// describe colour spaces. Given a copy whose size field says 40, it reads
+// the file as every other viewer does. Nothing when no copy is needed.
+std::vector<uint8_t> WithPlainInfoHeader(PhotoFormat format, const uint8_t* data, size_t size)
+{
+    constexpr size_t sizeField = 14;
+    if (format != PhotoFormat::bmp || size < sizeField + 4)
+        return {};
+    const uint32_t headerSize = data[sizeField] | data[sizeField + 1] << 8 | data[sizeField + 2] << 16 |
+                                static_cast<uint32_t>(data[sizeField + 3]) << 24;
+    if (headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124)
+        return {};
+    std::vector<uint8_t> copy(data, data + size);
+    copy[sizeField] = 40;
+    copy[sizeField + 1] = copy[sizeField + 2] = copy[sizeField + 3] = 0;
+    return copy;
+}
+
 BitmapHandle Load(PhotoFormat format, const uint8_t* data, size_t size, int extraFlags)
 {
     if (data == nullptr || size == 0 || size > std::numeric_limits<DWORD>::max())
         return nullptr;
+    const std::vector<uint8_t> plain = WithPlainInfoHeader(format, data, size);
+    if (!plain.empty())
+        data = plain.data();
     // A memory stream opened on existing bytes is read-only; the cast is its API's.
     std::unique_ptr<FIMEMORY, MemoryCloser> memory(
         FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));

@@ -52,36 +52,40 @@ LoadedPhoto FitPhoto(std::vector<uint8_t> decoded, int width, int height)
     return photo;
 }
 
-// The whole of a regular file, or nothing. Opened without blocking so that
-// a named pipe cannot hang the program; only regular files are read.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, PhotoRefusal& refusal)
+struct FileBytes {
+    PhotoRefusal refusal = PhotoRefusal::none;
+    std::vector<uint8_t> bytes;
+};
+
+// The whole of a regular file. Opened without blocking so that a named pipe
+// cannot hang the program; only regular files are read.
+FileBytes ReadWholeFile(const std::string& path)
 {
-    refusal = PhotoRefusal::unreadable;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
-    std::optional<std::vector<uint8_t>> bytes;
+        return {PhotoRefusal::unreadable, {}};
+    FileBytes file;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        if (info.st_size > maxPhotoFileBytes) {
-            refusal = PhotoRefusal::tooLarge;
-        } else {
-            bytes.emplace(static_cast<size_t>(info.st_size));
-            size_t got = 0;
-            while (got < bytes->size()) {
-                const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                got += static_cast<size_t>(n);
-            }
-            // A file that shrank while being read is read as far as it goes.
-            bytes->resize(got);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        file.refusal = PhotoRefusal::unreadable;
+    } else if (info.st_size > maxPhotoFileBytes) {
+        file.refusal = PhotoRefusal::tooLarge;
+    } else {
+        file.bytes.resize(static_cast<size_t>(info.st_size));
+        size_t got = 0;
+        while (got < file.bytes.size()) {
+            const ssize_t n = ::read(fd, file.bytes.data() + got, file.bytes.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
         }
+        // A file that shrank while being read is read as far as it goes.
+        file.bytes.resize(got);
     }
     ::close(fd);
-    return bytes;
+    return file;
 }
 
 }  // namespace
@@ -129,11 +133,10 @@ LoadedPhoto LoadPhotoFile(const std::string& path)
 {
     if (!PhotoFormatFromName(path))
         return Refused(PhotoRefusal::unsupportedFormat);
-    PhotoRefusal refusal = PhotoRefusal::none;
-    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, refusal);
-    if (!bytes)
-        return Refused(refusal);
-    return LoadPhotoMemory(path, bytes->data(), bytes->size());
+    const FileBytes file = ReadWholeFile(path);
+    if (file.refusal != PhotoRefusal::none)
+        return Refused(file.refusal);
+    return LoadPhotoMemory(path, file.bytes.data(), file.bytes.size());
 }
 
 std::string RefusalText(PhotoRefusal refusal)

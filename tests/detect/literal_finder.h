@@ -9,6 +9,7 @@
 #include "detect/wheel_stages.h"
 #include "picture_io/truncate.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>

@@ -11,7 +11,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -219,7 +221,7 @@ TEST_F(BmpFile, WriteFailingMidwayLeavesTheOldFileIntact)
         std::fflush(stdout);
         std::_Exit(failure == WriteFailure::cannotWrite ? 7 : 1);
     };
-    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(failMidway(), testing::ExitedWithCode(7), "");
     EXPECT_TRUE(HoldsOldFile(target));
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"car.bmp"});

@@ -103,6 +103,20 @@ TEST_F(PhotoFile, CmykJpegIsRefused)
     EXPECT_EQ(LoadPhotoFile(cmyk).refusal, PhotoRefusal::notTwentyFourBits);
 }
 
+// ImageMagick writes BMPs with the version 5 header by default.
+TEST_F(PhotoFile, BmpWrittenByImageMagickGivesThePicture)
+{
+    if (!testfiles::HaveImageMagick())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    const Bytes pixels = samples::PatternPixels(601, 300);
+    const std::string ppm = Write("car.ppm", samples::Ppm(pixels, 601, 300));
+    const std::string bmp = (folder_ / "car.bmp").string();
+    ASSERT_EQ(std::system(("convert '" + ppm + "' '" + bmp + "'").c_str()), 0);
+    const LoadedPhoto photo = LoadPhotoFile(bmp);
+    ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+    EXPECT_TRUE(photo.pixels == pixels);
+}
+
 // An unscaled photo against an independent decoder: same pixels, same
 // orientation (bottom row first), same channel order.
 TEST(RealPhotos, UnscaledPhotoMatchesAnotherDecoder)

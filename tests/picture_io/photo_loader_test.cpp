@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <functional>
 
 namespace korvane {
@@ -70,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"smallest JPEG", "car.jpg", [] { return PatternJpeg(500, 200); }, R::none, 500, 200},
         AcceptCase{"text PPM", "car.ppm",
                    [] { return samples::PpmText(samples::PatternPixels(600, 300), 600, 300); }, R::none, 600, 300},
+        AcceptCase{"version 4 BMP header", "car.bmp",
+                   [] { return samples::WithLongerInfoHeader(PatternBmp(600, 300), 108); }, R::none, 600, 300},
+        AcceptCase{"version 5 BMP header", "car.bmp",
+                   [] { return samples::WithLongerInfoHeader(PatternBmp(600, 300), 124); }, R::none, 600, 300},
+        AcceptCase{"version 5 BMP cut off", "car.bmp",
+                   [] { return samples::Cut(samples::WithLongerInfoHeader(PatternBmp(600, 300), 124), 200000); },
+                   R::unreadable},
         AcceptCase{"upper-case extension", "CAR.BMP", [] { return PatternBmp(600, 300); }, R::none, 600, 300},
         AcceptCase{"jpeg extension", "car.jpeg", [] { return PatternJpeg(600, 300); }, R::none, 600, 300},
         AcceptCase{"too narrow", "car.bmp", [] { return PatternBmp(499, 800); }, R::tooSmall},
@@ -169,6 +179,18 @@ TEST(PhotoLoading, RowPaddingIsRemovedWithoutShear)
             EXPECT_EQ(photo.pixels.size(), static_cast<size_t>(width) * 3 * 210);
             EXPECT_TRUE(photo.pixels == pixels);
         }
+    }
+}
+
+// Later BMP header versions carry the same rows after a longer header.
+TEST(PhotoLoading, LongerBmpHeadersGiveTheSamePicture)
+{
+    const Bytes pixels = samples::PatternPixels(503, 200);
+    for (uint32_t headerSize : {52u, 56u, 108u, 124u}) {
+        SCOPED_TRACE(headerSize);
+        const LoadedPhoto photo = Load("car.bmp", samples::WithLongerInfoHeader(samples::Bmp24(pixels, 503, 200), headerSize));
+        ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+        EXPECT_TRUE(photo.pixels == pixels);
     }
 }
 

@@ -120,6 +120,18 @@ inline Bytes BmpOfDepth(int width, int height, int bitsPerPixel, int64_t pixelBy
     return file;
 }
 
+// The same BMP with a later, longer information header (108 bytes for
+// version 4, 124 for version 5): the extra colour-space fields left zero.
+inline Bytes WithLongerInfoHeader(Bytes bmp, uint32_t headerSize)
+{
+    const uint32_t extra = headerSize - 40;
+    bmp.insert(bmp.begin() + 54, extra, 0);
+    Put32(bmp, 2, static_cast<uint32_t>(bmp.size()));
+    Put32(bmp, 10, 54 + extra);
+    Put32(bmp, 14, headerSize);
+    return bmp;
+}
+
 // A header that claims a picture of any size, with no rows after it.
 inline Bytes BmpHeaderClaiming(int width, int height)
 {

@@ -44,7 +44,6 @@ struct CarShape {
     int roofY = 0;
     int cabinLeft = 0;
     int cabinRight = 0;
-    int archRadius = 0;
     std::array<SyntheticWheel, 2> wheels{};
 };
 
@@ -61,8 +60,8 @@ CarShape ShapeFor(const SyntheticCarOptions& o)
         wheel.y = wheelY;
         wheel.tyreRadius = tyre;
         wheel.rimRadius = static_cast<int>(o.rimShare * tyre);
+        wheel.archRadius = tyre + tyre / 6;
     }
-    s.archRadius = tyre + tyre / 6;
     s.bodyLeft = s.wheels[0].x - 17 * tyre / 10;
     s.bodyRight = s.wheels[1].x + 19 * tyre / 10;
     s.bodyBottom = s.groundY + 4 * tyre / 10;
@@ -128,7 +127,7 @@ Colour CarPixel(const SyntheticCarOptions& o, const CarShape& s, int x, int y)
         if (!drawn[k])
             continue;
         const double d = Distance(x, y, wheel.x, wheel.y);
-        if (d <= s.archRadius && y >= s.bodyBottom - 1)
+        if (d <= wheel.archRadius && y >= s.bodyBottom - 1)
             colour = Grey(18);
         if (d <= wheel.tyreRadius)
             colour = Grey(35);

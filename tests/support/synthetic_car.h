@@ -15,6 +15,7 @@ struct SyntheticWheel {
     int y = 0;
     int tyreRadius = 0;
     int rimRadius = 0;
+    int archRadius = 0;  // the dark wheel arch cut into the body around the tyre
 };
 
 struct SyntheticCarOptions {
@@ -32,7 +33,7 @@ struct SyntheticCarOptions {
     std::array<uint8_t, 3> bodyColour{40, 40, 170};  // blue, green, red
     bool shadow = true;
     int noise = 0;       // amplitude of uniform noise added to every channel
-    int blurPasses = 0;  // 3 x 3 box blurs applied at the end
+    int blurPasses = 1;  // 3 x 3 box blurs applied at the end (a lens is never sharp)
     uint32_t seed = 1;
 };
 

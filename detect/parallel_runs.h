@@ -1,0 +1,24 @@
+// Spreading row-wise work over the processor's cores. Every run writes only
+// its own rows (or its own buffer), so results do not depend on how many
+// runs there are.
+#pragma once
+
+#include <functional>
+
+namespace korvane {
+
+// Splits 0 .. count - 1 into consecutive runs, calls work(begin, end, run)
+// for each, on the calling thread and on helper threads, and returns when all
+// are done. run counts from 0 up to RunCount(count) - 1; run 0 is on the
+// calling thread.
+void ForEachRun(int count, const std::function<void(int begin, int end, int run)>& work);
+
+// How many runs ForEachRun makes of count items.
+int RunCount(int count);
+
+// At most this many runs from now on (1: everything on the calling thread);
+// 0 restores the default, one per core up to eight. For the benchmarks and
+// for tests that check that the number of runs changes nothing.
+void LimitRuns(int runs);
+
+}  // namespace korvane

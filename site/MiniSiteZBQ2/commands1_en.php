@@ -1,0 +1,20 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width">
+<title>korvane</title>
+<link rel="stylesheet" href="korvane.css">
+</head>
+<body class="strip">
+<header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Virtual tuning</span></header>
+<a class="button" href="app:open">Open</a>
+<a class="button primary" href="app:save">Save</a>
+<a class="button" href="app:avant_apres">Before / After</a>
+<a class="button" href="app:sepia">Sepia</a>
+<a class="button" href="app:reset">Remove all</a>
+<a class="button" href="app:connexion">Menu</a>
+<a class="button" href="app:pzbqs">Start over</a>
+<span class="spacer"></span>
+</body>
+</html>

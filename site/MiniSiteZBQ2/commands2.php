@@ -1,0 +1,18 @@
+<!DOCTYPE html>
+<html lang="fr">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width">
+<title>korvane</title>
+<link rel="stylesheet" href="korvane.css">
+</head>
+<body class="strip">
+<header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Simulateur de tuning</span></header>
+<a class="button" href="app:open">Ouvrir une photo</a>
+<a class="button primary" href="app:detect">Détecter les roues</a>
+<a class="button" href="app:save">Enregistrer</a>
+<a class="button" href="app:pzbqs">Recommencer</a>
+<p class="say">Ouvrir, détecter, puis vérifiez les cercles à droite.</p>
+<span class="spacer"></span>
+</body>
+</html>

@@ -1,0 +1,18 @@
+<!DOCTYPE html>
+<html lang="fr">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width">
+<title>korvane</title>
+<link rel="stylesheet" href="korvane.css">
+</head>
+<body class="strip">
+<header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Simulateur de tuning</span></header>
+<a class="button" href="app:open">Ouvrir</a>
+<a class="button" href="app:save">Enregistrer</a>
+<a class="button" href="app:detect">Détecter les roues</a>
+<a class="button primary" href="app:connexion">Menu</a>
+<a class="button" href="app:pzbqs">Recommencer</a>
+<span class="spacer"></span>
+</body>
+</html>

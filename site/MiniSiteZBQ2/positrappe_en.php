@@ -1,0 +1,20 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=360">
+<title>korvane — Place the fuel flap</title>
+<link rel="stylesheet" href="korvane.css">
+</head>
+<body class="side">
+<header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Virtual tuning</span></header>
+<h1>Place the fuel-flap cover</h1>
+<div class="adjust">
+<div><span class="label">Move</span><div class="pad"><a class="button up" href="app:trappe_up" title="Up">↑</a><a class="button left" href="app:trappe_left" title="Left">←</a><a class="button right" href="app:trappe_right" title="Right">→</a><a class="button down" href="app:trappe_down" title="Down">↓</a></div></div>
+<div class="sizes-block" style="flex:1"><span class="label">Size</span><div class="sizes"><a class="button" href="app:trappe_plus">+ Larger</a><a class="button" href="app:trappe_moins">− Smaller</a><a class="button" href="app:trappe_reverse">⇆ Mirror</a></div></div>
+</div>
+<p class="hint">Mirror flips the item and places it near the right wheel. Tip: you can also drag it with the mouse on the photo.</p>
+
+<div class="footer-links"><a class="link" href="simutrappe_en.php">Another cover</a><a class="link" href="index_ok_en.php">← Back to the menu</a></div>
+</body>
+</html>

@@ -1,0 +1,231 @@
+// The local server of the bundled site: what it serves, and everything it
+// refuses to serve.
+#include "server/site_server.h"
+#include "tests/server/raw_http.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::HeaderValue;
+using test::RawExchange;
+using test::RawResponse;
+
+constexpr const char* secretMarker = "the secret next to the site";
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A site folder with a page, a strip, a style sheet and an image, a secret
+// file beside it, and symbolic links leading in and out.
+class SiteServerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/korvane-site-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        top_ = pattern;
+        site_ = top_ / "site";
+        WriteFile(site_ / "MiniSiteZBQ2/page.php", "<!doctype html><p>page</p>");
+        WriteFile(site_ / "MiniSiteZBQ2/strip.htm", "<!doctype html><p>strip</p>");
+        WriteFile(site_ / "MiniSiteZBQ2/site.css", "body{margin:0}");
+        WriteFile(site_ / "MiniSiteZBQ2/notes.txt", "not a kind of file the site serves");
+        WriteFile(site_ / "MiniSiteZBQ2/.hidden.php", secretMarker);
+        WriteFile(site_ / "MiniSiteZBQ/images/jante.bmp", std::string("BM\0\x01\x02\xff", 6));
+        WriteFile(top_ / "secret.txt", secretMarker);
+        WriteFile(top_ / "secret.php", secretMarker);
+        fs::create_symlink(top_ / "secret.php", site_ / "escape.php");
+        fs::create_directory_symlink(top_, site_ / "up");
+        fs::create_symlink("MiniSiteZBQ2/page.php", site_ / "inner.php");
+        server_ = SiteServer::Start(site_.string());
+        ASSERT_NE(server_, nullptr);
+        port_ = std::stoi(server_->RootUrl().substr(std::string("http://127.0.0.1:").size()));
+    }
+
+    void TearDown() override
+    {
+        server_.reset();
+        fs::remove_all(top_);
+    }
+
+    RawResponse Request(const std::string& method, const std::string& target)
+    {
+        const auto response = RawExchange(port_, method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                                     std::to_string(port_) + "\r\nConnection: close\r\n\r\n");
+        EXPECT_TRUE(response) << "no answer to " << method << " " << target;
+        return response.value_or(RawResponse{});
+    }
+
+    fs::path top_;
+    fs::path site_;
+    std::unique_ptr<SiteServer> server_;
+    int port_ = 0;
+};
+
+TEST_F(SiteServerTest, RootUrlIsLoopbackWithItsOwnPort)
+{
+    EXPECT_TRUE(std::regex_match(server_->RootUrl(), std::regex(R"(http://127\.0\.0\.1:[1-9][0-9]*/)")))
+        << server_->RootUrl();
+    const auto second = SiteServer::Start(site_.string());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->RootUrl(), server_->RootUrl());
+}
+
+TEST_F(SiteServerTest, ServesEachKindOfFileWithItsTypeAndNoCaching)
+{
+    const struct {
+        const char* path;
+        const char* type;
+    } cases[] = {
+        {"MiniSiteZBQ2/page.php", "text/html; charset=utf-8"},
+        {"MiniSiteZBQ2/strip.htm", "text/html; charset=utf-8"},
+        {"MiniSiteZBQ2/site.css", "text/css; charset=utf-8"},
+        {"MiniSiteZBQ/images/jante.bmp", "image/bmp"},
+        {"inner.php", "text/html; charset=utf-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const RawResponse response = Request("GET", std::string("/") + c.path);
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(HeaderValue(response, "Content-Type"), c.type);
+        EXPECT_EQ(HeaderValue(response, "Cache-Control"), "no-store");
+        std::ifstream in(site_ / c.path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(response.body, bytes);
+    }
+}
+
+TEST_F(SiteServerTest, QueryPartDoesNotChangeTheFile)
+{
+    const RawResponse response = Request("GET", "/MiniSiteZBQ2/page.php?lang=en&x=%2e%2e");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "<!doctype html><p>page</p>");
+}
+
+TEST_F(SiteServerTest, HeadGivesTheHeadersWithoutTheBody)
+{
+    const RawResponse response = Request("HEAD", "/MiniSiteZBQ/images/jante.bmp");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(HeaderValue(response, "Content-Type"), "image/bmp");
+    EXPECT_EQ(HeaderValue(response, "Content-Length"), "6");
+    EXPECT_EQ(response.body, "");
+}
+
+class RefusedTarget : public SiteServerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedTarget, AnswersNotFoundAndLeaksNothing)
+{
+    std::string target = GetParam();
+    // Placeholders for what only the fixture knows.
+    target = std::regex_replace(target, std::regex("TOP"), top_.string().substr(1));
+    target = std::regex_replace(target, std::regex("PORT"), std::to_string(port_));
+    SCOPED_TRACE(target);
+    const RawResponse response = Request("GET", target);
+    EXPECT_GE(response.status, 400);
+    EXPECT_LT(response.status, 500);
+    EXPECT_EQ(response.body.find(secretMarker), std::string::npos);
+    EXPECT_EQ(response.body.find("page.php"), std::string::npos) << "looks like a listing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Traversal, RefusedTarget,
+    testing::Values("/../secret.txt", "/../secret.php", "/MiniSiteZBQ2/../../secret.php", "/%2e%2e/secret.php",
+                    "/%2E%2E/secret.php", "/MiniSiteZBQ2/%2e%2e/%2e%2e/secret.php", "/..%2fsecret.php",
+                    "/%2e%2e%2fsecret.php", "/%252e%252e/secret.php", "/%252e%252e%252fsecret.php",
+                    "/%%32%65%%32%65/secret.php", "/..%5csecret.php", "/..\\secret.php", "/.%2e/secret.php",
+                    "/MiniSiteZBQ2/./page.php", "//secret.php", "/%2fTOP/secret.php", "//TOP/secret.php",
+                    "/TOP/secret.php", "http://127.0.0.1:PORT/../secret.php", "secret.php",
+                    "/%c0%ae%c0%ae/secret.php", "/escape.php", "/up/secret.php", "/MiniSiteZBQ2/.hidden.php",
+                    "/MiniSiteZBQ2/page.php%00.bmp", "/MiniSiteZBQ2/page.php/"));
+
+INSTANTIATE_TEST_SUITE_P(NoListingNoOtherFiles, RefusedTarget,
+                         testing::Values("/", "/MiniSiteZBQ2/", "/MiniSiteZBQ2", "/MiniSiteZBQ/images/",
+                                         "/MiniSiteZBQ2/missing.php", "/MiniSiteZBQ2/notes.txt"));
+
+TEST_F(SiteServerTest, OnlyGetAndHeadAreAnswered)
+{
+    for (const char* method : {"POST", "PUT", "DELETE", "PATCH", "OPTIONS"}) {
+        SCOPED_TRACE(method);
+        const RawResponse response = Request(method, "/MiniSiteZBQ2/page.php");
+        EXPECT_EQ(response.status, 405);
+        EXPECT_EQ(HeaderValue(response, "Allow"), "GET, HEAD");
+        EXPECT_EQ(response.body.find("page"), std::string::npos);
+    }
+    for (const char* method : {"TRACE", "CONNECT", "BREW"}) {
+        SCOPED_TRACE(method);
+        const RawResponse response = Request(method, "/MiniSiteZBQ2/page.php");
+        EXPECT_GE(response.status, 400);
+        EXPECT_EQ(response.body.find("page"), std::string::npos);
+    }
+}
+
+TEST_F(SiteServerTest, RequestsNamingAnotherHostAreRefused)
+{
+    const auto response =
+        RawExchange(port_, "GET /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: evil.example:80\r\nConnection: close\r\n\r\n");
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 400);
+    const auto byName = RawExchange(port_, "GET /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: localhost:" +
+                                               std::to_string(port_) + "\r\nConnection: close\r\n\r\n");
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byName->status, 200);
+}
+
+TEST_F(SiteServerTest, ManyConnectionsAtOnceAreAllAnswered)
+{
+    // More than the worker threads, as four panes and downloads can be.
+    constexpr int connections = 24;
+    std::vector<int> statuses(connections, 0);
+    std::vector<std::thread> clients;
+    for (int i = 0; i < connections; ++i) {
+        clients.emplace_back([this, i, &statuses] {
+            const auto response = RawExchange(port_, "GET /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                                         std::to_string(port_) + "\r\n\r\n");
+            statuses[i] = response ? response->status : -1;
+        });
+    }
+    for (auto& client : clients)
+        client.join();
+    for (int i = 0; i < connections; ++i)
+        EXPECT_EQ(statuses[i], 200) << "connection " << i;
+}
+
+TEST_F(SiteServerTest, StopsListeningWhenDestroyed)
+{
+    const int port = port_;
+    server_.reset();
+    EXPECT_FALSE(RawExchange(port, "GET /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: x\r\n\r\n"));
+}
+
+TEST(SiteServerStart, RefusesAFolderThatIsNotThere)
+{
+    EXPECT_EQ(SiteServer::Start("/nonexistent/korvane/site"), nullptr);
+    EXPECT_EQ(SiteServer::Start(KORVANE_SOURCE_DIR "/CMakeLists.txt"), nullptr);
+}
+
+TEST(SiteServerStart, ServesTheBundledSite)
+{
+    const auto server = SiteServer::Start(KORVANE_SOURCE_DIR "/site");
+    ASSERT_NE(server, nullptr);
+    const int port = std::stoi(server->RootUrl().substr(std::string("http://127.0.0.1:").size()));
+    const auto response = RawExchange(port, "GET /MiniSiteZBQ2/start.php HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                                std::to_string(port) + "\r\n\r\n");
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(HeaderValue(*response, "Content-Type"), "text/html; charset=utf-8");
+    EXPECT_NE(response->body.find("app:french"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvane
