@@ -4,98 +4,28 @@
 #include "app/window/canvas_picture.h"
 #include "screen/canvas.h"
 #include "server/site_server.h"
+#include "tests/window/window_run.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/init.h>
-#include <wx/webview.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int screenWidth = 1280;
-constexpr int screenHeight = 1024;
-constexpr auto runTimeout = std::chrono::seconds(180);
+using namespace korvane::testing;
 
-bool OnPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        if (!folder.empty() && access((fs::path(folder) / program).c_str(), X_OK) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Runs korvane on a fresh X server with the script; its exit status, or -1
-// when it had to be killed.
-int RunKorvane(const std::string& siteRoot, const fs::path& script, const fs::path& log)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("KORVANE_TEST_SCRIPT", script.c_str(), 1);
-        setenv("KORVANE_TEST_LOG", log.c_str(), 1);
-        // WebKit's sandbox refuses to start for root, as CI runs; never
-        // for anyone else.
-        if (geteuid() == 0)
-            setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
-        setpgid(0, 0);
-        const std::string screen = "-screen 0 " + std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
-        execlp("xvfb-run", "xvfb-run", "-a", "-s", screen.c_str(), KORVANE_PROGRAM, "--site-root", siteRoot.c_str(),
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + runTimeout;
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(-child, SIGKILL);
-            waitpid(child, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::string> LinesOf(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// Every expected line appears in the log, in this order.
-void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected)
-{
-    size_t at = 0;
-    for (const std::string& line : expected) {
-        while (at < log.size() && log[at] != line)
-            ++at;
-        EXPECT_LT(at, log.size()) << "missing, or out of order, in the log: " << line;
-        if (at == log.size())
-            return;
-        ++at;
-    }
-}
+constexpr int screenWidth = testScreenWidth;
+constexpr int screenHeight = testScreenHeight;
 
 // A 24-bit photo with smooth gradients and hard edges, 800 x 400: both
 // the stretch and the placement show in it.
@@ -124,10 +54,8 @@ class EndToEnd : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!OnPath("xvfb-run") || !OnPath("Xvfb") || !OnPath("import"))
-            GTEST_SKIP() << "needs xvfb-run, Xvfb and ImageMagick's import";
-        if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
-            GTEST_SKIP() << "no web view backend";
+        if (const std::string why = WhyNoWindow(); !why.empty())
+            GTEST_SKIP() << why;
         wxInitAllImageHandlers();
         folder_ = fs::temp_directory_path() / ("korvane-window-test-" + std::to_string(getpid()));
         fs::create_directories(folder_);
@@ -152,20 +80,7 @@ protected:
     // Runs the script; the log once the window has closed.
     std::vector<std::string> Run(const std::string& steps)
     {
-        const fs::path script = folder_ / "script.txt";
-        std::ofstream(script) << steps;
-        const fs::path log = folder_ / "log.txt";
-        const int status = RunKorvane(server_->RootUrl(), script, log);
-        std::vector<std::string> lines = LinesOf(log);
-        std::ostringstream all;
-        for (const std::string& line : lines)
-            all << "  " << line << "\n";
-        EXPECT_EQ(status, 0) << "the window's log:\n" << all.str();
-        EXPECT_FALSE(lines.empty()) << "the window never started";
-        if (!lines.empty()) {
-            EXPECT_EQ(lines.back(), "done") << all.str();
-        }
-        return lines;
+        return RunWindowScript({"--site-root", server_->RootUrl()}, steps, folder_);
     }
 
     std::string Page(const std::string& name) const { return server_->RootUrl() + "MiniSiteZBQ2/" + name; }
@@ -220,17 +135,9 @@ TEST_F(EndToEnd, OpensAPhotoThroughThePagesAndDrawsItOnTheCanvas)
     ASSERT_EQ(screen.GetWidth(), screenWidth);
     const korvane::CanvasGeometry canvas = korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, width, height);
     const wxImage expected = StretchedPicture({photo.data(), width, height, {canvas.left, canvas.top, canvas.width, canvas.height}});
-    double difference = 0;
-    for (int y = 0; y < canvas.height; ++y) {
-        for (int x = 0; x < canvas.width; ++x) {
-            difference += std::abs(screen.GetRed(canvas.left + x, canvas.top + y) - expected.GetRed(x, y)) +
-                          std::abs(screen.GetGreen(canvas.left + x, canvas.top + y) - expected.GetGreen(x, y)) +
-                          std::abs(screen.GetBlue(canvas.left + x, canvas.top + y) - expected.GetBlue(x, y));
-        }
-    }
     // The screen holds the very bitmap the window drew: no more than
     // rounding may differ.
-    EXPECT_LT(difference / (3.0 * canvas.width * canvas.height), 1.0);
+    EXPECT_LT(MeanDifference(screen, canvas.left, canvas.top, expected), 1.0);
     // Around the picture, the canvas colour.
     EXPECT_EQ(screen.GetRed(canvas.left - 10, canvas.top + 10), 152);
     EXPECT_EQ(screen.GetGreen(canvas.left - 10, canvas.top + 10), 24);
