@@ -45,7 +45,7 @@ std::vector<std::string> LinesOf(const fs::path& file)
 
 std::string WhyNoWindow()
 {
-    for (const char* program : {"xvfb-run", "Xvfb", "import", "xdotool"}) {
+    for (const char* program : {"Xvfb", "import", "xdotool"}) {
         if (!OnPath(program))
             return std::string("needs ") + program;
     }
@@ -54,15 +54,68 @@ std::string WhyNoWindow()
     return {};
 }
 
+namespace {
+
+// An X server on a display no one else uses; it picks the number itself,
+// so tests running side by side never meet.
+class PrivateScreen {
+public:
+    PrivateScreen()
+    {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            return;
+        server_ = fork();
+        if (server_ == 0) {
+            close(pipeEnds[0]);
+            const std::string fd = std::to_string(pipeEnds[1]);
+            const std::string screen =
+                std::to_string(testScreenWidth) + "x" + std::to_string(testScreenHeight) + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        std::string number;
+        char c;
+        while (read(pipeEnds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(pipeEnds[0]);
+        if (!number.empty())
+            display_ = ":" + number;
+    }
+
+    ~PrivateScreen()
+    {
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+    }
+
+    PrivateScreen(const PrivateScreen&) = delete;
+    PrivateScreen& operator=(const PrivateScreen&) = delete;
+
+    const std::string& Display() const { return display_; }
+
+private:
+    pid_t server_ = -1;
+    std::string display_;
+};
+
+}  // namespace
+
 int RunOnPrivateScreen(const std::string& program, const std::vector<std::string>& arguments,
                        const std::vector<std::pair<std::string, std::string>>& environment)
 {
-    const std::string screen =
-        "-screen 0 " + std::to_string(testScreenWidth) + "x" + std::to_string(testScreenHeight) + "x24";
-    std::vector<std::string> command = {"xvfb-run", "-a", "-s", screen, program};
+    const PrivateScreen screen;
+    if (screen.Display().empty())
+        return -1;
+    std::vector<std::string> command = {program};
     command.insert(command.end(), arguments.begin(), arguments.end());
     const pid_t child = fork();
     if (child == 0) {
+        setenv("DISPLAY", screen.Display().c_str(), 1);
         for (const auto& [name, value] : environment)
             setenv(name.c_str(), value.c_str(), 1);
         // WebKit's sandbox refuses to start for root, as CI runs; never
@@ -87,6 +140,8 @@ int RunOnPrivateScreen(const std::string& program, const std::vector<std::string
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    // Helpers the window started (a screenshot, a pointer drag) go with it.
+    kill(-child, SIGKILL);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

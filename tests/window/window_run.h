@@ -17,8 +17,8 @@ constexpr int testScreenHeight = 1024;
 // Why the window cannot run here, or empty when it can.
 std::string WhyNoWindow();
 
-// Runs `program` with `arguments` on a fresh X server of the test screen
-// size, with `environment` added. Its exit status, or -1 when it had to be
+// Runs `program` with `arguments` on its own fresh X server of the test
+// screen size, with `environment` added. Its exit status, or -1 when it had to be
 // killed.
 int RunOnPrivateScreen(const std::string& program, const std::vector<std::string>& arguments,
                        const std::vector<std::pair<std::string, std::string>>& environment);
