@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 
 #include <memory>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -34,6 +35,11 @@ bool CkorvaneApp::OnInit()
     }
     // The command line is read by OnRun; the toolkit's own parser would
     // refuse our options.
+    // The panes are plain pages. Without a compositor or a GPU (a virtual
+    // screen, some remote desktops) WebKit's compositing mode leaves parts
+    // of a pane blank once a dialog that covered it has gone; drawing
+    // without it repaints every time. A setting of the person's own wins.
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
     SetAppName("korvane");
     SetAppDisplayName("korvane");
     wxImage::AddHandler(new wxPNGHandler);
