@@ -3,11 +3,19 @@
 // window. A repaint therefore never shows a half-drawn state.
 #pragma once
 
+#include "app/desktop.h"
+
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
+
+// A desktop rectangle in the toolkit's terms.
+inline wxRect ToWx(const korvane::Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
 
 class CanvasSurface {
 public:

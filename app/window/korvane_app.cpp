@@ -9,7 +9,11 @@
 #include <wx/msgdlg.h>
 
 #include <memory>
+#include <cstdlib>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,8 +26,20 @@ void ShowStartFailure(const wxString& text)
 
 bool CkorvaneApp::OnInit()
 {
+    // A windowed program has no console: the detector's progress lines and
+    // the writer's messages are for the headless runner, not for whoever
+    // started the window from a terminal.
+    if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+        dup2(nowhere, STDOUT_FILENO);
+        close(nowhere);
+    }
     // The command line is read by OnRun; the toolkit's own parser would
     // refuse our options.
+    // The panes are plain pages. Without a compositor or a GPU (a virtual
+    // screen, some remote desktops) WebKit's compositing mode leaves parts
+    // of a pane blank once a dialog that covered it has gone; drawing
+    // without it repaints every time. A setting of the person's own wins.
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
     SetAppName("korvane");
     SetAppDisplayName("korvane");
     wxImage::AddHandler(new wxPNGHandler);

@@ -1,15 +1,15 @@
 #include "app/window/korvane_dlg.h"
 
-#include "app/downloader.h"
-#include "app/window/canvas_picture.h"
 #include "app/window/test_driver.h"
 #include "screen/layout.h"
 
 #include <wx/accel.h>
 #include <wx/dcclient.h>
 #include <wx/dnd.h>
+#include <wx/filename.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
+#include <wx/stdpaths.h>
 
 #include <utility>
 
@@ -27,11 +27,19 @@ constexpr Placeholder commandPlaceholder{1002, "Commands", true};
 constexpr Placeholder leftPlaceholder{1003, "Bouton_g", false};
 constexpr Placeholder rightPlaceholder{1004, "Bouton_d", false};
 
-const wxColour canvasColour(152, 24, 2);
-
-wxRect ToWx(const korvane::Rect& rect)
+// The installed icon, or the source tree's for a program run where it was built.
+wxIcon ApplicationIcon()
 {
-    return {rect.left, rect.top, rect.width, rect.height};
+    const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
+    const wxString candidates[] = {
+        program.GetPath() + "/../share/icons/hicolor/256x256/apps/korvane.png",
+        KORVANE_SOURCE_DIR "/resources/korvane.png",
+    };
+    for (const wxString& file : candidates) {
+        if (wxFileExists(file))
+            return wxIcon(file, wxBITMAP_TYPE_PNG);
+    }
+    return wxNullIcon;
 }
 
 korvane::Point ClientPoint(const wxMouseEvent& event)
@@ -111,6 +119,7 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
     event.Skip();
     if (testDriver_)
         testDriver_->Attach(*this);
+    SetIcon(ApplicationIcon());
     const korvane::Size screen = ScreenSize();
     SetSize(0, 0, screen.width, screen.height);
     canvas_.Cover(GetClientSize(), GetBackgroundColour());
@@ -255,69 +264,4 @@ const CHtmlCtrl& CkorvaneDlg::PaneOf(korvane::Pane pane) const
     case korvane::Pane::right: return rightButtonPane_;
     }
     return sidePane_;
-}
-
-// --- the desktop: panes, geometry, canvas -----------------------------------
-
-void CkorvaneDlg::Navigate(korvane::Pane pane, const std::string& address, int flags)
-{
-    PaneOf(pane).Navigate(address, flags);
-}
-
-std::string CkorvaneDlg::LocationUrl(korvane::Pane pane) const
-{
-    return PaneOf(pane).GetLocationURL();
-}
-
-korvane::Size CkorvaneDlg::ScreenSize() const
-{
-    return {wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y)};
-}
-
-korvane::Size CkorvaneDlg::ClientSize() const
-{
-    const wxSize size = GetClientSize();
-    return {size.GetWidth(), size.GetHeight()};
-}
-
-void CkorvaneDlg::PaintBackground(const korvane::Rect& first, const korvane::Rect& second)
-{
-    for (const korvane::Rect& rect : {first, second}) {
-        canvas_.Fill(ToWx(rect), canvasColour);
-        RefreshRect(ToWx(rect), false);
-    }
-}
-
-void CkorvaneDlg::ShowPicture(const korvane::CanvasPicture& picture)
-{
-    canvas_.Draw(StretchedPicture(picture), wxPoint(picture.where.left, picture.where.top));
-    RefreshRect(ToWx(picture.where), false);
-}
-
-void CkorvaneDlg::SetCanvasCursor(korvane::CanvasCursor cursor)
-{
-    if (cursor == canvasCursor_)
-        return;
-    canvasCursor_ = cursor;
-    switch (cursor) {
-    case korvane::CanvasCursor::arrow: SetCursor(wxCursor(wxCURSOR_ARROW)); break;
-    case korvane::CanvasCursor::cross: SetCursor(wxCursor(wxCURSOR_CROSS)); break;
-    case korvane::CanvasCursor::move: SetCursor(wxCursor(wxCURSOR_SIZING)); break;
-    case korvane::CanvasCursor::resize: SetCursor(wxCursor(wxCURSOR_SIZENWSE)); break;
-    }
-}
-
-bool CkorvaneDlg::Download(const std::string& address, const std::string& file)
-{
-    return korvane::DownloadToFile(address, file);
-}
-
-void CkorvaneDlg::BeginWaitCursor()
-{
-    wxBeginBusyCursor();
-}
-
-void CkorvaneDlg::EndWaitCursor()
-{
-    wxEndBusyCursor();
 }

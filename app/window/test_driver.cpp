@@ -5,12 +5,9 @@
 #include "app/window/rim_size_dialog.h"
 
 #include <wx/modalhook.h>
-#include <wx/process.h>
-#include <wx/utils.h>
 #include <wx/time.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <utility>
 
@@ -57,17 +54,6 @@ std::string RestAfter(const std::vector<std::string>& words, size_t first)
     for (size_t k = first; k < words.size(); ++k)
         rest += (k == first ? "" : " ") + words[k];
     return rest;
-}
-
-std::string JavaScriptString(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'' || c == '\\')
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "'";
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix)
@@ -245,10 +231,8 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         answers_[kind].push_back(RestAfter(words, 1));
         return true;
     }
-    if (what == "mouse" && count == 4) {
-        SendMouse(words[1], std::atoi(words[2].c_str()), std::atoi(words[3].c_str()));
-        return true;
-    }
+    if (what == "drag-overlay" && count == 3)
+        return DragOverlay(std::atoi(words[1].c_str()), std::atoi(words[2].c_str()));
     if (what == "command" && count >= 2) {
         dialog_->HandleAppCommand(RestAfter(words, 1));
         return true;
@@ -270,75 +254,3 @@ bool TestDriver::PaneShows(const std::string& paneName, const std::string& pageS
     return !pane->Browser()->IsBusy() && shown == lastLoaded_[paneName] && EndsWith(shown, pageSuffix);
 }
 
-bool TestDriver::ClickLink(const std::string& paneName, const std::string& href)
-{
-    CHtmlCtrl* pane = PaneNamed(paneName);
-    if (!pane || !pane->Browser()) {
-        Fail("no pane " + paneName);
-        return false;
-    }
-    switch (click_) {
-    case Click::none: {
-        wxWebView* browser = pane->Browser();
-        browser->Unbind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
-        browser->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
-        // The page's own link is clicked, so the browser's navigation and
-        // its interception run exactly as for a person's click.
-        const std::string script = "(function(){var links=document.querySelectorAll('a');"
-                                   "for(var i=0;i<links.length;i++){if(links[i].getAttribute('href')===" +
-                                   JavaScriptString(href) +
-                                   "){links[i].click();return 'ok';}}return 'missing';})()";
-        click_ = Click::sent;
-        browser->RunScriptAsync(wxString::FromUTF8(script));
-        return false;
-    }
-    case Click::sent: return false;
-    case Click::done: return true;
-    case Click::missing: Fail("no link " + href + " in " + paneName); return false;
-    }
-    return false;
-}
-
-void TestDriver::OnScriptResult(wxWebViewEvent& event)
-{
-    if (click_ != Click::sent)
-        return;
-    click_ = !event.IsError() && event.GetString() == "ok" ? Click::done : Click::missing;
-}
-
-void TestDriver::SendMouse(const std::string& what, int x, int y)
-{
-    const wxEventType type = what == "down" ? wxEVT_LEFT_DOWN : what == "up" ? wxEVT_LEFT_UP : wxEVT_MOTION;
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetEventObject(dialog_);
-    dialog_->ProcessWindowEvent(event);
-}
-
-bool TestDriver::TakeScreenshot(const std::string& file)
-{
-    // The screen as the X server has it, browsers included, taken by another
-    // program so that nothing of ours can be stale in it.
-    if (screenshotProcess_ == 0) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        const wxString fileName = wxString::FromUTF8(file);
-        const wchar_t* command[] = {L"import", L"-window", L"root", fileName.wc_str(), nullptr};
-        screenshotProcess_ = wxExecute(command, wxEXEC_ASYNC);
-        if (screenshotProcess_ <= 0) {
-            screenshotProcess_ = 0;
-            Fail("cannot run import for " + file);
-        }
-        return false;
-    }
-    if (wxProcess::Exists(screenshotProcess_))
-        return false;
-    screenshotProcess_ = 0;
-    std::error_code error;
-    if (std::filesystem::file_size(file, error) == 0 || error) {
-        Fail("cannot save " + file);
-        return false;
-    }
-    Log("shot " + file);
-    return true;
-}

@@ -51,7 +51,7 @@ private:
     bool RunStep(const std::vector<std::string>& words);
     bool ClickLink(const std::string& paneName, const std::string& href);
     bool PaneShows(const std::string& paneName, const std::string& pageSuffix);
-    void SendMouse(const std::string& what, int x, int y);
+    bool DragOverlay(int dx, int dy);
     bool TakeScreenshot(const std::string& file);
     void Fail(const std::string& reason);
     void OnTick(wxTimerEvent& event);
@@ -71,6 +71,7 @@ private:
     // The click of the current step: sent, then answered by the page.
     enum class Click { none, sent, done, missing } click_ = Click::none;
     long screenshotProcess_ = 0;  // the screenshot being taken, 0 when none
+    long dragProcess_ = 0;        // the pointer drag under way, 0 when none
     std::map<TestAnswer, std::deque<std::string>> answers_;
     std::map<std::string, std::string> lastLoaded_;  // pane name -> address
     bool failed_ = false;

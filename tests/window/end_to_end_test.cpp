@@ -4,97 +4,28 @@
 #include "app/window/canvas_picture.h"
 #include "screen/canvas.h"
 #include "server/site_server.h"
+#include "tests/window/window_run.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/init.h>
-#include <wx/webview.h>
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int screenWidth = 1280;
-constexpr int screenHeight = 1024;
-constexpr auto runTimeout = std::chrono::seconds(180);
+using namespace korvane::testing;
 
-bool OnPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        if (!folder.empty() && access((fs::path(folder) / program).c_str(), X_OK) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Runs korvane on a fresh X server with the script; its exit status, or -1
-// when it had to be killed.
-int RunKorvane(const std::string& siteRoot, const fs::path& script, const fs::path& log)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("KORVANE_TEST_SCRIPT", script.c_str(), 1);
-        setenv("KORVANE_TEST_LOG", log.c_str(), 1);
-        // WebKit's sandbox refuses to start for root, as CI runs; never
-        // for anyone else.
-        if (geteuid() == 0)
-            setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
-        setpgid(0, 0);
-        const std::string screen = "-screen 0 " + std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
-        execlp("xvfb-run", "xvfb-run", "-a", "-s", screen.c_str(), KORVANE_PROGRAM, "--site-root", siteRoot.c_str(),
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + runTimeout;
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(-child, SIGKILL);
-            waitpid(child, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::string> LinesOf(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// Every expected line appears in the log, in this order.
-void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected)
-{
-    size_t at = 0;
-    for (const std::string& line : expected) {
-        while (at < log.size() && log[at] != line)
-            ++at;
-        EXPECT_LT(at, log.size()) << "missing, or out of order, in the log: " << line;
-        if (at == log.size())
-            return;
-        ++at;
-    }
-}
+constexpr int screenWidth = testScreenWidth;
+constexpr int screenHeight = testScreenHeight;
 
 // A 24-bit photo with smooth gradients and hard edges, 800 x 400: both
 // the stretch and the placement show in it.
@@ -123,14 +54,20 @@ class EndToEnd : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!OnPath("xvfb-run") || !OnPath("Xvfb") || !OnPath("import"))
-            GTEST_SKIP() << "needs xvfb-run, Xvfb and ImageMagick's import";
-        if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
-            GTEST_SKIP() << "no web view backend";
+        if (const std::string why = WhyNoWindow(); !why.empty())
+            GTEST_SKIP() << why;
         wxInitAllImageHandlers();
         folder_ = fs::temp_directory_path() / ("korvane-window-test-" + std::to_string(getpid()));
         fs::create_directories(folder_);
-        server_ = korvane::SiteServer::Start(KORVANE_SOURCE_DIR "/tests/window/site");
+        // The small site, with a sticker of our own for the catalogue.
+        const fs::path site = folder_ / "site";
+        fs::copy(KORVANE_SOURCE_DIR "/tests/window/site", site, fs::copy_options::recursive);
+        fs::create_directories(site / "MiniSiteZBQ" / "images" / "stickers");
+        wxImage sticker(200, 100);
+        sticker.SetRGB(wxRect(0, 0, 200, 100), 20, 90, 230);
+        ASSERT_TRUE(sticker.SaveFile((site / "MiniSiteZBQ" / "images" / "stickers" / "decal.bmp").string(),
+                                     wxBITMAP_TYPE_BMP));
+        server_ = korvane::SiteServer::Start(site.string());
         ASSERT_TRUE(server_) << "the test site cannot be served";
     }
 
@@ -143,20 +80,7 @@ protected:
     // Runs the script; the log once the window has closed.
     std::vector<std::string> Run(const std::string& steps)
     {
-        const fs::path script = folder_ / "script.txt";
-        std::ofstream(script) << steps;
-        const fs::path log = folder_ / "log.txt";
-        const int status = RunKorvane(server_->RootUrl(), script, log);
-        std::vector<std::string> lines = LinesOf(log);
-        std::ostringstream all;
-        for (const std::string& line : lines)
-            all << "  " << line << "\n";
-        EXPECT_EQ(status, 0) << "the window's log:\n" << all.str();
-        EXPECT_FALSE(lines.empty()) << "the window never started";
-        if (!lines.empty()) {
-            EXPECT_EQ(lines.back(), "done") << all.str();
-        }
-        return lines;
+        return RunWindowScript({"--site-root", server_->RootUrl()}, steps, folder_);
     }
 
     std::string Page(const std::string& name) const { return server_->RootUrl() + "MiniSiteZBQ2/" + name; }
@@ -211,17 +135,9 @@ TEST_F(EndToEnd, OpensAPhotoThroughThePagesAndDrawsItOnTheCanvas)
     ASSERT_EQ(screen.GetWidth(), screenWidth);
     const korvane::CanvasGeometry canvas = korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, width, height);
     const wxImage expected = StretchedPicture({photo.data(), width, height, {canvas.left, canvas.top, canvas.width, canvas.height}});
-    double difference = 0;
-    for (int y = 0; y < canvas.height; ++y) {
-        for (int x = 0; x < canvas.width; ++x) {
-            difference += std::abs(screen.GetRed(canvas.left + x, canvas.top + y) - expected.GetRed(x, y)) +
-                          std::abs(screen.GetGreen(canvas.left + x, canvas.top + y) - expected.GetGreen(x, y)) +
-                          std::abs(screen.GetBlue(canvas.left + x, canvas.top + y) - expected.GetBlue(x, y));
-        }
-    }
     // The screen holds the very bitmap the window drew: no more than
     // rounding may differ.
-    EXPECT_LT(difference / (3.0 * canvas.width * canvas.height), 1.0);
+    EXPECT_LT(MeanDifference(screen, canvas.left, canvas.top, expected), 1.0);
     // Around the picture, the canvas colour.
     EXPECT_EQ(screen.GetRed(canvas.left - 10, canvas.top + 10), 152);
     EXPECT_EQ(screen.GetGreen(canvas.left - 10, canvas.top + 10), 24);
@@ -255,6 +171,10 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "click left app:dialog_taille\n"
         "wait side index_ok.php\n"
         "wait left bouton_gauche_amorti.php\n"
+        // The catalogue's last character is cut: the link names decal.bmp.
+        "click side app:stick_decal.bmp_\n"
+        "wait command commands1.php\n"
+        "drag-overlay 60 -40\n"
         "answer-save " + saved.string() + "\n"
         "click side app:save\n");
 
@@ -267,9 +187,24 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "command left_plus",
         "finished command left_plus",
         "loaded side " + Page("index_ok.php"),
+        "command stick_decal.bmp_",
+        "cursor cross",
         "command save",
         "done",
     });
+
+    // The sticker followed the pointer: 60 pixels right and 40 up on the
+    // canvas, in picture pixels.
+    int canvasWidth = 0, canvasHeight = 0, pictureWidth = 0, pictureHeight = 0;
+    int beforeX = 0, beforeY = 0, afterX = 0, afterY = 0;
+    for (const std::string& line : log) {
+        std::sscanf(line.c_str(), "canvas %d %d picture %d %d", &canvasWidth, &canvasHeight, &pictureWidth, &pictureHeight);
+        std::sscanf(line.c_str(), "overlay before %d %d", &beforeX, &beforeY);
+        std::sscanf(line.c_str(), "overlay after %d %d", &afterX, &afterY);
+    }
+    ASSERT_GT(canvasWidth, 0) << "no drag";
+    EXPECT_EQ(afterX - beforeX, 60 * pictureWidth / canvasWidth);
+    EXPECT_EQ(afterY - beforeY, 40 * pictureHeight / canvasHeight);
     std::ifstream file(saved, std::ios::binary);
     char magic[2] = {};
     file.read(magic, 2);

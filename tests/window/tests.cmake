@@ -1,10 +1,14 @@
 # The window's tests, built only with the window: the picture conversions
 # need no display; the end-to-end run starts its own X server.
 if(TARGET korvane_window)
-  file(GLOB window_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
+  file(GLOB window_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
   add_executable(test_window ${window_test_sources})
   target_link_libraries(test_window PRIVATE korvane_window korvane_test_support korvane_server GTest::gtest_main)
   target_compile_definitions(test_window PRIVATE KORVANE_PROGRAM="$<TARGET_FILE:korvane>")
   add_dependencies(test_window korvane)
+  if(TARGET korvane-batch)
+    add_dependencies(test_window korvane-batch)
+    target_compile_definitions(test_window PRIVATE KORVANE_BATCH_PROGRAM="$<TARGET_FILE:korvane-batch>")
+  endif()
   gtest_discover_tests(test_window DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endif()

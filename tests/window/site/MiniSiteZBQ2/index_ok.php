@@ -5,4 +5,5 @@
 <a href="app:avant_apres">Avant/après</a>
 <a href="app:reset">Reset</a>
 <a href="app:save">Enregistrer</a>
+<a href="app:stick_decal.bmp_">Sticker</a>
 </body></html>

@@ -1,0 +1,90 @@
+// The main dialog as the desktop of the editor: its panes, its geometry,
+// the canvas surface and the cursors, the downloads.
+#include "app/downloader.h"
+#include "app/window/canvas_picture.h"
+#include "app/window/korvane_dlg.h"
+#include "app/window/test_driver.h"
+
+#include <wx/settings.h>
+
+namespace {
+
+const wxColour canvasColour(152, 24, 2);
+
+const char* CursorName(korvane::CanvasCursor cursor)
+{
+    switch (cursor) {
+    case korvane::CanvasCursor::arrow: return "arrow";
+    case korvane::CanvasCursor::cross: return "cross";
+    case korvane::CanvasCursor::move: return "move";
+    case korvane::CanvasCursor::resize: return "resize";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void CkorvaneDlg::Navigate(korvane::Pane pane, const std::string& address, int flags)
+{
+    PaneOf(pane).Navigate(address, flags);
+}
+
+std::string CkorvaneDlg::LocationUrl(korvane::Pane pane) const
+{
+    return PaneOf(pane).GetLocationURL();
+}
+
+korvane::Size CkorvaneDlg::ScreenSize() const
+{
+    return {wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y)};
+}
+
+korvane::Size CkorvaneDlg::ClientSize() const
+{
+    const wxSize size = GetClientSize();
+    return {size.GetWidth(), size.GetHeight()};
+}
+
+void CkorvaneDlg::PaintBackground(const korvane::Rect& first, const korvane::Rect& second)
+{
+    for (const korvane::Rect& rect : {first, second}) {
+        canvas_.Fill(ToWx(rect), canvasColour);
+        RefreshRect(ToWx(rect), false);
+    }
+}
+
+void CkorvaneDlg::ShowPicture(const korvane::CanvasPicture& picture)
+{
+    canvas_.Draw(StretchedPicture(picture), wxPoint(picture.where.left, picture.where.top));
+    RefreshRect(ToWx(picture.where), false);
+}
+
+void CkorvaneDlg::SetCanvasCursor(korvane::CanvasCursor cursor)
+{
+    if (cursor == canvasCursor_)
+        return;
+    canvasCursor_ = cursor;
+    if (testDriver_)
+        testDriver_->Log(std::string("cursor ") + CursorName(cursor));
+    switch (cursor) {
+    case korvane::CanvasCursor::arrow: SetCursor(wxCursor(wxCURSOR_ARROW)); break;
+    case korvane::CanvasCursor::cross: SetCursor(wxCursor(wxCURSOR_CROSS)); break;
+    case korvane::CanvasCursor::move: SetCursor(wxCursor(wxCURSOR_SIZING)); break;
+    case korvane::CanvasCursor::resize: SetCursor(wxCursor(wxCURSOR_SIZENWSE)); break;
+    }
+}
+
+bool CkorvaneDlg::Download(const std::string& address, const std::string& file)
+{
+    return korvane::DownloadToFile(address, file);
+}
+
+void CkorvaneDlg::BeginWaitCursor()
+{
+    wxBeginBusyCursor();
+}
+
+void CkorvaneDlg::EndWaitCursor()
+{
+    wxEndBusyCursor();
+}

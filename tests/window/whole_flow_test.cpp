@@ -1,0 +1,161 @@
+// The whole work of a person in the real window on the bundled site, next
+// to the headless runner doing the same: every step reaches the same pages,
+// the saved pictures are the same file and the canvas shows that picture.
+#include "screen/canvas.h"
+#include "tests/window/window_run.h"
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace korvane::testing;
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The page each pane shows last, by its name below "MiniSiteZBQ2/".
+std::map<std::string, std::string> LastPages(const std::vector<std::string>& lines, const std::regex& navigation)
+{
+    std::map<std::string, std::string> pages;
+    for (const std::string& line : lines) {
+        std::smatch found;
+        if (std::regex_search(line, found, navigation))
+            pages[found[1]] = found[2];
+    }
+    return pages;
+}
+
+fs::path SharedPhoto(const char* name)
+{
+    for (const char* folder : {KORVANE_SOURCE_DIR "/../shared/photos", KORVANE_SOURCE_DIR "/../../shared/photos"}) {
+        if (fs::exists(fs::path(folder) / name))
+            return fs::path(folder) / name;
+    }
+    return {};
+}
+
+TEST(WholeFlow, WindowAndHeadlessRunnerAgree)
+{
+#ifndef KORVANE_BATCH_PROGRAM
+    GTEST_SKIP() << "no headless runner in this build";
+#else
+    if (const std::string why = WhyNoWindow(); !why.empty())
+        GTEST_SKIP() << why;
+    const fs::path photo = SharedPhoto("car05.jpg");
+    if (photo.empty())
+        GTEST_SKIP() << "the shared test photos are not here";
+    wxInitializer wx;
+    wxInitAllImageHandlers();
+    const fs::path folder = fs::temp_directory_path() / ("korvane-whole-flow-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path windowPicture = folder / "window.bmp";
+    const fs::path batchPicture = folder / "batch.bmp";
+    const fs::path shot = folder / "sepia.png";
+    const std::vector<std::pair<std::string, std::string>> bundledSite = {
+        {"KORVANE_SITE_DIR", KORVANE_SOURCE_DIR "/site"}};
+
+    const std::vector<std::string> log = RunWindowScript({},
+        "wait side start.php\n"
+        "wait command commands0.php\n"
+        "wait left bouton_before.htm\n"
+        "wait right bouton_before.htm\n"
+        "click side app:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + photo.string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "wait command commands2.php\n"
+        "click side app:detect\n"
+        "wait side detect_tut1.php\n"
+        "wait left bouton_gauche.htm\n"
+        "wait right bouton_droite.htm\n"
+        "answer-rim 4\n"
+        "click side app:dialog_taille\n"
+        "wait side index_ok.php\n"
+        "wait left bouton_gauche_amorti.php\n"
+        "click side simujante.php\n"
+        "wait side simujante.php\n"
+        "click side app:jante_chrome.bmp_\n"
+        "wait command commands1.php\n"
+        "wait right bouton_droite_amorti.php\n"
+        "click side index_ok.php\n"
+        "wait side index_ok.php\n"
+        "click side simustick.php\n"
+        "wait side simustick.php\n"
+        "click side app:stick_flammes.bmp_\n"
+        "wait side posistick.php\n"
+        "click left app:car_down40\n"
+        "sleep 500\n"
+        "click command app:sepia\n"
+        "sleep 500\n"
+        "shot " + shot.string() + "\n"
+        "answer-save " + windowPicture.string() + "\n"
+        "click command app:save\n"
+        "sleep 500\n",
+        folder, bundledSite);
+    ExpectInOrder(log, {"command french", "command open", "command detect", "command dialog_taille",
+                        "rim-size-dialog Taille des jantes 12", "command jante_chrome.bmp_", "command stick_flammes.bmp_",
+                        "command car_down40", "command sepia", "command save", "done"});
+
+    const fs::path script = folder / "flow.batch";
+    std::ofstream(script) << "french\nopen " << photo.string()
+                          << "\ndetect\ndialog_taille 17\njante_chrome.bmp_\nstick_flammes.bmp_\ncar_down40\nsepia\n"
+                             "save "
+                          << batchPicture.string() << "\n";
+    const fs::path events = folder / "events.jsonl";
+    ASSERT_EQ(RunOnPrivateScreen(KORVANE_BATCH_PROGRAM, {"--events", events.string(), script.string()}, bundledSite), 0);
+
+    // The same pages at the end in every pane, but the side pane that the
+    // person moved to the sticker catalogue with an ordinary link: the
+    // sticker then took it to its positioning page.
+    std::vector<std::string> eventLines;
+    std::ifstream eventFile(events);
+    for (std::string line; std::getline(eventFile, line);)
+        eventLines.push_back(line);
+    auto windowPages = LastPages(log, std::regex(R"(^loaded (\w+) .*/MiniSiteZBQ2/(\S+)$)"));
+    auto batchPages =
+        LastPages(eventLines, std::regex(R"re("event":"navigate","pane":"(\w+)","url":"[^"]*/MiniSiteZBQ2/([^"]+)")re"));
+    EXPECT_EQ(windowPages.size(), 4u);
+    EXPECT_EQ(windowPages["side"], "posistick.php");
+    EXPECT_EQ(batchPages["side"], "index_ok.php");
+    windowPages.erase("side");
+    batchPages.erase("side");
+    EXPECT_EQ(windowPages, batchPages);
+
+    // The very same picture saved.
+    const std::string saved = Contents(windowPicture);
+    ASSERT_FALSE(saved.empty()) << "the window saved nothing";
+    EXPECT_TRUE(saved == Contents(batchPicture)) << "the window and the runner saved different pictures";
+
+    // The canvas shows it, smoothly stretched.
+    wxImage picture, screen;
+    ASSERT_TRUE(picture.LoadFile(batchPicture.string(), wxBITMAP_TYPE_BMP));
+    ASSERT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_PNG));
+    const korvane::CanvasGeometry canvas = korvane::ComputeCanvasGeometry(
+        {testScreenWidth, testScreenHeight}, picture.GetWidth(), picture.GetHeight());
+    picture.Rescale(canvas.width, canvas.height, wxIMAGE_QUALITY_HIGH);
+    EXPECT_LT(MeanDifference(screen, canvas.left, canvas.top, picture), 1.0);
+
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+#endif
+}
+
+}  // namespace
