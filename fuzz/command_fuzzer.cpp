@@ -43,10 +43,6 @@ std::set<std::string> NamesIn(const fs::path& folder)
 
 struct Session {
     PrivateFolder folder;
-    // What the working folder held at the start: a file written through a
-    // relative path would show up here. (libFuzzer reads its corpus through
-    // relative paths, so the fuzzer cannot move to a folder of its own.)
-    std::set<std::string> workingFolderNames = NamesIn(fs::current_path());
     CatalogueFiles files{folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"),
                          folder.FileNamed("trappe.bmp"), folder.FileNamed("antenne.bmp")};
     GuardedAnswers answers;
@@ -98,13 +94,19 @@ struct Session {
     // alone as after any other.
     void ForgetOutputs() const
     {
-        for (const std::string& file : {files.rim, files.sticker, files.flap, files.antenna, folder.FileNamed("saved.bmp")})
+        for (const std::string& file :
+             {files.rim, files.sticker, files.flap, files.antenna, folder.FileNamed("saved.bmp")})
             fs::remove(file);
     }
 
-    void CheckFolders() const
+    // A file written through a relative path would show up in the working
+    // folder, which is compared with what it held before the input (so a
+    // person working in that folder during a long run is not a finding).
+    // libFuzzer reads its corpus through relative paths, so the fuzzer
+    // cannot move to a folder of its own.
+    void CheckFolders(const std::set<std::string>& workingFolderBefore) const
     {
-        if (NamesIn(fs::current_path()) != workingFolderNames)
+        if (NamesIn(fs::current_path()) != workingFolderBefore)
             Fail("a file was written into the working folder");
         for (const std::string& name : NamesIn(folder.Path())) {
             if (!allowedNames.count(name))
@@ -128,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Session session;
     session.ForgetOutputs();
+    const std::set<std::string> workingFolderBefore = NamesIn(fs::current_path());
     EditState state = session.prepared;
     GuardedDesktop desktop(siteRoot, session.files, session.answers);
     Editor editor(state, desktop, siteRoot, session.files);
@@ -139,6 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckBuffers(state);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
-    session.CheckFolders();
+    session.CheckFolders(workingFolderBefore);
     return 0;
 }
