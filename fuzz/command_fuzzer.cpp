@@ -8,6 +8,7 @@
 #include "fuzz/guarded_desktop.h"
 #include "picture_io/bmp_writer.h"
 #include "tests/support/bmp_bytes.h"
+#include "tests/support/catalogue_files.h"
 #include "tests/support/synthetic_car.h"
 
 #include <cstdio>
@@ -43,8 +44,7 @@ std::set<std::string> NamesIn(const fs::path& folder)
 
 struct Session {
     PrivateFolder folder;
-    CatalogueFiles files{folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"),
-                         folder.FileNamed("trappe.bmp"), folder.FileNamed("antenne.bmp")};
+    CatalogueFiles files = test::CatalogueFilesIn(folder);
     GuardedAnswers answers;
     std::set<std::string> allowedNames;
     EditState prepared;

@@ -9,6 +9,7 @@
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
 #include "tests/support/bmp_bytes.h"
+#include "tests/support/catalogue_files.h"
 #include "tests/support/recording_desktop.h"
 #include "tests/support/synthetic_car.h"
 
@@ -33,9 +34,7 @@ struct Session {
     PrivateFolder folder;
     EditState state;
     RecordingDesktop desktop;
-    Editor editor{state, desktop, "http://site.test/",
-                  {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"), folder.FileNamed("trappe.bmp"),
-                   folder.FileNamed("antenne.bmp")}};
+    Editor editor{state, desktop, "http://site.test/", test::CatalogueFilesIn(folder)};
 
     // A photo on the canvas with the sticker on, its wheels detected.
     Session()
