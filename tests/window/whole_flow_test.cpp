@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,14 +29,33 @@ std::string Contents(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The page each pane shows last, by its name below "MiniSiteZBQ2/".
-std::map<std::string, std::string> LastPages(const std::vector<std::string>& lines, const std::regex& navigation)
+// The page each pane shows last, by its name below "MiniSiteZBQ2/": from
+// the window's "loaded PANE ADDRESS" lines or the runner's navigate events.
+std::string After(const std::string& text, const std::string& marker, char end)
+{
+    const size_t at = text.find(marker);
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + marker.size();
+    return text.substr(from, text.find(end, from) - from);
+}
+
+std::map<std::string, std::string> WindowPages(const std::vector<std::string>& log)
 {
     std::map<std::string, std::string> pages;
-    for (const std::string& line : lines) {
-        std::smatch found;
-        if (std::regex_search(line, found, navigation))
-            pages[found[1]] = found[2];
+    for (const std::string& line : log) {
+        if (line.rfind("loaded ", 0) == 0 && line.find("/MiniSiteZBQ2/") != std::string::npos)
+            pages[After(line, "loaded ", ' ')] = After(line, "/MiniSiteZBQ2/", '\n');
+    }
+    return pages;
+}
+
+std::map<std::string, std::string> RunnerPages(const std::vector<std::string>& events)
+{
+    std::map<std::string, std::string> pages;
+    for (const std::string& line : events) {
+        if (line.find("\"event\":\"navigate\"") != std::string::npos)
+            pages[After(line, "\"pane\":\"", '"')] = After(line, "/MiniSiteZBQ2/", '"');
     }
     return pages;
 }
@@ -129,9 +147,8 @@ TEST(WholeFlow, WindowAndHeadlessRunnerAgree)
     std::ifstream eventFile(events);
     for (std::string line; std::getline(eventFile, line);)
         eventLines.push_back(line);
-    auto windowPages = LastPages(log, std::regex(R"(^loaded (\w+) .*/MiniSiteZBQ2/(\S+)$)"));
-    auto batchPages =
-        LastPages(eventLines, std::regex(R"re("event":"navigate","pane":"(\w+)","url":"[^"]*/MiniSiteZBQ2/([^"]+)")re"));
+    auto windowPages = WindowPages(log);
+    auto batchPages = RunnerPages(eventLines);
     EXPECT_EQ(windowPages.size(), 4u);
     EXPECT_EQ(windowPages["side"], "posistick.php");
     EXPECT_EQ(batchPages["side"], "index_ok.php");
