@@ -233,8 +233,14 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
     }
     if (what == "drag-overlay" && count == 3)
         return DragOverlay(std::atoi(words[1].c_str()), std::atoi(words[2].c_str()));
-    if (what == "command" && count >= 2) {
-        dialog_->HandleAppCommand(RestAfter(words, 1));
+    if (what == "load" && count == 3) {
+        // What a file dropped on a pane turns into.
+        CHtmlCtrl* pane = PaneNamed(words[1]);
+        if (!pane || !pane->Browser()) {
+            Fail("no pane " + words[1]);
+            return false;
+        }
+        pane->Browser()->LoadURL(wxString::FromUTF8(words[2]));
         return true;
     }
     if (what == "shot" && count >= 2)

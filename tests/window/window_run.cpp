@@ -164,9 +164,10 @@ std::vector<std::string> RunWindowScript(const std::vector<std::string>& argumen
         all << "  " << line << "\n";
     EXPECT_EQ(status, 0) << "the window's log:\n" << all.str();
     EXPECT_FALSE(lines.empty()) << "the window never started";
-    if (!lines.empty()) {
-        EXPECT_EQ(lines.back(), "done") << all.str();
-    }
+    // The script ran to its end, then the close released the browsers.
+    ExpectInOrder(lines, {"done", "released side", "released left", "released right", "released command"});
+    if (::testing::Test::HasFailure())
+        ADD_FAILURE() << "the window's log:\n" << all.str();
     return lines;
 }
 
