@@ -231,6 +231,10 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         answers_[kind].push_back(RestAfter(words, 1));
         return true;
     }
+    if (what == "drag" && count == 5) {
+        auto at = [&words](size_t k) { return std::atoi(words[k].c_str()); };
+        return Drag(wxPoint(at(1), at(2)), wxPoint(at(3), at(4)));
+    }
     if (what == "drag-overlay" && count == 3)
         return DragOverlay(std::atoi(words[1].c_str()), std::atoi(words[2].c_str()));
     if (what == "load" && count == 3) {
