@@ -2,6 +2,7 @@
 
 #include "app/editor.h"
 #include "app/overlay_commands.h"
+#include "picture_io/wrap_around.h"
 #include "screen/screen.h"
 
 #include <functional>
@@ -24,9 +25,9 @@ Action Nudge(int wheel, int dx, int dy, int dr)
         EditState& state = editor.State();
         if (!state.wheelCirclesExist)
             return;
-        state.wheelX[wheel] += dx;
-        state.wheelY[wheel] += dy;
-        state.wheelRadius[wheel] += dr;
+        state.wheelX[wheel] = WrappingAdd(state.wheelX[wheel], dx);
+        state.wheelY[wheel] = WrappingAdd(state.wheelY[wheel], dy);
+        state.wheelRadius[wheel] = WrappingAdd(state.wheelRadius[wheel], dr);
         editor.RedrawWheelOutlines();
     };
 }
@@ -101,8 +102,8 @@ Action Resize(FieldsOf fields, int layer, int delta)
 Action Move(FieldsOf fields, int layer, int dx, int dy)
 {
     return Adjust(fields, layer, [=](EditState&, OverlayFields overlay) {
-        overlay.pos.x += dx;
-        overlay.pos.y += dy;
+        overlay.pos.x = WrappingAdd(overlay.pos.x, dx);
+        overlay.pos.y = WrappingAdd(overlay.pos.y, dy);
     });
 }
 

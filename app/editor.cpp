@@ -8,6 +8,7 @@
 #include "detect/wheel_marks.h"
 #include "picture_io/bmp_writer.h"
 #include "picture_io/photo_loader.h"
+#include "picture_io/wrap_around.h"
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
 
@@ -287,8 +288,8 @@ void Editor::OnLeftButtonUp(Point client)
     if (!pos)
         return;
     const Point moved = DragInPicturePixels(screen_, screen_.dragStart, client);
-    pos->x += moved.x;
-    pos->y += moved.y;
+    pos->x = WrappingAdd(pos->x, moved.x);
+    pos->y = WrappingAdd(pos->y, moved.y);
     RenderComposite();
 }
 

@@ -1,6 +1,7 @@
 // Timings of wheel detection on pictures of the working size. The window
 // waits for FindWheels, so its worst case is what matters.
 #include "detect/edge_detector.h"
+#include "detect/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "detect/wheel_stages.h"
 #include "tests/support/synthetic_car.h"
@@ -46,6 +47,15 @@ private:
     int saved_ = -1;
 };
 
+// The steps are timed on one core: the figures compare with the work done.
+class OneCore {
+public:
+    OneCore() { LimitRuns(1); }
+    ~OneCore() { LimitRuns(0); }
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+};
+
 SyntheticPicture Car(int width, int height)
 {
     fixtures::SyntheticCarOptions options;
@@ -59,6 +69,7 @@ SyntheticPicture Car(int width, int height)
 void BM_DetectEdges(benchmark::State& state)
 {
     QuietOutput quiet;
+    const OneCore oneCore;
     const float sigma = static_cast<float>(state.range(0)) / 2.0f;
     const SyntheticPicture car = Car(1000, 667);
     const std::vector<uint8_t> grey = GreyPicture(car.pixels.data(), car.width, car.height);
@@ -74,6 +85,7 @@ BENCHMARK(BM_DetectEdges)->Arg(2)->Arg(8)->ArgName("twice_sigma")->Unit(benchmar
 void BM_HysteresisThreshold(benchmark::State& state)
 {
     QuietOutput quiet;
+    const OneCore oneCore;
     const SyntheticPicture car = Car(1000, 667);
     const std::vector<uint8_t> grey = GreyPicture(car.pixels.data(), car.width, car.height);
     std::vector<uint8_t> magnitude(grey.size());
@@ -92,6 +104,7 @@ BENCHMARK(BM_HysteresisThreshold)->Unit(benchmark::kMillisecond);
 void BM_CandidatePass(benchmark::State& state)
 {
     QuietOutput quiet;
+    const OneCore oneCore;
     const SyntheticPicture car = Car(1000, 667);
     const int w = car.width;
     const int h = car.height;
@@ -130,12 +143,28 @@ void BM_FindWheels_Car1000x1000(benchmark::State& state)
 BENCHMARK(BM_FindWheels_Car1000x1000)->Unit(benchmark::kMillisecond);
 
 // Noise: hundreds of thousands of edge pixels vote in the first pass and no
-// pass yields one or two candidates, so all seven passes run.
+// pass yields one or two candidates, so all seven candidate passes run.
 void BM_FindWheels_Noise1000x1000(benchmark::State& state)
 {
     RunFinder(state, fixtures::NoisePicture(1000, 1000, 3));
 }
 BENCHMARK(BM_FindWheels_Noise1000x1000)->Unit(benchmark::kMillisecond);
+
+// Noise and three small discs: all seven candidate passes and all four
+// radius passes run.
+void BM_FindWheels_WorstCase1000x1000(benchmark::State& state)
+{
+    RunFinder(state, fixtures::WorstCasePicture(1000, 1000, 3));
+}
+BENCHMARK(BM_FindWheels_WorstCase1000x1000)->Unit(benchmark::kMillisecond);
+
+// The same on one core.
+void BM_FindWheels_WorstCase1000x1000_OneCore(benchmark::State& state)
+{
+    const OneCore oneCore;
+    RunFinder(state, fixtures::WorstCasePicture(1000, 1000, 3));
+}
+BENCHMARK(BM_FindWheels_WorstCase1000x1000_OneCore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvane

@@ -6,7 +6,7 @@
 
 #include "detect/float_plane.h"
 #include "detect/parallel_runs.h"
-#include "picture_io/truncate.h"
+#include "detect/vector_clones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,8 @@ void PadRow(const Value* row, int w, int pad, std::vector<float>& padded)
 // One row of SX from its padded grey row (centre at padded[pad]). The two
 // products of a tap share their mask value and hold whole numbers below 256,
 // so m * p1 + m * p2 is exactly m * (p1 + p2) in double.
-void SmoothAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
+KORVANE_VECTOR_CLONES void SmoothAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w,
+                                          float* __restrict out)
 {
     const double m0 = masks.smoothMask[0];
     for (int j = 0; j < w; ++j)
@@ -50,7 +51,8 @@ void SmoothAlongRow(const float* __restrict centre, const EdgeMasks& masks, int 
 }
 
 // One row of DX from its padded SX row.
-void DeriveAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w, float* __restrict out)
+KORVANE_VECTOR_CLONES void DeriveAlongRow(const float* __restrict centre, const EdgeMasks& masks, int w,
+                                          float* __restrict out)
 {
     for (int j = 0; j < w; ++j)
         out[j] = 0.0f;
@@ -78,7 +80,8 @@ void RowDerivative(const uint8_t* grey, const EdgeMasks& masks, int w, int begin
 }
 
 // One row of SY (the same exact pairing of products as along rows).
-void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
+KORVANE_VECTOR_CLONES void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& masks, int w, int h, int i,
+                                             float* __restrict out)
 {
     const double m0 = masks.smoothMask[0];
     const uint8_t* row = grey + static_cast<size_t>(i) * w;
@@ -94,7 +97,8 @@ void SmoothAlongColumn(const uint8_t* grey, const EdgeMasks& masks, int w, int h
 }
 
 // One row of DY.
-void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int h, int i, float* __restrict out)
+KORVANE_VECTOR_CLONES void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int h, int i,
+                                             float* __restrict out)
 {
     for (int k = 1; k < masks.taps; ++k) {
         const double sk = masks.slopeMask[k];
@@ -108,8 +112,8 @@ void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int 
 // Norms, and the low eight bits of the unsuppressed magnitude, which only
 // the outermost frame keeps. A norm is finite and far below 2^31 / 40 (the
 // masks sum to less than 1), so the conversion is in range.
-void NormRow(const float* __restrict xRow, const float* __restrict yRow, float* __restrict norm,
-             uint8_t* __restrict magnitude, int w)
+KORVANE_VECTOR_CLONES void NormRow(const float* __restrict xRow, const float* __restrict yRow,
+                                   float* __restrict norm, uint8_t* __restrict magnitude, int w)
 {
     for (int j = 0; j < w; ++j) {
         norm[j] = GradientNorm(xRow[j], yRow[j]);
@@ -118,9 +122,11 @@ void NormRow(const float* __restrict xRow, const float* __restrict yRow, float* 
 }
 
 // One interior row of non-maximum suppression. Both neighbour choices are
-// loaded and the right ones selected, so the row has no branches to guess.
-void SuppressRow(const float* __restrict xRow, const float* __restrict yRow, const float* __restrict below,
-                 const float* __restrict centre, const float* __restrict above, uint8_t* __restrict out, int w)
+// loaded and the right ones selected, so the row has no branches to guess;
+// results go to whole ints, which keeps the vectorised loop narrow.
+KORVANE_VECTOR_CLONES void SuppressRow(const float* __restrict xRow, const float* __restrict yRow,
+                                       const float* __restrict below, const float* __restrict centre,
+                                       const float* __restrict above, int32_t* __restrict out, int w)
 {
     for (int j = 1; j < w - 1; ++j) {
         const double xc = xRow[j];
@@ -145,7 +151,7 @@ void SuppressRow(const float* __restrict xRow, const float* __restrict yRow, con
         const bool maximum = !flat & (g > r * g1 + (1.0 - r) * g2) & (g > r * g3 + (1.0 - r) * g4);
         // 40 g is finite and not negative: the conversion is in range.
         const double scaled = std::min(40.0 * g, 255.0);
-        out[j] = maximum ? static_cast<uint8_t>(static_cast<int>(scaled)) : 0;
+        out[j] = maximum ? static_cast<int32_t>(scaled) : 0;
     }
 }
 
@@ -179,8 +185,13 @@ void DetectEdges(float sigma, const uint8_t* grey, uint8_t* magnitude, int w, in
     });
     // Interior rows only: the frame keeps the unsuppressed value.
     ForEachRun(h - 2, [&](int begin, int end, int) {
-        for (int i = begin + 1; i < end + 1; ++i)
-            SuppressRow(dx[i], dy[i], norm[i - 1], norm[i], norm[i + 1], magnitude + static_cast<size_t>(i) * w, w);
+        std::vector<int32_t> suppressed(w);
+        for (int i = begin + 1; i < end + 1; ++i) {
+            SuppressRow(dx[i], dy[i], norm[i - 1], norm[i], norm[i + 1], suppressed.data(), w);
+            uint8_t* out = magnitude + static_cast<size_t>(i) * w;
+            for (int j = 1; j < w - 1; ++j)
+                out[j] = static_cast<uint8_t>(suppressed[j]);
+        }
     });
 }
 

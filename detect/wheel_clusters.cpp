@@ -1,15 +1,46 @@
-// Centre candidates of one pass. Clustering looks only at the square window
-// of cells that can lie within w / 7 of the seed, in the same column-major
-// order as a scan of the whole plane, so clusters and sums are unchanged.
+// Centre candidates of one pass: the thresholds, the clusters and the pair.
 #include "detect/wheel_stages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace korvane {
 
+namespace {
+
+// The non-zero cells in column-major order (by column, then by row): the
+// order in which seeds are taken.
+std::vector<Candidate> CellsByColumn(const uint8_t* peaks, int w, int h)
+{
+    std::vector<int> perColumn(static_cast<size_t>(w) + 1, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            perColumn[x + 1] += peaks[static_cast<size_t>(y) * w + x] != 0;
+    for (int x = 0; x < w; ++x)
+        perColumn[x + 1] += perColumn[x];
+    std::vector<Candidate> cells(static_cast<size_t>(perColumn[w]));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (peaks[static_cast<size_t>(y) * w + x] != 0)
+                cells[perColumn[x]++] = {x, y};
+    return cells;
+}
+
+bool NoneSet(const uint8_t* eight)
+{
+    uint64_t word;
+    std::memcpy(&word, eight, sizeof word);
+    return word == 0;
+}
+
+}  // namespace
+
+// A seed's cluster is every non-zero cell less than w / 7 from it, found in
+// the square window around it. Which cells join and their sums do not
+// depend on the order they are looked at, so the window is read row by row.
 std::vector<Candidate> FindClusters(uint8_t* peaks, int w, int h)
 {
     std::vector<Candidate> candidates;
@@ -17,34 +48,41 @@ std::vector<Candidate> FindClusters(uint8_t* peaks, int w, int h)
     // sqrt(d2) < reach exactly when d2 < reach * reach, for whole numbers.
     const int64_t reachSquared = static_cast<int64_t>(reach) * reach;
     auto at = [&](int y, int x) -> uint8_t& { return peaks[static_cast<size_t>(y) * w + x]; };
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) {
-            if (at(y, x) == 0)
-                continue;
-            int64_t n = 1;
-            int64_t sx = x;
-            int64_t sy = y;
-            const int uEnd = std::min(w, x + reach);
-            const int vBegin = std::max(0, y - reach + 1);
-            const int vEnd = std::min(h, y + reach);
-            for (int u = std::max(0, x - reach + 1); u < uEnd; ++u) {
-                for (int v = vBegin; v < vEnd; ++v) {
-                    if (at(v, u) == 0)
-                        continue;
-                    const int64_t d2 = static_cast<int64_t>(y - v) * (y - v) + static_cast<int64_t>(x - u) * (x - u);
-                    if (d2 < reachSquared && d2 > 0) {
-                        ++n;
-                        sx += u;
-                        sy += v;
-                        at(v, u) = 0;
-                        at(y, x) = 0;
-                    }
+    for (const Candidate seed : CellsByColumn(peaks, w, h)) {
+        const int x = seed.x;
+        const int y = seed.y;
+        if (at(y, x) == 0)
+            continue;  // joined an earlier cluster
+        int64_t n = 1;
+        int64_t sx = x;
+        int64_t sy = y;
+        const int uBegin = std::max(0, x - reach + 1);
+        const int uEnd = std::min(w, x + reach);
+        const int vEnd = std::min(h, y + reach);
+        for (int v = std::max(0, y - reach + 1); v < vEnd; ++v) {
+            const int64_t dy2 = static_cast<int64_t>(y - v) * (y - v);
+            const uint8_t* row = peaks + static_cast<size_t>(v) * w;
+            for (int u = uBegin; u < uEnd; ++u) {
+                // Almost every cell is 0: skip them eight at a time.
+                if (u + 8 <= uEnd && NoneSet(row + u)) {
+                    u += 7;
+                    continue;
+                }
+                if (row[u] == 0)
+                    continue;
+                const int64_t d2 = dy2 + static_cast<int64_t>(x - u) * (x - u);
+                if (d2 < reachSquared && d2 > 0) {
+                    ++n;
+                    sx += u;
+                    sy += v;
+                    at(v, u) = 0;
+                    at(y, x) = 0;
                 }
             }
-            const int cy = static_cast<int>(sy / n);
-            if (cy < (2 * h) / 3)
-                candidates.push_back({static_cast<int>(sx / n), cy});
         }
+        const int cy = static_cast<int>(sy / n);
+        if (cy < (2 * h) / 3)
+            candidates.push_back({static_cast<int>(sx / n), cy});
     }
     return candidates;
 }
@@ -55,13 +93,11 @@ std::vector<Candidate> CentreCandidates(const uint8_t* edges, VoteCaster& caster
     const size_t size = static_cast<size_t>(w) * h;
     caster.CastVotes(edges, votes);
     for (size_t i = 0; i < size; ++i)
-        if (votes[i] < 50)
-            votes[i] = 0;
+        votes[i] = votes[i] < 50 ? 0 : votes[i];
     SharpenPeaks(votes, peaks, w, h);
     const int strongest = *std::max_element(peaks, peaks + size);
     for (size_t i = 0; i < size; ++i)
-        if (peaks[i] < strongest / 2)
-            peaks[i] = 0;
+        peaks[i] = peaks[i] < strongest / 2 ? 0 : peaks[i];
     return FindClusters(peaks, w, h);
 }
 

@@ -5,18 +5,64 @@
 
 #include "detect/wheel_stages.h"
 
+#include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace korvane {
+namespace {
+
+// The edge pictures of the passes. A pass at a given sigma always gives the
+// same picture, so the radius passes (sigma 4, 3, 2, 1) take those the
+// candidate passes already made instead of detecting the edges again.
+class EdgePasses {
+public:
+    EdgePasses(const std::vector<uint8_t>& grey, int w, int h)
+        : grey_(grey), w_(w), h_(h), magnitude_(grey.size())
+    {
+    }
+
+    // The edge picture at sigma; gaussianHalfWidth is left as that pass sets it.
+    const std::vector<uint8_t>& At(float sigma, int& gaussianHalfWidth)
+    {
+        const bool kept = sigma == std::floor(sigma);
+        Pass& pass = kept ? kept_[static_cast<int>(sigma) - 1] : scratch_;
+        if (!kept || pass.edges.empty()) {
+            pass.edges.resize(grey_.size());
+            EdgePass(sigma, grey_.data(), pass.edges.data(), magnitude_.data(), w_, h_, pass.halfWidth);
+        }
+        gaussianHalfWidth = pass.halfWidth;
+        return pass.edges;
+    }
+
+private:
+    struct Pass {
+        std::vector<uint8_t> edges;
+        int halfWidth = 0;
+    };
+
+    const std::vector<uint8_t>& grey_;
+    int w_;
+    int h_;
+    std::vector<uint8_t> magnitude_;
+    std::array<Pass, 4> kept_;  // sigma 1, 2, 3, 4
+    Pass scratch_;              // sigma 1.5, 2.5, 3.5
+};
+
+}  // namespace
 
 int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, std::array<int, 2>& wheelY,
                std::array<int, 2>& wheelRadius, int& gaussianHalfWidth)
 {
     const std::size_t size = static_cast<size_t>(w) * h;
+    // Vote cells are numbered in 32 bits; no photo comes near that size.
+    if (w <= 0 || h <= 0 || size > UINT32_MAX)
+        return 0;
     const std::vector<uint8_t> grey = GreyPicture(source, w, h);
     const GradientPlanes planes = ComputeGradientPlanes(grey.data(), w, h);
-    std::vector<uint8_t> edges(size);
-    std::vector<uint8_t> magnitude(size);
+    EdgePasses passes(grey, w, h);
     std::vector<uint8_t> votes(size);
     std::vector<uint8_t> peaks(size);
 
@@ -24,7 +70,7 @@ int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, 
     VoteCaster caster(planes, w, h);
     std::vector<Candidate> candidates;
     for (float sigma = 1.0f; sigma < 4.5f; sigma += 0.5f) {
-        EdgePass(sigma, grey.data(), edges.data(), magnitude.data(), w, h, gaussianHalfWidth);
+        const std::vector<uint8_t>& edges = passes.At(sigma, gaussianHalfWidth);
         candidates = CentreCandidates(edges.data(), caster, votes.data(), peaks.data(), w, h);
         if (candidates.size() == 1 || candidates.size() == 2)
             break;
@@ -38,7 +84,7 @@ int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, 
     // Radii: until both wheels get one in the same pass.
     std::array<bool, 2> measured{};
     for (float sigma = 4.0f; sigma > 0.0f; sigma -= 1.0f) {
-        EdgePass(sigma, grey.data(), edges.data(), magnitude.data(), w, h, gaussianHalfWidth);
+        const std::vector<uint8_t>& edges = passes.At(sigma, gaussianHalfWidth);
         int found = 0;
         for (int k = 0; k < 2; ++k) {
             const int radius = MeasureRadius(edges.data(), w, h, candidates[k]);

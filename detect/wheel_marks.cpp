@@ -64,11 +64,4 @@ void PaintWheelDiscs(const uint8_t* source, uint8_t* marked, const std::array<in
             PaintDisc(source, marked, wheelX[k], wheelY[k], wheelRadius[k], w, h);
 }
 
-void RepaintWheelMarks(EditState& state)
-{
-    state.markedPixels = state.sourcePixels;
-    PaintWheelDiscs(state.sourcePixels.data(), state.markedPixels.data(), state.wheelX, state.wheelY,
-                    state.wheelRadius, state.imageWidth, state.imageHeight);
-}
-
 }  // namespace korvane

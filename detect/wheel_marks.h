@@ -1,8 +1,6 @@
 // The wheel marks: each circle shown as a disc tinted towards the canvas red.
 #pragma once
 
-#include "app/edit_state.h"
-
 #include <array>
 #include <cstdint>
 
@@ -13,9 +11,5 @@ namespace korvane {
 // painted; a radius of 0 or less gives no mark.
 void PaintWheelDiscs(const uint8_t* source, uint8_t* marked, const std::array<int, 2>& wheelX,
                      const std::array<int, 2>& wheelY, const std::array<int, 2>& wheelRadius, int w, int h);
-
-// markedPixels becomes a copy of sourcePixels with the marks of the current
-// wheel circles: what detection and every adjustment show.
-void RepaintWheelMarks(EditState& state);
 
 }  // namespace korvane

@@ -1,14 +1,17 @@
 // The vote line of a pixel is worked out exactly as written, from the
-// single-precision slope of its gradient; only the search for the columns
-// where the line stays inside the picture is new. Along a line k * s + E is
-// monotonic in k (rounding keeps order), so those columns are one run, found
-// by bisection instead of by trying all of them.
+// single-precision slope of its gradient. What is new: the columns where
+// the line stays inside the picture are found in advance (along a line
+// k * s + E is monotonic in k, as rounding keeps order, so they are one run,
+// found by bisection), no cell is tried in vain, and the order in which the
+// cells are counted, which a saturating counter does not see.
 #include "detect/wheel_votes.h"
 
 #include "detect/parallel_runs.h"
+#include "detect/vector_clones.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korvane {
 
@@ -60,7 +63,9 @@ int FirstReached(int begin, int end, Predicate reached)
 
 VoteCaster::VoteLine VoteCaster::MakeLine(int x, int y, float gx, float gv) const
 {
-    const float t = gx / gv;
+    // IEEE arithmetic: a zero gv (always +0 here) gives an infinite t. It is
+    // written out so that no division by zero is ever evaluated.
+    const float t = gv != 0.0f ? gx / gv : std::copysign(std::numeric_limits<float>::infinity(), gx);
     const float theta = static_cast<float>(std::atan(static_cast<double>(t)));
     const double phi = theta + 1.570796326795;
     const double c = std::cos(phi);
@@ -121,61 +126,115 @@ void VoteCaster::CollectPassLines(const uint8_t* edges)
     });
 }
 
-void VoteCaster::CastLine(VoteLine line, uint8_t* votes) const
+namespace {
+
+// The counter indexes o * w + k of a line's cells, k = first .. first +
+// count - 1, o = trunc(k * slope + offset): all in range by construction of
+// first and end. A separate loop, so that it can be vectorised.
+KORVANE_VECTOR_CLONES void LineCells(double slope, double offset, int first, int count, int w,
+                                     uint32_t* __restrict cells)
 {
-    for (int k = line.first; k < line.end; ++k) {
-        // In range by construction of first and end.
-        const int o = static_cast<int>(k * line.slope + line.offset);
-        uint8_t& counter = votes[static_cast<size_t>(o) * w_ + k];
-        counter += counter != 255;
+    const auto width = static_cast<uint32_t>(w);
+    for (int i = 0; i < count; ++i) {
+        const int k = first + i;
+        const auto row = static_cast<uint32_t>(static_cast<int>(k * slope + offset));
+        cells[i] = row * width + static_cast<uint32_t>(k);
     }
 }
 
-// Each run counts its share of the lines in a plane of its own; a counter
-// saturating at 255 ends the same whatever the order of its increments, and
-// adding the planes with saturation gives that same end.
+}  // namespace
+
+void VoteCaster::CastLine(VoteLine line, uint16_t* counts, uint32_t* cells) const
+{
+    const int count = line.end - line.first;
+    LineCells(line.slope, line.offset, line.first, count, w_, cells);
+    for (int i = 0; i < count; ++i)
+        ++counts[cells[i]];
+}
+
+namespace {
+
+// A cell gets at most one vote per line, so this many lines never overflow
+// a 16-bit count.
+constexpr int linesPerBatch = 65535;
+
+// votes = min(votes + counts, 255), cell by cell.
+template <typename Count>
+void AddSaturated(const Count* __restrict counts, uint8_t* __restrict votes, size_t size)
+{
+    for (size_t i = 0; i < size; ++i)
+        votes[i] = static_cast<uint8_t>(std::min(votes[i] + counts[i], 255));
+}
+
+}  // namespace
+
+// A counter saturating at 255 ends the same whatever the order of its
+// increments. So each run counts its share of the lines on its own, in
+// batches counted without a limit and then added with saturation, and the
+// runs' planes are added with saturation at the end.
 void VoteCaster::CastVotes(const uint8_t* edges, uint8_t* votes)
 {
     CollectPassLines(edges);
     const size_t size = static_cast<size_t>(w_) * h_;
     const int lineCount = static_cast<int>(passLines_.size());
     const int runs = RunCount(lineCount);
-    runPlanes_.resize(runs - 1);
+    runCounts_.resize(runs);
+    runVotes_.resize(runs);
     ForEachRun(lineCount, [&](int begin, int end, int run) {
-        uint8_t* plane = votes;
+        std::vector<uint16_t>& counts = runCounts_[run];
+        uint8_t* own = votes;
         if (run > 0) {
-            runPlanes_[run - 1].assign(size, 0);
-            plane = runPlanes_[run - 1].data();
-        } else {
-            std::fill(votes, votes + size, uint8_t{0});
+            runVotes_[run].resize(size);
+            own = runVotes_[run].data();
         }
-        for (int n = begin; n < end; ++n)
-            CastLine(lines_[passLines_[n]], plane);
+        std::fill(own, own + size, uint8_t{0});
+        counts.assign(size, 0);
+        // Room for the cells of the longest line: w / 10 columns either side.
+        std::vector<uint32_t> cells(static_cast<size_t>(2 * (w_ / 10) + 1));
+        for (int batch = begin; batch < end; batch += linesPerBatch) {
+            const int batchEnd = std::min(end, batch + linesPerBatch);
+            for (int n = batch; n < batchEnd; ++n)
+                CastLine(lines_[passLines_[n]], counts.data(), cells.data());
+            AddSaturated(counts.data(), own, size);
+            if (batchEnd < end)
+                std::fill(counts.begin(), counts.end(), uint16_t{0});
+        }
     });
     if (runs == 1)
         return;
     ForEachRun(h_, [&](int begin, int end, int) {
         const size_t first = static_cast<size_t>(begin) * w_;
-        const size_t last = static_cast<size_t>(end) * w_;
-        for (const std::vector<uint8_t>& plane : runPlanes_)
-            for (size_t i = first; i < last; ++i)
-                votes[i] = static_cast<uint8_t>(std::min(votes[i] + plane[i], 255));
+        const size_t count = static_cast<size_t>(end - begin) * w_;
+        for (int run = 1; run < runs; ++run)
+            AddSaturated(runVotes_[run].data() + first, votes + first, count);
     });
 }
+
+namespace {
+
+// One row of the sharpened plane, from the five vote rows around it.
+KORVANE_VECTOR_CLONES void SharpenRow(const uint8_t* __restrict twoBelow, const uint8_t* __restrict below,
+                                      const uint8_t* __restrict row, const uint8_t* __restrict above,
+                                      const uint8_t* __restrict twoAbove, uint8_t* __restrict out, int w)
+{
+    for (int x = 2; x <= w - 3; ++x) {
+        const int cross = below[x] + above[x] + row[x - 1] + row[x + 1] + row[x - 2];
+        const int outer = below[x - 1] + below[x + 1] + above[x - 1] + above[x + 1] + twoBelow[x] + twoAbove[x];
+        const int value = 16 * row[x] - 2 * cross - outer;
+        out[x] = static_cast<uint8_t>(std::clamp(value, 0, 255));
+    }
+}
+
+}  // namespace
 
 void SharpenPeaks(const uint8_t* votes, uint8_t* peaks, int w, int h)
 {
     std::fill(peaks, peaks + static_cast<size_t>(w) * h, uint8_t{0});
-    auto v = [&](int y, int x) { return static_cast<int>(votes[static_cast<size_t>(y) * w + x]); };
-    for (int y = 2; y <= h - 3; ++y) {
-        for (int x = 2; x <= w - 3; ++x) {
-            const int cross = v(y - 1, x) + v(y + 1, x) + v(y, x - 1) + v(y, x + 1) + v(y, x - 2);
-            const int outer = v(y - 1, x - 1) + v(y - 1, x + 1) + v(y + 1, x - 1) + v(y + 1, x + 1) + v(y - 2, x) +
-                              v(y + 2, x);
-            const int value = 16 * v(y, x) - 2 * cross - outer;
-            peaks[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(std::clamp(value, 0, 255));
-        }
-    }
+    auto row = [&](int y) { return votes + static_cast<size_t>(y) * w; };
+    ForEachRun(h - 4, [&](int begin, int end, int) {
+        for (int y = begin + 2; y < end + 2; ++y)
+            SharpenRow(row(y - 2), row(y - 1), row(y), row(y + 1), row(y + 2), peaks + static_cast<size_t>(y) * w, w);
+    });
 }
 
 }  // namespace korvane

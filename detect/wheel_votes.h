@@ -21,6 +21,7 @@ GradientPlanes ComputeGradientPlanes(const uint8_t* grey, int w, int h);
 // first pay only for the pixels that were never edges before.
 class VoteCaster {
 public:
+    // w * h must not pass 2^32.
     VoteCaster(const GradientPlanes& planes, int w, int h);
 
     // Writes all w * h counters of votes.
@@ -45,7 +46,7 @@ private:
 
     void CollectPassLines(const uint8_t* edges);
     VoteLine MakeLine(int x, int y, float gx, float gv) const;
-    void CastLine(VoteLine line, uint8_t* votes) const;
+    void CastLine(VoteLine line, uint16_t* counts, uint32_t* cells) const;
 
     const GradientPlanes& planes_;
     int w_;
@@ -54,7 +55,8 @@ private:
     std::vector<VoteLine> lines_;
     std::vector<int> passLines_;        // lines of this pass's edge pixels
     std::vector<Pixel> newPixels_;      // pixels whose line this pass adds
-    std::vector<std::vector<uint8_t>> runPlanes_;  // counters of runs 1, 2, ...
+    std::vector<std::vector<uint16_t>> runCounts_;  // each run's counts of one batch
+    std::vector<std::vector<uint8_t>> runVotes_;    // each run's saturated votes (run 0: the result)
 };
 
 // The 5 x 5 sharpening of the vote plane (asymmetric: the cell two columns

@@ -7,6 +7,7 @@
 // follows the width.
 #include "app/private_folder.h"
 #include "compose/render.h"
+#include "tests/support/catalogue_files.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -98,8 +99,7 @@ const PrivateFolder& Folder()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const CatalogueFiles files{Folder().FileNamed("fichier.bmp"), Folder().FileNamed("sticker.bmp"),
-                               Folder().FileNamed("trappe.bmp"), Folder().FileNamed("antenne.bmp")};
+    const CatalogueFiles files = test::CatalogueFilesIn(Folder());
     {
         std::ofstream out(LayerFile(files), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -1,4 +1,4 @@
-// Writes the seed corpora and dictionaries of the command and script
+// Writes the seed corpora and dictionaries of the command, script and batch
 // fuzzers: every command name of the pages, catalogue items of each kind,
 // addresses that try to leave the site, short sessions, and runner scripts
 // with every kind of step and every kind of mistake.
@@ -57,7 +57,10 @@ Seeds ScriptSeeds()
             {"bad_drag", Text("drag 1 2 3\n")},
             {"drag_too_large", Text("drag 99999999999 0 0 0\n")},
             {"state_with_words", Text("state now\n")},
-            {"blank_lines", Text("\n \t\n#\n\f\v\n")}};
+            {"blank_lines", Text("\n \t\n#\n\f\v\n")},
+            {"every_layer", Text("jante1.bmpx\nstick_a.bmpx\ntrape_a.bmpx\nanten_a.bmpx\ndrag 640 500 700 480\n"
+                                 "color_white\ncar_down30\nwheel_up2\nsave x.bmp\nstate\n")},
+            {"marks", Text("detect\ndrag 300 300 320 310\nleft_plus\ndetect_end\ndialog_taille_en 24\nstate\n")}};
 }
 
 // libFuzzer's dictionary format: one quoted word a line.
@@ -87,6 +90,7 @@ int main(int argc, char** argv)
         return WriteSeeds(root / "fuzz_command", CommandSeeds()) &&
                WriteDictionary(root / "fuzz_command.dict", CommandWords()) &&
                WriteSeeds(root / "fuzz_script", ScriptSeeds()) &&
-               WriteDictionary(root / "fuzz_script.dict", scriptWords);
+               WriteDictionary(root / "fuzz_script.dict", scriptWords) &&
+               WriteSeeds(root / "fuzz_batch", ScriptSeeds()) && WriteDictionary(root / "fuzz_batch.dict", scriptWords);
     });
 }

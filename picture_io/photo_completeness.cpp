@@ -1,7 +1,9 @@
 // Each format is checked from its own layout: BMP by the offset of its rows,
-// binary PPM by the end of its text header, JPEG by the end-of-image marker
-// after its first scan.
+// PPM by the end of its text header, JPEG by the end-of-image marker after
+// its first scan.
 #include "picture_io/photo_completeness.h"
+
+#include "picture_io/jpeg_markers.h"
 
 namespace korvane {
 namespace {
@@ -37,10 +39,13 @@ bool BmpComplete(const uint8_t* data, size_t size, int64_t width, int64_t height
 
 // PPM: "P6", then width, height and maximum value as text separated by
 // white space or "#" comments, then one white-space byte and the rows of
-// width * 3 bytes. The text form "P3" ends where its numbers end, and the
-// decoder already refuses one that stops short.
+// width * 3 bytes. The text form "P3" needs at least a digit and a
+// separator for each value; the decoder refuses one that stops short, but
+// only after allocating the whole picture.
 bool PpmComplete(const uint8_t* data, size_t size, int64_t width, int64_t height)
 {
+    if (size >= 2 && data[0] == 'P' && data[1] == '3')
+        return ByteCountAvailable(size + 1, 0, width * 6, height);
     if (size < 2 || data[0] != 'P' || data[1] != '6')
         return true;
     size_t at = 2;
@@ -60,38 +65,6 @@ bool PpmComplete(const uint8_t* data, size_t size, int64_t width, int64_t height
     return ByteCountAvailable(size, at + 1, width * 3, height);
 }
 
-// JPEG: walk the marker segments up to the first start-of-scan, then look
-// for an end-of-image marker anywhere after it (within the scans a 0xFF
-// byte is always followed by 0x00 or a restart marker, never by 0xD9).
-bool JpegComplete(const uint8_t* data, size_t size)
-{
-    constexpr uint8_t startOfScan = 0xDA;
-    constexpr uint8_t endOfImage = 0xD9;
-    size_t at = 2;  // past the start-of-image marker
-    for (;;) {
-        // Stray bytes before a marker are skipped, as the decoder does.
-        while (at < size && data[at] != 0xFF)
-            ++at;
-        while (at < size && data[at] == 0xFF)
-            ++at;
-        if (at >= size)
-            return false;
-        const uint8_t marker = data[at++];
-        const bool standalone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
-        if (standalone)
-            continue;
-        if (marker == startOfScan)
-            break;
-        if (marker == endOfImage || at + 2 > size)
-            return false;
-        at += static_cast<size_t>(data[at]) << 8 | data[at + 1];
-    }
-    for (; at + 1 < size; ++at)
-        if (data[at] == 0xFF && data[at + 1] == endOfImage)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 bool PixelDataComplete(PhotoFormat format, const uint8_t* data, size_t size, int64_t width, int64_t height)
@@ -104,7 +77,7 @@ bool PixelDataComplete(PhotoFormat format, const uint8_t* data, size_t size, int
     case PhotoFormat::ppm:
         return PpmComplete(data, size, width, height);
     case PhotoFormat::jpeg:
-        return JpegComplete(data, size);
+        return JpegEndsAfterFirstScan(data, size);
     }
     return false;
 }

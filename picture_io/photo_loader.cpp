@@ -2,6 +2,7 @@
 // completeness of the file, decoding without the row padding, then the fit.
 #include "picture_io/photo_loader.h"
 
+#include "picture_io/jpeg_markers.h"
 #include "picture_io/photo_completeness.h"
 #include "picture_io/photo_decoder.h"
 #include "picture_io/resample.h"
@@ -32,6 +33,24 @@ PhotoRefusal CheckHeader(const PhotoHeader& header)
     if (header.width < minPhotoWidth || header.height < minPhotoHeight)
         return PhotoRefusal::tooSmall;
     if (header.width > maxPhotoPixels / header.height)
+        return PhotoRefusal::tooLarge;
+    return PhotoRefusal::none;
+}
+
+// The JPEG decoder sets up its whole-image buffers even when asked for the
+// header only (a frame claiming 60000 x 60000 asks for gigabytes), so a
+// JPEG's size is checked from its own frame header before the decoder sees
+// it. Only three components can decode to 24 bits: one is grey, four CMYK.
+PhotoRefusal CheckJpegFrame(const uint8_t* data, size_t size)
+{
+    const std::optional<JpegFrame> frame = ReadJpegFrame(data, size);
+    if (!frame || frame->width == 0 || frame->height == 0)
+        return PhotoRefusal::unreadable;
+    if (frame->components == 1 || frame->components == 4)
+        return PhotoRefusal::notTwentyFourBits;
+    if (frame->components != 3)
+        return PhotoRefusal::unreadable;
+    if (frame->width > maxPhotoPixels / frame->height)
         return PhotoRefusal::tooLarge;
     return PhotoRefusal::none;
 }
@@ -112,6 +131,12 @@ LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, si
         return Refused(PhotoRefusal::unsupportedFormat);
     if (static_cast<uint64_t>(size) > static_cast<uint64_t>(maxPhotoFileBytes))
         return Refused(PhotoRefusal::tooLarge);
+
+    if (data == nullptr || size == 0)
+        return Refused(PhotoRefusal::unreadable);
+    if (*format == PhotoFormat::jpeg)
+        if (const PhotoRefusal refusal = CheckJpegFrame(data, size); refusal != PhotoRefusal::none)
+            return Refused(refusal);
 
     const FreeImageSession session;
     const std::optional<PhotoHeader> header = ReadPhotoHeader(*format, data, size);

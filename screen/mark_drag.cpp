@@ -1,6 +1,7 @@
 #include "screen/mark_drag.h"
 
 #include "picture_io/truncate.h"
+#include "picture_io/wrap_around.h"
 #include "screen/canvas.h"
 
 #include <algorithm>
@@ -57,8 +58,8 @@ bool ApplyMarkDrag(Screen& screen, MarkGrab grab, Point pressed, Point released)
         return false;
     if (grab.grip == MarkGrip::move) {
         const Point moved = DragInPicturePixels(screen, pressed, released);
-        state.wheelX[grab.wheel] += moved.x;
-        state.wheelY[grab.wheel] += moved.y;
+        state.wheelX[grab.wheel] = WrappingAdd(state.wheelX[grab.wheel], moved.x);
+        state.wheelY[grab.wheel] = WrappingAdd(state.wheelY[grab.wheel], moved.y);
         return moved.x != 0 || moved.y != 0;
     }
     if (grab.grip == MarkGrip::resize) {

@@ -40,7 +40,10 @@ TEST_P(MaskSize, TapsPrintedWidthAndHalfWidth)
 INSTANTIATE_TEST_SUITE_P(Sigmas, MaskSize,
                          ::testing::Values(MaskCase{1.0f, 3, 7, 1}, MaskCase{1.5f, 4, 9, 2}, MaskCase{2.0f, 5, 11, 2},
                                            MaskCase{2.5f, 5, 11, 2}, MaskCase{3.0f, 5, 11, 2},
-                                           MaskCase{3.5f, 5, 11, 2}, MaskCase{4.0f, 5, 11, 2}));
+                                           MaskCase{3.5f, 5, 11, 2}, MaskCase{4.0f, 5, 11, 2}),
+                         [](const ::testing::TestParamInfo<MaskCase>& info) {
+                             return "TwiceSigma" + std::to_string(static_cast<int>(2 * info.param.sigma));
+                         });
 
 // The mask is normalised as a two-dimensional Gaussian and never to a sum
 // of 1; the sums are stated to two digits.

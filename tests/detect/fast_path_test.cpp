@@ -117,6 +117,9 @@ TEST_P(FastPathRuns, VotesOfSuccessivePassesAreTheLiteralVotes)
         {"car 500x333", SmallCar(500, 333, 4, 1)},
         {"noise 211x150", fixtures::NoisePicture(211, 150, 8)},
         {"disc 500x200", Disc(500, 200)},
+        // Over 100 000 edge pixels in the first pass: more lines than one
+        // batch of 16-bit counts takes.
+        {"noise 1000x400", fixtures::NoisePicture(1000, 400, 10)},
     };
     for (const NamedPicture& named : pictures) {
         const SyntheticPicture& p = named.picture;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace korvane::literal {
@@ -163,7 +164,11 @@ inline void CastVotes(const uint8_t* edges, const std::vector<float>& gx, const 
             const size_t at = static_cast<size_t>(y) * w + x;
             if (edges[at] != 0)
                 continue;
-            const float t = gx[at] / gv[at];
+            if (gx[at] == 0.0f && gv[at] == 0.0f)
+                continue;  // t is not a number: o is never in range
+            // A zero gv is +0: t is infinite with the sign of gx.
+            const float t = gv[at] != 0.0f ? gx[at] / gv[at]
+                                           : std::copysign(std::numeric_limits<float>::infinity(), gx[at]);
             const float theta = static_cast<float>(std::atan(static_cast<double>(t)));
             const double phi = static_cast<double>(theta) + 1.570796326795;
             const double E = (std::cos(phi) * y - std::sin(phi) * x) / std::cos(phi);
@@ -286,7 +291,8 @@ inline Result FindWheels(const uint8_t* source, int w, int h)
                 continue;
             const int dx = list[j].x - list[i].x;
             const int dy = list[j].y - list[i].y;
-            if (std::fabs(static_cast<double>(dy) / dx) < 0.2 && std::abs(dx) > w / 2) {
+            // dx = 0 gives a quotient that is not finite: it never qualifies.
+            if (dx != 0 && std::fabs(static_cast<double>(dy) / dx) < 0.2 && std::abs(dx) > w / 2) {
                 list = {list[i], list[j]};
                 count = 2;
                 paired = true;

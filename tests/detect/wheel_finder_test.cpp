@@ -34,7 +34,12 @@ TEST_P(Grey, IsTheLightnessOfMaxAndMin)
 INSTANTIATE_TEST_SUITE_P(Pixels, Grey,
                          ::testing::Values(GreyCase{34, 32, 32, 32}, GreyCase{255, 255, 255, 255},
                                            GreyCase{255, 0, 0, 127}, GreyCase{0, 0, 255, 127},
-                                           GreyCase{0, 0, 0, 0}, GreyCase{10, 200, 30, 105}));
+                                           GreyCase{0, 0, 0, 0}, GreyCase{10, 200, 30, 105}),
+                         [](const ::testing::TestParamInfo<GreyCase>& info) {
+                             const GreyCase& c = info.param;
+                             return "Red" + std::to_string(c.red) + "Green" + std::to_string(c.green) + "Blue" +
+                                    std::to_string(c.blue);
+                         });
 
 // Rounding in the double operations gives one less than (max + min) / 2
 // for 1888 of the 32896 pairs max >= min.
@@ -306,6 +311,31 @@ TEST(FindWheels, PairWithoutRadiiIsAFailure)
     EXPECT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x, y, radius, halfWidth), 0);
     EXPECT_EQ(radius[0], -1);
     EXPECT_EQ(radius[1], -1);
+}
+
+int PassesPrinted(const std::string& printed)
+{
+    const std::string line = "Beginning hysteresis thresholding...";
+    int passes = 0;
+    for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1))
+        ++passes;
+    return passes;
+}
+
+// The benchmark's worst case must stay one: as written, every pass of both
+// stages runs (each prints one hysteresis line), and three unpaired
+// candidates are still a failure. The fast finder detects edges once per
+// sigma, so the four radius passes print nothing of their own.
+TEST(FindWheels, WorstCaseRunsAllElevenPasses)
+{
+    const SyntheticPicture worst = fixtures::WorstCasePicture(1000, 1000, 3);
+    ::testing::internal::CaptureStdout();
+    const literal::Result literal = literal::FindWheels(worst.pixels.data(), worst.width, worst.height);
+    EXPECT_EQ(PassesPrinted(::testing::internal::GetCapturedStdout()), 11);
+    EXPECT_EQ(literal.count, 3);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Find(worst), 3);
+    EXPECT_EQ(PassesPrinted(::testing::internal::GetCapturedStdout()), 7);
 }
 
 TEST(FindWheels, SameCirclesOnEveryRun)

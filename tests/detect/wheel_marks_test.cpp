@@ -8,6 +8,7 @@
 
 #include <array>
 #include <climits>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -57,7 +58,12 @@ TEST_P(MarkColour, IsNinetyPercentCanvasRed)
 
 INSTANTIATE_TEST_SUITE_P(Sources, MarkColour,
                          ::testing::Values(ColourCase{0, 0, 0, 1, 21, 136}, ColourCase{255, 255, 255, 27, 47, 162},
-                                           ColourCase{2, 24, 152, 2, 24, 152}));
+                                           ColourCase{2, 24, 152, 2, 24, 152}),
+                         [](const ::testing::TestParamInfo<ColourCase>& info) {
+                             const ColourCase& c = info.param;
+                             return "Blue" + std::to_string(c.blue) + "Green" + std::to_string(c.green) + "Red" +
+                                    std::to_string(c.red);
+                         });
 
 // Every pixel closer than R - 1.5 to the centre is painted. Rays end at
 // distance R - 1 and truncation moves a point by less than a pixel along each
@@ -180,26 +186,6 @@ TEST(PaintWheelDiscs, SameAsFullRays)
         LiteralDiscs(source, literal, c.x, c.y, c.r);
         EXPECT_EQ(fast.pixels, literal.pixels) << "left (" << c.x[0] << ", " << c.y[0] << ") r " << c.r[0];
     }
-}
-
-TEST(RepaintWheelMarks, MarkedIsTheSourceWithTheCurrentDiscs)
-{
-    EditState state;
-    state.imageWidth = 50;
-    state.imageHeight = 40;
-    state.sourcePixels.assign(50 * 40 * 3, 0);
-    state.markedPixels.assign(7, 1);  // a stale buffer of the wrong size
-    state.wheelX = {10, 40};
-    state.wheelY = {20, 20};
-    state.wheelRadius = {5, 0};
-    RepaintWheelMarks(state);
-    ASSERT_EQ(state.markedPixels.size(), state.sourcePixels.size());
-    EXPECT_EQ(state.markedPixels[(20 * 50 + 10) * 3 + 2], 136);
-    EXPECT_EQ(state.markedPixels[(20 * 50 + 40) * 3 + 2], 0);
-    // Shrinking the left wheel to 0 removes its mark.
-    state.wheelRadius[0] = 0;
-    RepaintWheelMarks(state);
-    EXPECT_EQ(state.markedPixels, state.sourcePixels);
 }
 
 }  // namespace

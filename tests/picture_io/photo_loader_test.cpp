@@ -108,6 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return samples::Ppm({}, 0, 0, "P6\n100000 100000\n255\n"); }, R::tooLarge},
         AcceptCase{"huge JPEG header", "car.jpg",
                    [] { return samples::JpegClaiming(PatternJpeg(600, 300), 60000, 60000); }, R::tooLarge},
+        // The decoder would set up its whole-image buffers to read this
+        // header; the size must be refused before the decoder sees it.
+        AcceptCase{"huge JPEG frame before any scan", "car.jpg",
+                   [] { return samples::JpegUpToFrameHeader(samples::JpegClaiming(PatternJpeg(600, 300), 60000, 60000)); },
+                   R::tooLarge},
+        AcceptCase{"JPEG without a frame header", "car.jpg", [] { return Bytes{0xFF, 0xD8, 0xFF, 0xD9}; },
+                   R::unreadable},
+        AcceptCase{"text PPM too short for its values", "car.ppm",
+                   [] { return samples::Ppm({}, 0, 0, "P3\n8000 8000\n255\n1 2 3\n"); }, R::unreadable},
         AcceptCase{"just over the pixel cap", "car.bmp",
                    [] { return samples::BmpHeaderClaiming(8193, 8192); }, R::tooLarge},
         AcceptCase{"BMP rows missing", "car.bmp", [] { return samples::BmpHeaderClaiming(8000, 8000); },
@@ -303,6 +312,23 @@ TEST(PhotoLoading, JpegPixelsComeBackCloseToTheOriginal)
     ASSERT_EQ(photo.refusal, PhotoRefusal::none);
     // Tolerance: JPEG at its best quality moves smooth gradients by a few levels.
     EXPECT_LE(testfiles::MaxDifference(photo.pixels, pixels), 6);
+}
+
+// Inputs the fuzzers found, kept once fixed: each is refused or gives a
+// well-formed picture, without a crash or a sanitizer report.
+TEST(FuzzFindings, KeptInputsLoadCleanly)
+{
+    const std::filesystem::path crashers = std::filesystem::path(KORVANE_SOURCE_DIR) / "fuzz" / "crashers";
+    for (const auto& [folder, name] : {std::pair{"fuzz_photo_bmp", "photo.bmp"}, std::pair{"fuzz_photo_jpeg", "photo.jpeg"},
+                                       std::pair{"fuzz_photo_ppm", "photo.ppm"}}) {
+        if (!std::filesystem::is_directory(crashers / folder))
+            continue;
+        for (const auto& entry : std::filesystem::directory_iterator(crashers / folder)) {
+            SCOPED_TRACE(entry.path().string());
+            const LoadedPhoto photo = Load(name, testfiles::ReadFile(entry.path()));
+            EXPECT_EQ(photo.pixels.size(), static_cast<size_t>(photo.width) * photo.height * 3);
+        }
+    }
 }
 
 }  // namespace

@@ -184,6 +184,17 @@ inline Bytes JpegClaiming(Bytes jpeg, int width, int height)
     return jpeg;
 }
 
+// The JPEG up to the end of its frame header: a size, but no scan.
+inline Bytes JpegUpToFrameHeader(Bytes jpeg)
+{
+    for (size_t at = 2; at + 3 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && (jpeg[at + 1] == 0xC0 || jpeg[at + 1] == 0xC2)) {
+            jpeg.resize(at + 2 + (jpeg[at + 2] << 8 | jpeg[at + 3]));
+            break;
+        }
+    return jpeg;
+}
+
 inline Bytes Cut(Bytes file, size_t size)
 {
     file.resize(size);

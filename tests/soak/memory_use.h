@@ -16,7 +16,9 @@
 #endif
 
 #ifdef KORVANE_UNDER_ASAN
-#include <sanitizer/allocator_interface.h>
+// Exported by the AddressSanitizer runtime of both GCC and clang; GCC ships
+// no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

@@ -14,10 +14,10 @@
 namespace korvane::test {
 namespace {
 
-// About half a minute in the normal build; the sanitizer build runs every
-// step several times slower, so it walks a fifth as far.
-// KORVANE_SOAK_STEPS asks for a longer walk.
-constexpr int defaultSteps = underSanitizers ? 800 : 4000;
+// About ten seconds in either build: the sanitizer build runs every step
+// several times slower, so it walks a third as far. KORVANE_SOAK_STEPS asks
+// for a longer walk.
+constexpr int defaultSteps = underSanitizers ? 3000 : 10000;
 
 // The walk returns to the same state at both measurements, so the live heap
 // should come back to the same count. What may differ is bookkeeping of the

@@ -11,6 +11,7 @@
 #include "tests/picture_io/sample_photos.h"
 #include "tests/soak/state_invariants.h"
 #include "tests/support/bmp_bytes.h"
+#include "tests/support/catalogue_files.h"
 #include "tests/support/recording_desktop.h"
 #include "tests/support/synthetic_car.h"
 
@@ -26,9 +27,7 @@ class SoakWalk {
 public:
     explicit SoakWalk(uint32_t seed)
         : random_(seed),
-          editor_(state_, desktop_, "http://site.test/",
-                  {folder_.FileNamed("fichier.bmp"), folder_.FileNamed("sticker.bmp"),
-                   folder_.FileNamed("trappe.bmp"), folder_.FileNamed("antenne.bmp")})
+          editor_(state_, desktop_, "http://site.test/", CatalogueFilesIn(folder_))
     {
         WritePhotos();
         desktop_.fetch = [this](const std::string&, const std::string& file) { return Fetch(file); };

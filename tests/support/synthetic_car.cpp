@@ -179,7 +179,8 @@ SyntheticPicture MakeSyntheticCar(const SyntheticCarOptions& options)
     for (int y = 0; y < options.height; ++y) {
         for (int x = 0; x < options.width; ++x) {
             const Colour colour = CarPixel(options, shape, x, y);
-            std::copy(colour.begin(), colour.end(), picture.pixels.begin() + (static_cast<size_t>(y) * options.width + x) * 3);
+            const size_t at = (static_cast<size_t>(y) * options.width + x) * 3;
+            std::copy(colour.begin(), colour.end(), picture.pixels.begin() + at);
         }
     }
     for (int pass = 0; pass < options.blurPasses; ++pass)
@@ -207,6 +208,30 @@ SyntheticPicture NoisePicture(int width, int height, uint32_t seed)
     Noise noise(seed);
     for (uint8_t& byte : picture.pixels)
         byte = static_cast<uint8_t>(noise.Next() & 0xff);
+    return picture;
+}
+
+SyntheticPicture WorstCasePicture(int width, int height, uint32_t seed)
+{
+    SyntheticPicture picture = NoisePicture(width, height, seed);
+    const double centres[3][2] = {{0.2, 0.15}, {0.45, 0.4}, {0.65, 0.15}};
+    const double radius = 0.016 * width;
+    for (const auto& centre : centres) {
+        const double cx = centre[0] * width;
+        const double cy = centre[1] * height;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const double d = Distance(x, y, static_cast<int>(cx), static_cast<int>(cy));
+                if (d > radius + 6)
+                    continue;
+                // A soft rim keeps the gradients pointing at the centre.
+                const double level = std::clamp(240.0 - (d - radius + 3) * 220.0 / 6.0, 20.0, 240.0);
+                uint8_t* pixel = picture.pixels.data() + (static_cast<size_t>(y) * width + x) * 3;
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = static_cast<uint8_t>(level);
+            }
+        }
+    }
     return picture;
 }
 

@@ -52,4 +52,11 @@ SyntheticPicture UniformPicture(int width, int height, std::array<uint8_t, 3> co
 // Independent uniform noise in every channel, from a fixed seed.
 SyntheticPicture NoisePicture(int width, int height, uint32_t seed);
 
+// The finder's slowest picture: noise that gives hundreds of thousands of
+// edge pixels at the smallest sigma, and three small soft discs, none level
+// with another far enough to pair, that give three candidates at every
+// sigma and are too small for any radius. All seven candidate passes and all
+// four radius passes run. The size should be about 1000 x 1000.
+SyntheticPicture WorstCasePicture(int width, int height, uint32_t seed);
+
 }  // namespace korvane::fixtures

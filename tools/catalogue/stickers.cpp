@@ -19,8 +19,8 @@ bool FlamesInk(double x, double y)
 {
     // A solid front from which tongues of flame lick backward, thinning to
     // points; each tongue waves along its own centre line.
-    if (x < 40)
-        return std::hypot((x - 40) / 40, (y - 70) / 50) < 1.0;
+    if (x < 44)
+        return std::hypot((x - 44) / 40, (y - 70) / 50) < 1.0;
     const struct {
         double centre, amplitude, phase, length, thickness;
     } tongues[] = {
@@ -40,14 +40,18 @@ bool FlamesInk(double x, double y)
 
 bool CheckerInk(double x, double y)
 {
-    // A chequered band whose squares shrink away toward the right.
+    // A chequered band of four rows whose squares shrink away toward the right.
     constexpr double cell = 20;
-    const int column = static_cast<int>(x / cell);
-    const int row = static_cast<int>(y / cell);
-    if ((column + row) % 2 != 0 || y >= 100)
+    constexpr double left = 6;
+    constexpr double top = 10;
+    if (x < left || y < top || y >= top + 4 * cell)
         return false;
-    const double cx = (column + 0.5) * cell;
-    const double cy = (row + 0.5) * cell;
+    const int column = static_cast<int>((x - left) / cell);
+    const int row = static_cast<int>((y - top) / cell);
+    if ((column + row) % 2 != 0)
+        return false;
+    const double cx = left + (column + 0.5) * cell;
+    const double cy = top + (row + 0.5) * cell;
     // Full squares on the left, shrinking to nothing at the right end.
     const double scale = cx < 180 ? 1.0 : std::max(0.0, 1.0 - (cx - 180) / 230);
     const double half = 0.5 * cell * scale;
@@ -78,7 +82,7 @@ bool SpeedInk(double x, double y)
     // Speed lines trailing from an arrow head.
     const struct {
         double y, start, radius;
-    } lines[] = {{20, 150, 5}, {40, 60, 7}, {60, 8, 9}, {80, 60, 7}, {100, 150, 5}};
+    } lines[] = {{20, 150, 5}, {40, 60, 7}, {60, 14, 9}, {80, 60, 7}, {100, 150, 5}};
     for (const auto& l : lines) {
         if (InCapsule({l.start, l.y}, {330, l.y}, l.radius, {x, y}))
             return true;

@@ -1,0 +1,25 @@
+// The marker segments of a JPEG file up to its first scan, walked as the
+// decoder walks them, for what must be known before the decoder runs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace korvane {
+
+// What the frame header says of the picture.
+struct JpegFrame {
+    int64_t width = 0;
+    int64_t height = 0;
+    int components = 0;
+};
+
+// The frame header before the first scan; nothing when there is none.
+std::optional<JpegFrame> ReadJpegFrame(const uint8_t* data, size_t size);
+
+// Whether an end-of-image marker follows the first scan (a file cut off
+// anywhere in its scans has none).
+bool JpegEndsAfterFirstScan(const uint8_t* data, size_t size);
+
+}  // namespace korvane
