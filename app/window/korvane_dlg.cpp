@@ -57,7 +57,7 @@ public:
         if (files.empty())
             return false;
         const std::string path(files[0].fn_str());
-        dialog_.CallAfter([this, path] { dialog_.OpenDroppedPhoto(path); });
+        dialog_.CallAfter([dialog = &dialog_, path] { dialog->OpenDroppedPhoto(path); });
         return true;
     }
 
