@@ -181,6 +181,11 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "click left app:dialog_taille\n"
         "wait side index_ok.php\n"
         "wait left bouton_gauche_amorti.php\n"
+        // The English question, cancelled, keeps the state it finds.
+        "answer-rim cancel\n"
+        "click side app:dialog_taille_en\n"
+        "sleep 300\n"
+        "wait side index_ok.php\n"
         // The catalogue's last character is cut: the link names decal.bmp.
         "click side app:stick_decal.bmp_\n"
         "wait command commands1.php\n"
@@ -197,6 +202,9 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "command left_plus",
         "finished command left_plus",
         "loaded side " + Page("index_ok.php"),
+        "command dialog_taille_en",
+        "rim-size-dialog Wheels/Rims Size 12",
+        "finished command dialog_taille_en",
         "command stick_decal.bmp_",
         "cursor cross",
         "command save",
