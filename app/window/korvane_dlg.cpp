@@ -57,7 +57,7 @@ public:
         if (files.empty())
             return false;
         const std::string path(files[0].fn_str());
-        dialog_.CallAfter([this, path] { dialog_.OpenDroppedPhoto(path); });
+        dialog_.CallAfter([dialog = &dialog_, path] { dialog->OpenDroppedPhoto(path); });
         return true;
     }
 
@@ -162,8 +162,13 @@ void CkorvaneDlg::OnSize(wxSizeEvent& event)
 
 void CkorvaneDlg::ReleasePanes()
 {
-    for (CHtmlCtrl* pane : {&sidePane_, &leftButtonPane_, &rightButtonPane_, &commandPane_})
+    const std::pair<CHtmlCtrl*, const char*> order[] = {
+        {&sidePane_, "side"}, {&leftButtonPane_, "left"}, {&rightButtonPane_, "right"}, {&commandPane_, "command"}};
+    for (const auto& [pane, name] : order) {
+        if (testDriver_ && pane->Browser())
+            testDriver_->Log(std::string("released ") + name);
         pane->ReleaseBrowser();
+    }
 }
 
 void CkorvaneDlg::OnClose(wxCloseEvent& event)

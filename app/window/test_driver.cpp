@@ -231,10 +231,20 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         answers_[kind].push_back(RestAfter(words, 1));
         return true;
     }
+    if (what == "drag" && count == 5) {
+        auto at = [&words](size_t k) { return std::atoi(words[k].c_str()); };
+        return Drag(wxPoint(at(1), at(2)), wxPoint(at(3), at(4)));
+    }
     if (what == "drag-overlay" && count == 3)
         return DragOverlay(std::atoi(words[1].c_str()), std::atoi(words[2].c_str()));
-    if (what == "command" && count >= 2) {
-        dialog_->HandleAppCommand(RestAfter(words, 1));
+    if (what == "load" && count == 3) {
+        // What a file dropped on a pane turns into.
+        CHtmlCtrl* pane = PaneNamed(words[1]);
+        if (!pane || !pane->Browser()) {
+            Fail("no pane " + words[1]);
+            return false;
+        }
+        pane->Browser()->LoadURL(wxString::FromUTF8(words[2]));
         return true;
     }
     if (what == "shot" && count >= 2)

@@ -52,6 +52,9 @@ private:
     bool ClickLink(const std::string& paneName, const std::string& href);
     bool PaneShows(const std::string& paneName, const std::string& pageSuffix);
     bool DragOverlay(int dx, int dy);
+    bool Drag(const wxPoint& from, const wxPoint& to);
+    void StartPointerDrag(const wxPoint& from, const wxPoint& to);
+    bool PointerDragDone();
     bool TakeScreenshot(const std::string& file);
     void Fail(const std::string& reason);
     void OnTick(wxTimerEvent& event);

@@ -78,26 +78,48 @@ bool TestDriver::DragOverlay(int dx, int dy)
                                                     state.imageWidth;
         const long middleY = state.canvasTop + screen.canvasHeight -
                              static_cast<long>(screen.canvasHeight) * (pos->y + size->height / 2) / state.imageHeight;
-        const wxPoint from = dialog_->ClientToScreen(wxPoint(middleX, middleY));
         Log("canvas " + std::to_string(screen.canvasWidth) + " " + std::to_string(screen.canvasHeight) + " picture " +
             std::to_string(state.imageWidth) + " " + std::to_string(state.imageHeight));
         Log("overlay before " + std::to_string(pos->x) + " " + std::to_string(pos->y));
-        // A real pointer through the X server, so the toolkit's own mouse
-        // path is the one that runs.
-        const wxString command = wxString::Format(
-            "xdotool mousemove %d %d sleep 0.3 mousedown 1 mousemove %d %d sleep 0.3 mouseup 1 sleep 0.3", from.x,
-            from.y, from.x + dx, from.y + dy);
-        dragProcess_ = wxExecute(command, wxEXEC_ASYNC);
-        if (dragProcess_ <= 0) {
-            dragProcess_ = 0;
-            Fail("cannot run xdotool");
-        }
+        StartPointerDrag(wxPoint(middleX, middleY), wxPoint(middleX + dx, middleY + dy));
         return false;
     }
+    if (!PointerDragDone())
+        return false;
+    Log("overlay after " + std::to_string(pos->x) + " " + std::to_string(pos->y));
+    return true;
+}
+
+bool TestDriver::Drag(const wxPoint& from, const wxPoint& to)
+{
+    if (dragProcess_ == 0) {
+        StartPointerDrag(from, to);
+        return false;
+    }
+    return PointerDragDone();
+}
+
+void TestDriver::StartPointerDrag(const wxPoint& from, const wxPoint& to)
+{
+    // A real pointer through the X server, so the toolkit's own mouse path
+    // is the one that runs.
+    const wxPoint start = dialog_->ClientToScreen(from);
+    const wxPoint end = dialog_->ClientToScreen(to);
+    const wxString command = wxString::Format(
+        "xdotool mousemove %d %d sleep 0.3 mousedown 1 mousemove %d %d sleep 0.3 mouseup 1 sleep 0.3", start.x,
+        start.y, end.x, end.y);
+    dragProcess_ = wxExecute(command, wxEXEC_ASYNC);
+    if (dragProcess_ <= 0) {
+        dragProcess_ = 0;
+        Fail("cannot run xdotool");
+    }
+}
+
+bool TestDriver::PointerDragDone()
+{
     if (wxProcess::Exists(dragProcess_))
         return false;
     dragProcess_ = 0;
-    Log("overlay after " + std::to_string(pos->x) + " " + std::to_string(pos->y));
     return true;
 }
 

@@ -102,6 +102,10 @@ TEST_F(EndToEnd, OpensAPhotoThroughThePagesAndDrawsItOnTheCanvas)
         "wait command commands0.php\n"
         "wait left bouton_before.htm\n"
         "wait right bouton_before.htm\n"
+        // A file dropped on a pane is opened, not shown in the pane.
+        "load left file://" + (folder_ / "photo.bmp").string() + "\n"
+        "sleep 500\n"
+        "wait left bouton_before.htm\n"
         // An ordinary link is followed, an app: link in any case is not.
         "click side notes.htm\n"
         "wait side notes.htm\n"
@@ -118,6 +122,8 @@ TEST_F(EndToEnd, OpensAPhotoThroughThePagesAndDrawsItOnTheCanvas)
 
     ExpectInOrder(log, {
         "loaded side " + Page("start.php"),
+        "dropped " + (folder_ / "photo.bmp").string(),
+        "finished dropped " + (folder_ / "photo.bmp").string(),
         "loaded side " + Page("notes.htm"),
         "loaded side " + Page("start.php"),
         "command french",
@@ -126,8 +132,12 @@ TEST_F(EndToEnd, OpensAPhotoThroughThePagesAndDrawsItOnTheCanvas)
         "shot " + shot.string(),
         "done",
     });
-    for (const std::string& line : log)
-        EXPECT_EQ(line.find("loaded side app:"), std::string::npos) << "an app: address was loaded: " << line;
+    for (const std::string& line : log) {
+        if (line.rfind("loaded ", 0) == 0) {
+            EXPECT_EQ(line.find(" app:"), std::string::npos) << "an app: address was loaded: " << line;
+            EXPECT_EQ(line.find(" file:"), std::string::npos) << "a dropped file was shown in a pane: " << line;
+        }
+    }
 
     // The canvas shows the photo stretched smoothly to its place.
     wxImage screen;
@@ -171,6 +181,11 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "click left app:dialog_taille\n"
         "wait side index_ok.php\n"
         "wait left bouton_gauche_amorti.php\n"
+        // The English question, cancelled, keeps the state it finds.
+        "answer-rim cancel\n"
+        "click side app:dialog_taille_en\n"
+        "sleep 300\n"
+        "wait side index_ok.php\n"
         // The catalogue's last character is cut: the link names decal.bmp.
         "click side app:stick_decal.bmp_\n"
         "wait command commands1.php\n"
@@ -187,6 +202,9 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "command left_plus",
         "finished command left_plus",
         "loaded side " + Page("index_ok.php"),
+        "command dialog_taille_en",
+        "rim-size-dialog Wheels/Rims Size 12",
+        "finished command dialog_taille_en",
         "command stick_decal.bmp_",
         "cursor cross",
         "command save",

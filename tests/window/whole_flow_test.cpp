@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,16 +29,67 @@ std::string Contents(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The page each pane shows last, by its name below "MiniSiteZBQ2/".
-std::map<std::string, std::string> LastPages(const std::vector<std::string>& lines, const std::regex& navigation)
+// The page each pane shows last, by its name below "MiniSiteZBQ2/": from
+// the window's "loaded PANE ADDRESS" lines or the runner's navigate events.
+std::string After(const std::string& text, const std::string& marker, char end)
+{
+    const size_t at = text.find(marker);
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + marker.size();
+    return text.substr(from, text.find(end, from) - from);
+}
+
+std::map<std::string, std::string> WindowPages(const std::vector<std::string>& log)
 {
     std::map<std::string, std::string> pages;
-    for (const std::string& line : lines) {
-        std::smatch found;
-        if (std::regex_search(line, found, navigation))
-            pages[found[1]] = found[2];
+    for (const std::string& line : log) {
+        if (line.rfind("loaded ", 0) == 0 && line.find("/MiniSiteZBQ2/") != std::string::npos)
+            pages[After(line, "loaded ", ' ')] = After(line, "/MiniSiteZBQ2/", '\n');
     }
     return pages;
+}
+
+std::map<std::string, std::string> RunnerPages(const std::vector<std::string>& events)
+{
+    std::map<std::string, std::string> pages;
+    for (const std::string& line : events) {
+        if (line.find("\"event\":\"navigate\"") != std::string::npos)
+            pages[After(line, "\"pane\":\"", '"')] = After(line, "/MiniSiteZBQ2/", '"');
+    }
+    return pages;
+}
+
+// The first number after `"name":` (or `"name":[`) in a state event.
+int Field(const std::string& event, const std::string& name)
+{
+    const std::string marker = "\"" + name + "\":";
+    const size_t at = event.find(marker);
+    if (at == std::string::npos)
+        return -1;
+    size_t from = at + marker.size();
+    if (event[from] == '[')
+        ++from;
+    return std::atoi(event.c_str() + from);
+}
+
+std::vector<std::string> LinesOf(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string LastStateEvent(const std::vector<std::string>& events)
+{
+    std::string last;
+    for (const std::string& line : events) {
+        if (line.find("\"event\":\"state\"") != std::string::npos)
+            last = line;
+    }
+    return last;
 }
 
 fs::path SharedPhoto(const char* name)
@@ -71,6 +121,23 @@ TEST(WholeFlow, WindowAndHeadlessRunnerAgree)
     const std::vector<std::pair<std::string, std::string>> bundledSite = {
         {"KORVANE_SITE_DIR", KORVANE_SOURCE_DIR "/site"}};
 
+    // Where the runner finds the left wheel: the window's pointer takes that
+    // mark and moves it, the runner's drag does the same.
+    const fs::path detection = folder / "detect.batch";
+    std::ofstream(detection) << "french\nopen " << photo.string() << "\ndetect\nstate\n";
+    const fs::path detected = folder / "detected.jsonl";
+    ASSERT_EQ(RunOnPrivateScreen(KORVANE_BATCH_PROGRAM, {"--events", detected.string(), detection.string()}, bundledSite),
+              0);
+    const std::string found = LastStateEvent(LinesOf(detected));
+    const int imageWidth = Field(found, "imageWidth"), imageHeight = Field(found, "imageHeight");
+    ASSERT_GT(imageWidth, 0) << "no state event from the runner";
+    const korvane::CanvasGeometry drawn =
+        korvane::ComputeCanvasGeometry({testScreenWidth, testScreenHeight}, imageWidth, imageHeight);
+    const int markX = drawn.left + Field(found, "wheelX") * drawn.width / imageWidth;
+    const int markY = drawn.top + drawn.height - Field(found, "wheelY") * drawn.height / imageHeight;
+    const std::string drag = "drag " + std::to_string(markX) + " " + std::to_string(markY) + " " +
+                             std::to_string(markX + 12) + " " + std::to_string(markY - 8) + "\n";
+
     const std::vector<std::string> log = RunWindowScript({},
         "wait side start.php\n"
         "wait command commands0.php\n"
@@ -86,6 +153,7 @@ TEST(WholeFlow, WindowAndHeadlessRunnerAgree)
         "wait side detect_tut1.php\n"
         "wait left bouton_gauche.htm\n"
         "wait right bouton_droite.htm\n"
+        + drag +
         "answer-rim 4\n"
         "click side app:dialog_taille\n"
         "wait side index_ok.php\n"
@@ -115,8 +183,9 @@ TEST(WholeFlow, WindowAndHeadlessRunnerAgree)
                         "command car_down40", "command sepia", "command save", "done"});
 
     const fs::path script = folder / "flow.batch";
-    std::ofstream(script) << "french\nopen " << photo.string()
-                          << "\ndetect\ndialog_taille 17\njante_chrome.bmp_\nstick_flammes.bmp_\ncar_down40\nsepia\n"
+    std::ofstream(script) << "french\nopen " << photo.string() << "\ndetect\n"
+                          << drag
+                          << "state\ndialog_taille 17\njante_chrome.bmp_\nstick_flammes.bmp_\ncar_down40\nsepia\n"
                              "save "
                           << batchPicture.string() << "\n";
     const fs::path events = folder / "events.jsonl";
@@ -125,13 +194,12 @@ TEST(WholeFlow, WindowAndHeadlessRunnerAgree)
     // The same pages at the end in every pane, but the side pane that the
     // person moved to the sticker catalogue with an ordinary link: the
     // sticker then took it to its positioning page.
-    std::vector<std::string> eventLines;
-    std::ifstream eventFile(events);
-    for (std::string line; std::getline(eventFile, line);)
-        eventLines.push_back(line);
-    auto windowPages = LastPages(log, std::regex(R"(^loaded (\w+) .*/MiniSiteZBQ2/(\S+)$)"));
-    auto batchPages =
-        LastPages(eventLines, std::regex(R"re("event":"navigate","pane":"(\w+)","url":"[^"]*/MiniSiteZBQ2/([^"]+)")re"));
+    const std::vector<std::string> eventLines = LinesOf(events);
+    // The drag moved the mark, so the pictures below depend on it.
+    const std::string afterDrag = LastStateEvent(eventLines);
+    EXPECT_NE(Field(afterDrag, "wheelX"), Field(found, "wheelX")) << "the drag did not take the mark";
+    auto windowPages = WindowPages(log);
+    auto batchPages = RunnerPages(eventLines);
     EXPECT_EQ(windowPages.size(), 4u);
     EXPECT_EQ(windowPages["side"], "posistick.php");
     EXPECT_EQ(batchPages["side"], "index_ok.php");

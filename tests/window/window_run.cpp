@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +69,9 @@ public:
         server_ = fork();
         if (server_ == 0) {
             close(pipeEnds[0]);
+            // Xvfb reports each display it finds taken while it looks for a free one.
+            if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0)
+                dup2(nowhere, STDERR_FILENO);
             const std::string fd = std::to_string(pipeEnds[1]);
             const std::string screen =
                 std::to_string(testScreenWidth) + "x" + std::to_string(testScreenHeight) + "x24";
@@ -164,9 +168,10 @@ std::vector<std::string> RunWindowScript(const std::vector<std::string>& argumen
         all << "  " << line << "\n";
     EXPECT_EQ(status, 0) << "the window's log:\n" << all.str();
     EXPECT_FALSE(lines.empty()) << "the window never started";
-    if (!lines.empty()) {
-        EXPECT_EQ(lines.back(), "done") << all.str();
-    }
+    // The script ran to its end, then the close released the browsers.
+    ExpectInOrder(lines, {"done", "released side", "released left", "released right", "released command"});
+    if (::testing::Test::HasFailure())
+        ADD_FAILURE() << "the window's log:\n" << all.str();
     return lines;
 }
 

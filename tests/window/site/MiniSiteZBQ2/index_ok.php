@@ -6,4 +6,5 @@
 <a href="app:reset">Reset</a>
 <a href="app:save">Enregistrer</a>
 <a href="app:stick_decal.bmp_">Sticker</a>
+<a href="app:dialog_taille_en">Rim size</a>
 </body></html>
