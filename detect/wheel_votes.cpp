@@ -1,5 +1,5 @@
-// The vote line of a pixel is worked out exactly as written, from the
-// single-precision slope of its gradient. What is new: the columns where
+// The vote line of a pixel is worked out step by step as the plain
+// formula has it, from the single-precision slope of its gradient. What is new: the columns where
 // the line stays inside the picture are found in advance (along a line
 // k * s + E is monotonic in k, as rounding keeps order, so they are one run,
 // found by bisection), no cell is tried in vain, and the order in which the
