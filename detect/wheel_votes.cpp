@@ -1,5 +1,5 @@
-// The vote line of a pixel is worked out exactly as written, from the
-// single-precision slope of its gradient. What is new: the columns where
+// The vote line of a pixel is worked out step by step as the plain
+// formula has it, from the single-precision slope of its gradient. What is new: the columns where
 // the line stays inside the picture are found in advance (along a line
 // k * s + E is monotonic in k, as rounding keeps order, so they are one run,
 // found by bisection), no cell is tried in vain, and the order in which the
@@ -91,37 +91,56 @@ VoteCaster::VoteLine VoteCaster::MakeLine(int x, int y, float gx, float gv) cons
     return line;
 }
 
+// Runs of rows each find their edge pixels and work out the lines of those
+// never seen before; then the new lines are numbered in row order and the
+// pass's list put together, also in row order.
 void VoteCaster::CollectPassLines(const uint8_t* edges)
 {
-    passLines_.clear();
-    newPixels_.clear();
-    const int known = static_cast<int>(lines_.size());
-    for (int y = 0; y < h_; ++y) {
-        const uint8_t* edgeRow = edges + static_cast<size_t>(y) * w_;
-        for (int x = 0; x < w_; ++x) {
-            if (edgeRow[x] != 0)
-                continue;
-            const size_t at = static_cast<size_t>(y) * w_ + x;
-            int& index = lineIndex_[at];
-            if (index == unknownLine) {
-                // With both gradients 0 the slope is not a number: no vote.
-                if (planes_.gx[at] == 0.0f && planes_.gv[at] == 0.0f) {
-                    index = noLine;
-                } else {
-                    index = known + static_cast<int>(newPixels_.size());
-                    newPixels_.push_back({x, y});
+    const int runs = RunCount(h_);
+    std::vector<RunLines> found(runs);
+    ForEachRun(h_, [&](int begin, int end, int run) {
+        RunLines& mine = found[run];
+        for (int y = begin; y < end; ++y) {
+            const uint8_t* edgeRow = edges + static_cast<size_t>(y) * w_;
+            for (int x = 0; x < w_; ++x) {
+                if (edgeRow[x] != 0)
+                    continue;
+                const size_t at = static_cast<size_t>(y) * w_ + x;
+                const int index = lineIndex_[at];
+                if (index >= 0) {
+                    mine.pass.push_back(index);
+                } else if (index == unknownLine) {
+                    // With both gradients 0 the slope is not a number: no vote.
+                    if (planes_.gx[at] == 0.0f && planes_.gv[at] == 0.0f) {
+                        lineIndex_[at] = noLine;
+                        continue;
+                    }
+                    // Numbered below, once the runs before this one are counted.
+                    mine.pass.push_back(newLine - static_cast<int>(mine.lines.size()));
+                    mine.pixels.push_back(at);
+                    mine.lines.push_back(MakeLine(x, y, planes_.gx[at], planes_.gv[at]));
                 }
             }
-            if (index >= 0)
-                passLines_.push_back(index);
         }
+    });
+    std::vector<int> firstLine(runs + 1, static_cast<int>(lines_.size()));
+    std::vector<size_t> firstEntry(runs + 1, 0);
+    for (int run = 0; run < runs; ++run) {
+        firstLine[run + 1] = firstLine[run] + static_cast<int>(found[run].lines.size());
+        firstEntry[run + 1] = firstEntry[run] + found[run].pass.size();
     }
-    lines_.resize(lines_.size() + newPixels_.size());
-    ForEachRun(static_cast<int>(newPixels_.size()), [&](int begin, int end, int) {
-        for (int n = begin; n < end; ++n) {
-            const auto [x, y] = newPixels_[n];
-            const size_t at = static_cast<size_t>(y) * w_ + x;
-            lines_[known + n] = MakeLine(x, y, planes_.gx[at], planes_.gv[at]);
+    lines_.resize(firstLine[runs]);
+    passLines_.resize(firstEntry[runs]);
+    ForEachRun(runs, [&](int begin, int end, int) {
+        for (int run = begin; run < end; ++run) {
+            const RunLines& mine = found[run];
+            std::copy(mine.lines.begin(), mine.lines.end(), lines_.begin() + firstLine[run]);
+            for (size_t n = 0; n < mine.pixels.size(); ++n)
+                lineIndex_[mine.pixels[n]] = firstLine[run] + static_cast<int>(n);
+            for (size_t n = 0; n < mine.pass.size(); ++n) {
+                const int entry = mine.pass[n];
+                passLines_[firstEntry[run] + n] = entry >= 0 ? entry : firstLine[run] + (newLine - entry);
+            }
         }
     });
 }

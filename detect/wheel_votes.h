@@ -2,6 +2,7 @@
 // line, in a band of columns around it, into saturating 8-bit counters.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,10 +39,14 @@ private:
 
     static constexpr int unknownLine = -1;
     static constexpr int noLine = -2;
+    // In a run's list of a pass, newLine - n stands for the run's n-th new line.
+    static constexpr int newLine = -3;
 
-    struct Pixel {
-        int x = 0;
-        int y = 0;
+    // What one run of rows finds in a pass.
+    struct RunLines {
+        std::vector<int> pass;            // the lines of its edge pixels, in row order
+        std::vector<std::size_t> pixels;  // where its new lines come from
+        std::vector<VoteLine> lines;      // its new lines
     };
 
     void CollectPassLines(const uint8_t* edges);
@@ -53,8 +58,7 @@ private:
     int h_;
     std::vector<int> lineIndex_;
     std::vector<VoteLine> lines_;
-    std::vector<int> passLines_;        // lines of this pass's edge pixels
-    std::vector<Pixel> newPixels_;      // pixels whose line this pass adds
+    std::vector<int> passLines_;                    // lines of this pass's edge pixels
     std::vector<std::vector<uint16_t>> runCounts_;  // each run's counts of one batch
     std::vector<std::vector<uint8_t>> runVotes_;    // each run's saturated votes (run 0: the result)
 };

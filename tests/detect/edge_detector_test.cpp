@@ -1,4 +1,4 @@
-// The edge detector's defined cases: mask sizes per sigma, the uniform
+// The edge detector's exact cases: mask sizes per sigma, the uniform
 // picture, wrap-around at the borders, the unsuppressed frame, threshold
 // estimation and the single edge walk.
 #include "detect/edge_detector.h"
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Sigmas, MaskSize,
                          });
 
 // The mask is normalised as a two-dimensional Gaussian and never to a sum
-// of 1; the sums are stated to two digits.
+// of 1; the sums are known to two digits.
 TEST(EdgeMasks, AreNotNormalisedToOne)
 {
     for (const auto& [sigma, sum] : {std::pair{1.0f, 0.39}, std::pair{4.0f, 0.074}}) {

@@ -259,7 +259,7 @@ struct Result {
     int gaussianHalfWidth = 0;
 };
 
-// The finder as written, with the leave conditions of its loops in place.
+// The plain finder, with the leave conditions of its loops in place.
 inline Result FindWheels(const uint8_t* source, int w, int h)
 {
     Result result;

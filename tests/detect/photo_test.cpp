@@ -41,10 +41,7 @@ protected:
 
     PhotoPixels Load(const ManifestPhoto& photo) const
     {
-        const auto decoded = fixtures::LoadPhotoPixels(folder_ + "/" + photo.file);
-        if (!decoded)
-            return {};
-        return fixtures::FitToWorkingSize(*decoded);
+        return fixtures::LoadWorkingPicture(folder_ + "/" + photo.file);
     }
 
     std::string folder_;

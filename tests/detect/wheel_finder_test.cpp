@@ -1,4 +1,4 @@
-// The wheel finder's defined cases: the grey picture, sharpening, clusters,
+// The wheel finder's exact cases: the grey picture, sharpening, clusters,
 // pairing, radii, and what it finds on synthetic side views of a car.
 #include "detect/wheel_finder.h"
 #include "detect/wheel_stages.h"
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Pixels, Grey,
 
 // Rounding in the double operations gives one less than (max + min) / 2
 // for 1888 of the 32896 pairs max >= min.
-TEST(GreyPicture, OneLessThanTheMeanForThe1888PairsOfTheText)
+TEST(GreyPicture, OneLessThanTheMeanFor1888Pairs)
 {
     std::vector<uint8_t> pixels;
     std::vector<int> means;
@@ -322,8 +322,8 @@ int PassesPrinted(const std::string& printed)
     return passes;
 }
 
-// The benchmark's worst case must stay one: as written, every pass of both
-// stages runs (each prints one hysteresis line), and three unpaired
+// The benchmark's worst case must stay one: in the plain finder every pass
+// of both stages runs (each prints one hysteresis line), and three unpaired
 // candidates are still a failure. The fast finder detects edges once per
 // sigma, so the four radius passes print nothing of their own.
 TEST(FindWheels, WorstCaseRunsAllElevenPasses)

@@ -144,7 +144,7 @@ TEST(PaintWheelDiscs, NeverColumnZeroRowZeroOrOutside)
     EXPECT_EQ(Mark(source, 30, 20, 5000).at(59, 39)[2], 162);
 }
 
-// The painter as written: every ray from distance 0 to R - 1.
+// The plain painter: every ray from distance 0 to R - 1.
 void LiteralDiscs(const Picture& source, Picture& marked, const std::array<int, 2>& X, const std::array<int, 2>& Y,
                   const std::array<int, 2>& R)
 {

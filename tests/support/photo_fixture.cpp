@@ -1,6 +1,6 @@
 #include "tests/support/photo_fixture.h"
 
-#include "picture_io/resample.h"
+#include "picture_io/photo_loader.h"
 
 #include <FreeImage.h>
 
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace korvane::fixtures {
 
@@ -44,27 +45,12 @@ std::optional<PhotoPixels> LoadPhotoPixels(const std::string& path)
     return photo;
 }
 
-WorkingSize FitSize(int width, int height)
+PhotoPixels LoadWorkingPicture(const std::string& path)
 {
-    if (width > 1000 && width > height)
-        return {1000, height * 1000 / width};
-    if (height > 1000 && height > width)
-        return {width * 1000 / height, 1000};
-    return {width, height};
-}
-
-PhotoPixels FitToWorkingSize(const PhotoPixels& photo)
-{
-    const auto [width, height] = FitSize(photo.width, photo.height);
-    if (width == photo.width && height == photo.height)
-        return photo;
-    PhotoPixels fitted;
-    fitted.width = width;
-    fitted.height = height;
-    fitted.pixels.resize(static_cast<size_t>(width) * height * 3);
-    if (!ResamplePixels(photo.pixels.data(), photo.width, photo.height, fitted.pixels.data(), width, height))
+    LoadedPhoto loaded = LoadPhotoFile(path);
+    if (loaded.refusal != PhotoRefusal::none)
         return {};
-    return fitted;
+    return {loaded.width, loaded.height, std::move(loaded.pixels)};
 }
 
 namespace {
@@ -97,7 +83,7 @@ std::vector<ManifestPhoto> ReadPhotoManifest(const std::string& folder)
         photo.width = std::stoi(f[1]);
         photo.height = std::stoi(f[2]);
         photo.notes = f.size() > 13 ? f[13] : std::string();
-        const auto [fitWidth, fitHeight] = FitSize(photo.width, photo.height);
+        const auto [fitWidth, fitHeight] = FitPhotoSize(photo.width, photo.height);
         const double scaleX = static_cast<double>(fitWidth) / photo.width;
         const double scaleY = static_cast<double>(fitHeight) / photo.height;
         for (int column : {5, 9}) {

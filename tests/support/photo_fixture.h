@@ -24,18 +24,9 @@ std::string SharedPhotoDir();
 // cannot be read.
 std::optional<PhotoPixels> LoadPhotoPixels(const std::string& path);
 
-struct WorkingSize {
-    int width = 0;
-    int height = 0;
-};
-
-// The loader's fit rule: the longer side brought to 1000 pixels, quotients
-// truncated; a square photo keeps its size.
-WorkingSize FitSize(int width, int height);
-
-// The picture the program works on: the longer side brought to 1000 pixels
-// by the loader's rule and filter (a square photo keeps its size).
-PhotoPixels FitToWorkingSize(const PhotoPixels& photo);
+// The picture the program works on, through the program's own loader (its
+// checks and its fit to 1000 pixels); empty when the loader refuses it.
+PhotoPixels LoadWorkingPicture(const std::string& path);
 
 // A wheel of the manifest, already in working coordinates of the fitted
 // picture: y counted from the bottom row.
