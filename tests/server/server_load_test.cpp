@@ -186,8 +186,9 @@ TEST_F(ServerLoad, ManyClientsAtOnceGetTheirFilesAndNothingElse)
     EXPECT_TRUE(PageAnswered());
 }
 
-// Clients that send their request a byte at a time, more of them than the
-// server has workers, must not keep a person's pages from loading.
+// Two dozen clients that send their request a byte at a time (more
+// connections than a browser opens to one host) must not keep a person's
+// pages from loading.
 TEST_F(ServerLoad, SlowClientsDoNotHoldUpOthers)
 {
     constexpr int slowClients = 24;
