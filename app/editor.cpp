@@ -6,6 +6,7 @@
 #include "detect/second_chance.h"
 #include "detect/wheel_finder.h"
 #include "detect/wheel_marks.h"
+#include "picture_io/bitmap_file.h"
 #include "picture_io/bmp_writer.h"
 #include "picture_io/photo_loader.h"
 #include "picture_io/wrap_around.h"
@@ -55,8 +56,11 @@ void Editor::RunCatalogueRule(const std::string& command)
 {
     const CatalogueItem item = CatalogueItemFor(command, screen_.siteRoot);
     const int layer = LayerOf(item.kind);
-    // A failed fetch changes nothing: no layer is switched on over a stale file.
-    if (!IsSafeCatalogueAddress(item, screen_.siteRoot) || !desktop_.Download(item.address, CatalogueFileOf(layer))) {
+    // A failed fetch changes nothing: no layer is switched on over a stale
+    // file, nor over one that is no picture we would draw (a page of the
+    // site's error, a header claiming more pixels than we decode).
+    if (!IsSafeCatalogueAddress(item, screen_.siteRoot) || !desktop_.Download(item.address, CatalogueFileOf(layer)) ||
+        !DecodeBitmapFile(CatalogueFileOf(layer))) {
         ShowDownloadFailure(item.name);
         return;
     }

@@ -2,6 +2,8 @@
 // recording desktop. No photo is loaded here: these are the field changes.
 #include "app/command_table.h"
 #include "app/editor.h"
+#include "app/private_folder.h"
+#include "tests/support/bmp_bytes.h"
 #include "tests/support/recording_desktop.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +17,18 @@ namespace {
 const std::string root = "http://site.test/";
 
 struct Dispatch {
+    PrivateFolder folder;
     EditState state;
     RecordingDesktop desktop;
-    Editor editor{state, desktop, root, {"/nowhere/fichier.bmp", "/nowhere/sticker.bmp", "/nowhere/trappe.bmp",
-                                         "/nowhere/antenne.bmp"}};
+    Editor editor{state, desktop, root, {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"),
+                                         folder.FileNamed("trappe.bmp"), folder.FileNamed("antenne.bmp")}};
 
+    // Every download succeeds with a small picture.
     Dispatch()
     {
-        desktop.fetch = [](const std::string&, const std::string&) { return true; };
+        desktop.fetch = [](const std::string&, const std::string& file) {
+            return test::WriteFileBytes(file, test::EncodeTrueColourBmp(test::RgbPicture(4, 4)));
+        };
     }
     void Run(const std::string& command) { editor.HandleAppCommand(command); }
 };
@@ -42,7 +48,7 @@ TEST(Vocabulary, SeventyEightDistinctNamesComparedExactly)
     d.Run("OPEN");  // no command: a rim item
     ASSERT_EQ(d.desktop.downloads.size(), 1u);
     EXPECT_EQ(d.desktop.downloads[0].first, root + "MiniSiteZBQ/images/OPE");
-    EXPECT_EQ(d.desktop.downloads[0].second, "/nowhere/fichier.bmp");
+    EXPECT_EQ(d.desktop.downloads[0].second, d.editor.Files().rim);
 }
 
 TEST(Workflow, CarUpChangesNothing)
@@ -197,7 +203,7 @@ TEST(Stickers, ColoursAndSecondDownload)
     EXPECT_EQ(d.state.stickerPos.y, 170);
     EXPECT_EQ(d.state.stickerColour, colourBlack);
     EXPECT_EQ(d.desktop.downloads.back().first, root + "MiniSiteZBQ/images/stickers/flamme.bmp");
-    EXPECT_EQ(d.desktop.downloads.back().second, "/nowhere/sticker.bmp");
+    EXPECT_EQ(d.desktop.downloads.back().second, d.editor.Files().sticker);
 
     const char* colours[] = {"color_black", "color_white", "color_blue", "color_red",
                              "color_green", "color_yellow", "color_cyan", "color_magenta"};

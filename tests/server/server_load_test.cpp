@@ -186,6 +186,45 @@ TEST_F(ServerLoad, ManyClientsAtOnceGetTheirFilesAndNothingElse)
     EXPECT_TRUE(PageAnswered());
 }
 
+// Two dozen clients that send their request a byte at a time (more
+// connections than a browser opens to one host) must not keep a person's
+// pages from loading.
+TEST_F(ServerLoad, SlowClientsDoNotHoldUpOthers)
+{
+    constexpr int slowClients = 24;
+    constexpr auto trickleFor = std::chrono::seconds(8);
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> slow;
+    for (int i = 0; i < slowClients; ++i) {
+        slow.emplace_back([&] {
+            const int sock = Connect(port_);
+            if (sock < 0)
+                return;
+            const std::string request = RequestFor("/MiniSiteZBQ2/page.php");
+            const auto until = Clock::now() + trickleFor;
+            for (size_t at = 0; at + 4 < request.size() && !stop && Clock::now() < until; ++at) {
+                if (send(sock, &request[at], 1, MSG_NOSIGNAL) != 1)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            }
+            close(sock);
+        });
+    }
+    // Let every slow client connect and start its request.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto start = Clock::now();
+    const bool answered = PageAnswered();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    stop = true;
+    for (std::thread& thread : slow)
+        thread.join();
+    EXPECT_TRUE(answered);
+    // A loopback page takes milliseconds; three seconds is room for a loaded
+    // machine, far below the time the slow clients hold their connections.
+    EXPECT_LT(seconds, 3.0) << "a page waited behind the slow clients";
+    EXPECT_TRUE(PageAnswered());
+}
+
 // Sends the bytes, closes the sending side and reads whatever comes back
 // (nothing when the server drops the connection).
 std::string SendAndRead(int port, const std::string& bytes)

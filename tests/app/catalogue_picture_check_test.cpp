@@ -1,0 +1,48 @@
+// A catalogue download that arrives but is no picture korvane will draw (a
+// page of the site's error, a header claiming 30000 x 30000 pixels) is
+// refused like a failed download: the notice, and no layer switched on.
+#include "app/editor.h"
+#include "app/private_folder.h"
+#include "tests/picture_io/sample_photos.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/recording_desktop.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+struct Answer {
+    const char* command;
+    std::vector<uint8_t> body;
+};
+
+TEST(CatalogueDownload, AFileThatIsNoPictureIsRefusedWithTheDownloadNotice)
+{
+    const Answer answers[] = {
+        {"jante1.bmpx", samples::BmpHeaderClaiming(30000, 30000)},
+        {"stick_flamme.bmpx", {'<', 'h', 't', 'm', 'l', '>'}},
+        {"trape_ronde.bmpx", samples::BmpHeaderClaiming(100000, 16)},
+        {"anten_courte.bmpx", {'G', 'I', 'F', '8', '9', 'a'}},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.command);
+        PrivateFolder folder;
+        EditState state;
+        RecordingDesktop desktop;
+        Editor editor(state, desktop, "http://site.test/",
+                      {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"), folder.FileNamed("trappe.bmp"),
+                       folder.FileNamed("antenne.bmp")});
+        desktop.fetch = [&](const std::string&, const std::string& file) {
+            return test::WriteFileBytes(file, answer.body);
+        };
+        editor.HandleAppCommand(answer.command);
+        EXPECT_EQ(state.rimsOn + state.stickerOn + state.flapOn + state.antennaOn, 0);
+        EXPECT_EQ(state.activeLayer, layerNone);
+        ASSERT_EQ(desktop.notices.size(), 1u);
+        EXPECT_EQ(desktop.notices[0].caption, "Téléchargement impossible");
+    }
+}
+
+}  // namespace
+}  // namespace korvane
