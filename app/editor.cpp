@@ -52,6 +52,23 @@ void Editor::ShowDownloadFailure(const std::string& itemName)
                         "L'image « " + itemName + " » n'a pas pu être téléchargée depuis le site. Rien n'a été changé.");
 }
 
+// Downloads over the layer's file; when the answer is no picture we can draw,
+// the previous picture is put back so a layer already on keeps its image.
+bool Editor::FetchCataloguePicture(const std::string& address, const std::string& file)
+{
+    const std::string previous = file + ".previous";
+    std::error_code error;
+    const bool hadPrevious = std::filesystem::copy_file(
+        file, previous, std::filesystem::copy_options::overwrite_existing, error);
+    const bool fetched = desktop_.Download(address, file) && DecodeBitmapFile(file).has_value();
+    if (!fetched && hadPrevious)
+        std::filesystem::rename(previous, file, error);
+    else if (!fetched)
+        std::filesystem::remove(file, error);
+    std::filesystem::remove(previous, error);
+    return fetched;
+}
+
 void Editor::RunCatalogueRule(const std::string& command)
 {
     const CatalogueItem item = CatalogueItemFor(command, screen_.siteRoot);
@@ -59,8 +76,7 @@ void Editor::RunCatalogueRule(const std::string& command)
     // A failed fetch changes nothing: no layer is switched on over a stale
     // file, nor over one that is no picture we would draw (a page of the
     // site's error, a header claiming more pixels than we decode).
-    if (!IsSafeCatalogueAddress(item, screen_.siteRoot) || !desktop_.Download(item.address, CatalogueFileOf(layer)) ||
-        !DecodeBitmapFile(CatalogueFileOf(layer))) {
+    if (!IsSafeCatalogueAddress(item, screen_.siteRoot) || !FetchCataloguePicture(item.address, CatalogueFileOf(layer))) {
         ShowDownloadFailure(item.name);
         return;
     }

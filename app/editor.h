@@ -50,6 +50,7 @@ public:
 private:
     void RunCatalogueRule(const std::string& command);
     void ShowDownloadFailure(const std::string& itemName);
+    bool FetchCataloguePicture(const std::string& address, const std::string& file);
     const std::string& CatalogueFileOf(int layer) const;
 
     EditState& state_;

@@ -10,12 +10,13 @@
 
 namespace korvane {
 
-// A catalogue picture is a few hundred pixels a side. These bounds are far
-// above that and low enough that a forged header cannot make us allocate
-// more than a quarter of a gigabyte: at most 16384 pixels a side and 2^26
-// pixels in all (256 MiB at 4 bytes a pixel).
-constexpr int64_t maxBitmapSide = 16384;
-constexpr int64_t maxBitmapPixels = int64_t{1} << 26;
+// A catalogue picture is a few hundred pixels a side, and every command
+// decodes it again. These bounds leave room for large pictures and keep a
+// forged header from making each render allocate and scale hundreds of
+// megabytes: at most 4096 pixels a side and 2^22 pixels in all (16 MiB at
+// 4 bytes a pixel).
+constexpr int64_t maxBitmapSide = 4096;
+constexpr int64_t maxBitmapPixels = int64_t{1} << 22;
 
 // The largest file we read into memory: the biggest 32-bit picture allowed
 // above plus room for headers and palette.

@@ -16,7 +16,9 @@ namespace korvane {
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr size_t workerThreads = 8;
+// The four panes ask for a page each at a time; the rest is room for clients
+// that send their request slowly, so they cannot hold up the panes' pages.
+constexpr size_t workerThreads = 64;
 constexpr time_t socketTimeoutSeconds = 5;
 // The largest file the site holds is a few hundred kilobytes.
 constexpr std::uintmax_t maxFileSize = 16 * 1024 * 1024;

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace korvane {
 namespace {
 
@@ -42,6 +45,30 @@ TEST(CatalogueDownload, AFileThatIsNoPictureIsRefusedWithTheDownloadNotice)
         ASSERT_EQ(desktop.notices.size(), 1u);
         EXPECT_EQ(desktop.notices[0].caption, "Téléchargement impossible");
     }
+}
+
+TEST(CatalogueDownload, ALayerAlreadyOnKeepsItsPictureWhenTheNextIsNone)
+{
+    PrivateFolder folder;
+    EditState state;
+    RecordingDesktop desktop;
+    const std::string stickerFile = folder.FileNamed("sticker.bmp");
+    Editor editor(state, desktop, "http://site.test/",
+                  {folder.FileNamed("fichier.bmp"), stickerFile, folder.FileNamed("trappe.bmp"),
+                   folder.FileNamed("antenne.bmp")});
+    const std::vector<uint8_t> good = test::EncodeTrueColourBmp(test::RgbPicture(8, 4, {0, 0, 0}));
+    std::vector<uint8_t> next = good;
+    desktop.fetch = [&](const std::string&, const std::string& file) { return test::WriteFileBytes(file, next); };
+    editor.HandleAppCommand("stick_flamme.bmpx");
+    ASSERT_EQ(state.stickerOn, 1);
+
+    next = {'<', 'h', 't', 'm', 'l', '>'};
+    editor.HandleAppCommand("stick_autre.bmpx");
+    ASSERT_EQ(desktop.notices.size(), 1u);
+    std::ifstream in(stickerFile, std::ios::binary);
+    const std::vector<uint8_t> kept{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(kept, good);
+    EXPECT_FALSE(std::filesystem::exists(stickerFile + ".previous"));
 }
 
 }  // namespace
