@@ -14,6 +14,7 @@
 #include "screen/mark_drag.h"
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace korvane {
@@ -116,7 +117,13 @@ void Editor::RenderComposite()
 {
     if (!HasPhoto(state_))
         return;
-    RenderLayers(state_, files_);
+    {
+        // Decoding and resampling the rim for both wheels is the slow part.
+        std::optional<WaitCursor> waiting;
+        if (state_.rimsOn)
+            waiting.emplace(desktop_);
+        RenderLayers(state_, files_);
+    }
     state_.uiState = 5;
     RefreshScreen(screen_);
 }
@@ -299,8 +306,10 @@ void Editor::OnLeftButtonDown(Point client)
 void Editor::OnLeftButtonUp(Point client)
 {
     const MarkGrab grab = std::exchange(screen_.markGrab, MarkGrab{});
-    if (state_.uiState == 3 && grab.grip != MarkGrip::none) {
-        if (ApplyMarkDrag(screen_, grab, screen_.markPressed, client))
+    // The marks are what the adjustment screen shows: the mouse acts on
+    // them, never on an overlay hidden behind them.
+    if (state_.uiState == 3) {
+        if (grab.grip != MarkGrip::none && ApplyMarkDrag(screen_, grab, screen_.markPressed, client))
             RedrawWheelOutlines();
         return;
     }

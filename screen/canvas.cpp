@@ -23,12 +23,12 @@ bool BackgroundLayerHolds(int layer)
     }
 }
 
-// One picture-to-canvas scale step: the integer product, then a truncated
+// One picture-to-canvas scale step: the integer product, then the
 // floating-point quotient. The product is taken in 64 bits so that far-away
 // overlay positions cannot overflow.
-int ScaleToCanvas(int64_t canvasLength, int64_t pictureValue, int pictureLength)
+double ScaleToCanvas(int64_t canvasLength, int64_t pictureValue, int pictureLength)
 {
-    return TruncateToInt(static_cast<double>(canvasLength * pictureValue) / pictureLength);
+    return static_cast<double>(canvasLength * pictureValue) / pictureLength;
 }
 
 }  // namespace
@@ -136,11 +136,12 @@ bool PointerOverActiveOverlay(const Screen& screen, Point client)
         return false;
     const int64_t x = int64_t{client.x} - state.canvasLeft;
     const int64_t y = int64_t{client.y} - state.canvasTop;
-    const int64_t left = ScaleToCanvas(screen.canvasWidth, pos->x, state.imageWidth);
+    // Each edge is truncated once, the bottom after its subtraction.
+    const int64_t left = TruncateToInt(ScaleToCanvas(screen.canvasWidth, pos->x, state.imageWidth));
     const int64_t bottom =
-        int64_t{screen.canvasHeight} - ScaleToCanvas(screen.canvasHeight, pos->y, state.imageHeight);
-    const int64_t width = ScaleToCanvas(screen.canvasWidth, size->width, state.imageWidth);
-    const int64_t height = ScaleToCanvas(screen.canvasHeight, size->height, state.imageHeight);
+        TruncateToInt(screen.canvasHeight - ScaleToCanvas(screen.canvasHeight, pos->y, state.imageHeight));
+    const int64_t width = TruncateToInt(ScaleToCanvas(screen.canvasWidth, size->width, state.imageWidth));
+    const int64_t height = TruncateToInt(ScaleToCanvas(screen.canvasHeight, size->height, state.imageHeight));
     return left < x && x < left + width && bottom - height < y && y < bottom;
 }
 

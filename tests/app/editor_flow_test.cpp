@@ -89,6 +89,9 @@ TEST(EditorFlow, OpenDetectConfirmRimAndSave)
     ASSERT_EQ(work.state.uiState, 5);
     EXPECT_EQ(work.desktop.downloads.back().first, "http://site.test/MiniSiteZBQ/images/jante1.bmp");
     EXPECT_NE(work.state.compositePixels, work.state.sourcePixels);
+    // Drawing the rims waits like detection does, and the cursor comes back.
+    EXPECT_EQ(work.desktop.waitCursorShown, 2);
+    EXPECT_EQ(work.desktop.waitCursorDepth, 0);
 
     work.desktop.saveAnswers.push_back(work.folder.FileNamed("result.png"));
     work.editor.HandleAppCommand("save");
@@ -198,6 +201,23 @@ TEST(EditorFlow, DraggingTheStickerFollowsThePointer)
     work.editor.OnLeftButtonDown({300, 500});
     work.editor.OnLeftButtonUp({400, 450});
     EXPECT_EQ(work.state.stickerPos.x, before.x + 166);
+}
+
+TEST(EditorFlow, InTheAdjustmentScreenTheMouseLeavesTheOverlaysAlone)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    work.editor.HandleAppCommand("stick_flamme.bmpx");
+    work.editor.HandleAppCommand("detect");
+    ASSERT_EQ(work.state.uiState, 3);
+    ASSERT_EQ(work.state.activeLayer, layerSticker);
+    const Point before = work.state.stickerPos;
+    // A drag in the sky, far from both marks.
+    work.editor.OnLeftButtonDown({300, 300});
+    work.editor.OnLeftButtonUp({400, 310});
+    EXPECT_EQ(work.state.stickerPos.x, before.x);
+    EXPECT_EQ(work.state.stickerPos.y, before.y);
+    EXPECT_EQ(work.state.uiState, 3);
 }
 
 TEST(EditorFlow, SepiaAndDetectionNeedAPhotoAndSepiaWorksRightAfterOpening)

@@ -129,6 +129,22 @@ TEST(HitTest, EdgesOfTheOverlayCountAsOutside)
     EXPECT_FALSE(PointerOverActiveOverlay(c.screen, {left + 120, top + 290}));
 }
 
+TEST(HitTest, TheBottomEdgeIsTruncatedAfterItsSubtraction)
+{
+    Canvas c(1000, 666, {1280, 1000});  // canvas 600 x 399
+    DrawPicture(c.screen);
+    c.state.activeLayer = layerFlap;
+    c.state.flapPos = {100, 100};
+    c.state.flapSize = {100, 100};
+    const int left = c.state.canvasLeft;
+    const int top = c.state.canvasTop;
+    // Bottom edge 399 - 399 * 100 / 666 = 339.09, so 339; top edge 339 - 59 = 280.
+    EXPECT_FALSE(PointerOverActiveOverlay(c.screen, {left + 80, top + 339}));
+    EXPECT_TRUE(PointerOverActiveOverlay(c.screen, {left + 80, top + 338}));
+    EXPECT_TRUE(PointerOverActiveOverlay(c.screen, {left + 80, top + 281}));
+    EXPECT_FALSE(PointerOverActiveOverlay(c.screen, {left + 80, top + 280}));
+}
+
 TEST(Drag, DisplacementIsScaledToPicturePixels)
 {
     Canvas c(1000, 666, {1280, 1000});  // canvas 600 x 399, 0.6 of the picture
