@@ -42,6 +42,11 @@ wxIcon ApplicationIcon()
     return wxNullIcon;
 }
 
+// What the dialog shows where neither a pane nor the canvas painter ever
+// draws (the strip under the bottom panes): the panes' own dark ground, so
+// the screen reads as one surface instead of a light toolkit gap.
+const wxColour surroundColour(0x16, 0x1a, 0x20);
+
 korvane::Point ClientPoint(const wxMouseEvent& event)
 {
     return {event.GetX(), event.GetY()};
@@ -122,7 +127,7 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
     SetIcon(ApplicationIcon());
     const korvane::Size screen = ScreenSize();
     SetSize(0, 0, screen.width, screen.height);
-    canvas_.Cover(GetClientSize(), GetBackgroundColour());
+    canvas_.Cover(GetClientSize(), surroundColour);
 
     const korvane::PaneLayout layout = korvane::LayoutPanes(screen);
     const std::pair<CHtmlCtrl*, korvane::Rect> panes[] = {
@@ -152,7 +157,7 @@ void CkorvaneDlg::OnPaint(wxPaintEvent&)
 void CkorvaneDlg::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    canvas_.Cover(GetClientSize(), GetBackgroundColour());
+    canvas_.Cover(GetClientSize(), surroundColour);
     // A new size means a new canvas geometry: the painter draws again, as
     // it does whenever the window's background is to be redone.
     if (panesCreated_)

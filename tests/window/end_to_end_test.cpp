@@ -181,8 +181,8 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "click left app:dialog_taille\n"
         "wait side index_ok.php\n"
         "wait left bouton_gauche_amorti.php\n"
-        // The English question, cancelled, keeps the state it finds.
-        "answer-rim cancel\n"
+        // The English question, cancelled with Esc, keeps the state it finds.
+        "answer-rim escape\n"
         "click side app:dialog_taille_en\n"
         "sleep 300\n"
         "wait side index_ok.php\n"
