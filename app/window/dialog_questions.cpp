@@ -6,7 +6,10 @@
 #include "app/window/test_driver.h"
 
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -19,12 +22,26 @@ const char* const photoWildcard =
 
 const char* const pictureWildcard = "Image BMP (*.bmp)|*.bmp;*.BMP|Tous les fichiers|*";
 
-std::optional<std::string> AskPath(wxWindow* parent, const char* caption, const char* wildcard, long style)
+// The folder the choosers open in: the person's pictures at first, then
+// wherever the last photo was opened or the last picture saved. Kept for
+// this run only.
+wxString& ChooserFolder()
 {
-    wxFileDialog chooser(parent, wxString::FromUTF8(caption), wxEmptyString, wxEmptyString,
+    static wxString folder = [] {
+        const wxString pictures = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Pictures);
+        return wxDirExists(pictures) ? pictures : wxGetHomeDir();
+    }();
+    return folder;
+}
+
+std::optional<std::string> AskPath(wxWindow* parent, const char* caption, const char* wildcard, long style,
+                                   const wxString& suggestedName)
+{
+    wxFileDialog chooser(parent, wxString::FromUTF8(caption), ChooserFolder(), suggestedName,
                          wxString::FromUTF8(wildcard), style);
     if (chooser.ShowModal() != wxID_OK)
         return std::nullopt;
+    ChooserFolder() = chooser.GetDirectory();
     return std::string(chooser.GetPath().fn_str());
 }
 
@@ -34,14 +51,14 @@ std::optional<std::string> CkorvaneDlg::AskOpenPath()
 {
     if (testDriver_)
         return testDriver_->TakeAnswer(TestAnswer::openPath);
-    return AskPath(this, "Ouvrir une photo", photoWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return AskPath(this, "Ouvrir une photo", photoWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxEmptyString);
 }
 
 std::optional<std::string> CkorvaneDlg::AskSavePath()
 {
     if (testDriver_)
         return testDriver_->TakeAnswer(TestAnswer::savePath);
-    return AskPath(this, "Enregistrer l'image", pictureWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    return AskPath(this, "Enregistrer l'image", pictureWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "korvane.bmp");
 }
 
 korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant)
