@@ -49,6 +49,7 @@ std::optional<std::string> AskPath(wxWindow* parent, const char* caption, const 
 
 std::optional<std::string> CkorvaneDlg::AskOpenPath()
 {
+    QuestionAsked();
     if (testDriver_)
         return testDriver_->TakeAnswer(TestAnswer::openPath);
     return AskPath(this, "Ouvrir une photo", photoWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxEmptyString);
@@ -56,6 +57,7 @@ std::optional<std::string> CkorvaneDlg::AskOpenPath()
 
 std::optional<std::string> CkorvaneDlg::AskSavePath()
 {
+    QuestionAsked();
     if (testDriver_)
         return testDriver_->TakeAnswer(TestAnswer::savePath);
     return AskPath(this, "Enregistrer l'image", pictureWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "korvane.bmp");
@@ -63,6 +65,7 @@ std::optional<std::string> CkorvaneDlg::AskSavePath()
 
 korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant)
 {
+    QuestionAsked();
     std::function<void(RimSizeDialogBase&)> whileShown;
     if (testDriver_)
         whileShown = [this](RimSizeDialogBase& dialog) { testDriver_->AnswerRimSize(dialog); };
@@ -71,6 +74,7 @@ korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant)
 
 bool CkorvaneDlg::AskYesNo(const std::string& caption, const std::string& text)
 {
+    QuestionAsked();
     if (testDriver_)
         return testDriver_->TakeAnswer(TestAnswer::yesNo).value_or("no") == "yes";
     wxMessageDialog question(this, wxString::FromUTF8(text), wxString::FromUTF8(caption),
@@ -81,6 +85,7 @@ bool CkorvaneDlg::AskYesNo(const std::string& caption, const std::string& text)
 
 void CkorvaneDlg::ShowNotice(const std::string& caption, const std::string& text)
 {
+    QuestionAsked();
     std::function<void(wxDialog&)> whileShown;
     if (testDriver_)
         whileShown = [this, caption](wxDialog& dialog) { testDriver_->DismissNotice(dialog, caption); };

@@ -231,7 +231,11 @@ void CkorvaneDlg::HandleAppCommand(const std::string& command)
 
 void CkorvaneDlg::OpenDroppedPhoto(const std::string& path)
 {
-    RunInTurn("dropped " + path, [this, path] { editor_.LoadPhoto(path); });
+    // The drop stands for the file question "open" would have asked.
+    RunInTurn("dropped " + path, [this, path] {
+        QuestionAsked();
+        editor_.LoadPhoto(path);
+    });
 }
 
 void CkorvaneDlg::RunInTurn(const std::string& what, std::function<void()> action)
@@ -250,6 +254,8 @@ void CkorvaneDlg::RunInTurn(const std::string& what, std::function<void()> actio
             testDriver_->Log("finished " + name);
     }
     runningCommand_ = false;
+    if (std::exchange(canvasUncovered_, false))
+        editor_.PaintBackground();
     if (closeRequested_)
         CallAfter([this] { Close(); });
 }
