@@ -6,7 +6,10 @@
 #include "app/window/test_driver.h"
 
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -19,12 +22,26 @@ const char* const photoWildcard =
 
 const char* const pictureWildcard = "Image BMP (*.bmp)|*.bmp;*.BMP|Tous les fichiers|*";
 
-std::optional<std::string> AskPath(wxWindow* parent, const char* caption, const char* wildcard, long style)
+// The folder the choosers open in: the person's pictures at first, then
+// wherever the last photo was opened or the last picture saved. Kept for
+// this run only.
+wxString& ChooserFolder()
 {
-    wxFileDialog chooser(parent, wxString::FromUTF8(caption), wxEmptyString, wxEmptyString,
+    static wxString folder = [] {
+        const wxString pictures = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Pictures);
+        return wxDirExists(pictures) ? pictures : wxGetHomeDir();
+    }();
+    return folder;
+}
+
+std::optional<std::string> AskPath(wxWindow* parent, const char* caption, const char* wildcard, long style,
+                                   const wxString& suggestedName)
+{
+    wxFileDialog chooser(parent, wxString::FromUTF8(caption), ChooserFolder(), suggestedName,
                          wxString::FromUTF8(wildcard), style);
     if (chooser.ShowModal() != wxID_OK)
         return std::nullopt;
+    ChooserFolder() = chooser.GetDirectory();
     return std::string(chooser.GetPath().fn_str());
 }
 
@@ -32,20 +49,23 @@ std::optional<std::string> AskPath(wxWindow* parent, const char* caption, const 
 
 std::optional<std::string> CkorvaneDlg::AskOpenPath()
 {
+    QuestionAsked();
     if (testDriver_)
         return testDriver_->TakeAnswer(TestAnswer::openPath);
-    return AskPath(this, "Ouvrir une photo", photoWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return AskPath(this, "Ouvrir une photo", photoWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxEmptyString);
 }
 
 std::optional<std::string> CkorvaneDlg::AskSavePath()
 {
+    QuestionAsked();
     if (testDriver_)
         return testDriver_->TakeAnswer(TestAnswer::savePath);
-    return AskPath(this, "Enregistrer l'image", pictureWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    return AskPath(this, "Enregistrer l'image", pictureWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "korvane.bmp");
 }
 
 korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant)
 {
+    QuestionAsked();
     std::function<void(RimSizeDialogBase&)> whileShown;
     if (testDriver_)
         whileShown = [this](RimSizeDialogBase& dialog) { testDriver_->AnswerRimSize(dialog); };
@@ -54,6 +74,7 @@ korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant)
 
 bool CkorvaneDlg::AskYesNo(const std::string& caption, const std::string& text)
 {
+    QuestionAsked();
     if (testDriver_)
         return testDriver_->TakeAnswer(TestAnswer::yesNo).value_or("no") == "yes";
     wxMessageDialog question(this, wxString::FromUTF8(text), wxString::FromUTF8(caption),
@@ -64,6 +85,7 @@ bool CkorvaneDlg::AskYesNo(const std::string& caption, const std::string& text)
 
 void CkorvaneDlg::ShowNotice(const std::string& caption, const std::string& text)
 {
+    QuestionAsked();
     std::function<void(wxDialog&)> whileShown;
     if (testDriver_)
         whileShown = [this, caption](wxDialog& dialog) { testDriver_->DismissNotice(dialog, caption); };

@@ -42,6 +42,11 @@ wxIcon ApplicationIcon()
     return wxNullIcon;
 }
 
+// What the dialog shows where neither a pane nor the canvas painter ever
+// draws (the strip under the bottom panes): the panes' own dark ground, so
+// the screen reads as one surface instead of a light toolkit gap.
+const wxColour surroundColour(0x16, 0x1a, 0x20);
+
 korvane::Point ClientPoint(const wxMouseEvent& event)
 {
     return {event.GetX(), event.GetY()};
@@ -122,7 +127,7 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
     SetIcon(ApplicationIcon());
     const korvane::Size screen = ScreenSize();
     SetSize(0, 0, screen.width, screen.height);
-    canvas_.Cover(GetClientSize(), GetBackgroundColour());
+    canvas_.Cover(GetClientSize(), surroundColour);
 
     const korvane::PaneLayout layout = korvane::LayoutPanes(screen);
     const std::pair<CHtmlCtrl*, korvane::Rect> panes[] = {
@@ -152,7 +157,7 @@ void CkorvaneDlg::OnPaint(wxPaintEvent&)
 void CkorvaneDlg::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    canvas_.Cover(GetClientSize(), GetBackgroundColour());
+    canvas_.Cover(GetClientSize(), surroundColour);
     // A new size means a new canvas geometry: the painter draws again, as
     // it does whenever the window's background is to be redone.
     if (panesCreated_)
@@ -226,7 +231,11 @@ void CkorvaneDlg::HandleAppCommand(const std::string& command)
 
 void CkorvaneDlg::OpenDroppedPhoto(const std::string& path)
 {
-    RunInTurn("dropped " + path, [this, path] { editor_.LoadPhoto(path); });
+    // The drop stands for the file question "open" would have asked.
+    RunInTurn("dropped " + path, [this, path] {
+        QuestionAsked();
+        editor_.LoadPhoto(path);
+    });
 }
 
 void CkorvaneDlg::RunInTurn(const std::string& what, std::function<void()> action)
@@ -245,6 +254,8 @@ void CkorvaneDlg::RunInTurn(const std::string& what, std::function<void()> actio
             testDriver_->Log("finished " + name);
     }
     runningCommand_ = false;
+    if (std::exchange(canvasUncovered_, false))
+        editor_.PaintBackground();
     if (closeRequested_)
         CallAfter([this] { Close(); });
 }

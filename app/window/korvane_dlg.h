@@ -57,6 +57,10 @@ public:
 private:
     // Runs the action now, or after the one running, never inside it.
     void RunInTurn(const std::string& what, std::function<void()> action);
+    // A question covers the canvas; once the command that asked it is done,
+    // the background painter runs, as for any window that a closed dialog
+    // uncovers, so nothing of an earlier picture stays around the new one.
+    void QuestionAsked() { canvasUncovered_ = true; }
     void CreatePlaceholders();
     void OnInitDialog(wxInitDialogEvent& event);
     void OnPaint(wxPaintEvent& event);
@@ -80,5 +84,6 @@ private:
     std::deque<std::pair<std::string, std::function<void()>>> waitingActions_;
     bool runningCommand_ = false;
     bool closeRequested_ = false;
+    bool canvasUncovered_ = false;
     korvane::Editor editor_;
 };

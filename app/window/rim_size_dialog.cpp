@@ -11,9 +11,10 @@ namespace {
 // Control numbers of the rim-size templates.
 constexpr int listControl = 1007;
 
-// Template size in dialog units; the laid-out dialog never gets smaller.
+// Width of the template in dialog units; the laid-out dialog is never
+// narrower. Its height is what the controls need: the template's tall list
+// box counts the drop-down list, which here opens over the dialog.
 constexpr int templateWidth = 171;
-constexpr int templateHeight = 194;
 
 }  // namespace
 
@@ -21,9 +22,11 @@ RimSizeDialogBase::RimSizeDialogBase(wxWindow* parent, const wxString& caption, 
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       question_(question)
 {
-    // Esc and the close box cancel; OK is not the default button.
-    SetEscapeId(wxID_CANCEL);
+    // Esc and the close box cancel; OK is not the default button. There is
+    // no Cancel button for the toolkit's own Esc handling to press, so Esc
+    // is caught here.
     SetAffirmativeId(wxID_NONE);
+    Bind(wxEVT_CHAR_HOOK, &RimSizeDialogBase::OnCharHook, this);
     Bind(wxEVT_INIT_DIALOG, &RimSizeDialogBase::OnInitDialog, this);
     Bind(wxEVT_BUTTON, &RimSizeDialogBase::OnOK, this, wxID_OK);
 }
@@ -33,17 +36,26 @@ void RimSizeDialogBase::OnInitDialog(wxInitDialogEvent& event)
     // The list gets its window now, as a template's controls do when the
     // dialog runs; the items added before come in here.
     list_.CreateWindow(this, listControl);
+    const int margin = FromDIP(16);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->AddSpacer(FromDIP(24));
-    column->Add(new wxStaticText(this, wxID_STATIC, question_), wxSizerFlags().Border(wxLEFT | wxRIGHT).Center());
-    column->Add(&list_, wxSizerFlags().Border(wxALL).Expand());
-    column->AddStretchSpacer();
-    column->Add(new wxButton(this, wxID_OK, "OK"), wxSizerFlags().Border(wxALL).Center());
+    column->Add(new wxStaticText(this, wxID_STATIC, question_),
+                wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, margin).Center());
+    column->Add(&list_, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, margin).Expand());
+    column->Add(new wxButton(this, wxID_OK, "OK"), wxSizerFlags().Border(wxALL, margin).Center());
     SetSizer(column);
-    SetMinClientSize(ConvertDialogToPixels(wxSize(templateWidth, templateHeight)));
+    SetMinClientSize(wxSize(ConvertDialogToPixels(wxSize(templateWidth, 0)).GetWidth(), -1));
     Fit();
     CentreOnParent();
     list_.SetFocus();
+    event.Skip();
+}
+
+void RimSizeDialogBase::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        EndModal(wxID_CANCEL);
+        return;
+    }
     event.Skip();
 }
 

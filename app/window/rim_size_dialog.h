@@ -21,6 +21,7 @@ protected:
 
 private:
     void OnInitDialog(wxInitDialogEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnOK(wxCommandEvent& event);
 
     wxString question_;

@@ -141,14 +141,21 @@ void TestDriver::AnswerRimSize(RimSizeDialogBase& dialog)
 {
     Log("rim-size-dialog " + std::string(dialog.GetTitle().utf8_str()) + " " +
         std::to_string(dialog.List().GetCount()));
-    // "INDEX" or "cancel", then optionally "after MILLISECONDS" to keep the
-    // question open for that long.
+    // "INDEX", "cancel" or "escape" (the key, as the dialog gets it), then
+    // optionally "after MILLISECONDS" to keep the question open that long.
     const std::vector<std::string> words = WordsOf(TakeAnswer(TestAnswer::rimSize).value_or("cancel"));
     const int delay = words.size() == 3 && words[1] == "after" ? std::atoi(words[2].c_str()) : 0;
     const std::string choice = words.empty() ? "cancel" : words[0];
     auto answer = [&dialog, choice] {
         if (choice == "cancel") {
             dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        if (choice == "escape") {
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            escape.SetEventObject(&dialog);
+            dialog.ProcessWindowEvent(escape);
             return;
         }
         dialog.List().SetSelection(std::atoi(choice.c_str()));

@@ -8,8 +8,6 @@
 </head>
 <body class="strip">
 <header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Simulateur de tuning</span></header>
-<a class="button primary" href="app:open">Ouvrir une photo</a>
-<p class="say">Ouvrez la photo d’une voiture vue de profil pour commencer.</p>
 <span class="spacer"></span>
 <a class="button lang" href="app:english" lang="en">English</a>
 </body>

@@ -8,8 +8,6 @@
 </head>
 <body class="strip">
 <header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Virtual tuning</span></header>
-<a class="button primary" href="app:open">Open a photo</a>
-<p class="say">Open a photo of a car seen from the side to begin.</p>
 <span class="spacer"></span>
 <a class="button lang" href="app:french" lang="fr">Français</a>
 </body>

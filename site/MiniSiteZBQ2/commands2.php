@@ -9,10 +9,10 @@
 <body class="strip">
 <header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Simulateur de tuning</span></header>
 <a class="button" href="app:open">Ouvrir une photo</a>
-<a class="button primary" href="app:detect">Détecter les roues</a>
+<a class="button" href="app:detect">Détecter les roues</a>
 <a class="button" href="app:save">Enregistrer</a>
 <a class="button" href="app:pzbqs">Recommencer</a>
-<p class="say">Ouvrir, détecter, puis vérifiez les cercles à droite.</p>
+<p class="say">Suivez les étapes dans la colonne de droite.</p>
 <span class="spacer"></span>
 </body>
 </html>

@@ -9,10 +9,10 @@
 <body class="strip">
 <header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Virtual tuning</span></header>
 <a class="button" href="app:open">Open a photo</a>
-<a class="button primary" href="app:detect">Detect the wheels</a>
+<a class="button" href="app:detect">Detect the wheels</a>
 <a class="button" href="app:save">Save</a>
 <a class="button" href="app:pzbqs">Start over</a>
-<p class="say">Open, detect, then check the circles on the right.</p>
+<p class="say">Follow the steps in the column on the right.</p>
 <span class="spacer"></span>
 </body>
 </html>

@@ -11,8 +11,9 @@
 <a class="button" href="app:open">Ouvrir</a>
 <a class="button" href="app:save">Enregistrer</a>
 <a class="button" href="app:detect">Détecter les roues</a>
-<a class="button primary" href="app:connexion">Menu</a>
+<a class="button" href="app:connexion">Menu</a>
 <a class="button" href="app:pzbqs">Recommencer</a>
+<p class="say">Tout est retiré : choisissez de nouvelles modifications à droite.</p>
 <span class="spacer"></span>
 </body>
 </html>

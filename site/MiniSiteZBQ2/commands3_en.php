@@ -11,8 +11,9 @@
 <a class="button" href="app:open">Open</a>
 <a class="button" href="app:save">Save</a>
 <a class="button" href="app:detect">Detect the wheels</a>
-<a class="button primary" href="app:connexion">Menu</a>
+<a class="button" href="app:connexion">Menu</a>
 <a class="button" href="app:pzbqs">Start over</a>
+<p class="say">Everything removed: pick new modifications on the right.</p>
 <span class="spacer"></span>
 </body>
 </html>

@@ -13,7 +13,7 @@
 <div><span class="label">Déplacer</span><div class="pad"><a class="button up" href="app:antenne_up" title="Monter">↑</a><a class="button left" href="app:antenne_left" title="À gauche">←</a><a class="button right" href="app:antenne_right" title="À droite">→</a><a class="button down" href="app:antenne_down" title="Descendre">↓</a></div></div>
 <div class="sizes-block" style="flex:1"><span class="label">Taille</span><div class="sizes"><a class="button" href="app:antenne_plus">+ Agrandir</a><a class="button" href="app:antenne_moins">− Réduire</a><a class="button" href="app:antenne_reverse">⇆ Miroir</a></div></div>
 </div>
-<p class="hint">Le miroir retourne l’antenne et la replace au milieu du toit. Astuce : vous pouvez aussi le faire glisser à la souris sur la photo.</p>
+<p class="hint">Le miroir retourne l’antenne et la ramène à sa place de départ, à mi-chemin des roues. Astuce : vous pouvez aussi la faire glisser à la souris sur la photo.</p>
 
 <div class="footer-links"><a class="link" href="simuantenne.php">Autre antenne</a><a class="link" href="index_ok.php">← Retour au menu</a></div>
 </body>

@@ -9,7 +9,7 @@
 <body class="side">
 <header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Virtual tuning</span></header>
 <h1>Choose an antenna</h1>
-<p>Click a design: it is placed on the roof, between the wheels. You can then adjust it.</p>
+<p>Click a design: it is placed halfway between the wheels, at about roof height. Then move it into place with the arrows or the mouse.</p>
 <div class="catalogue two">
 <a class="item" href="app:anten_aileron_requin.bmp_" title="Shark fin"><span class="paper tall"><img class="upright" src="../MiniSiteZBQ/images/antenne/aileron_requin.bmp" width="140" height="77" alt=""></span><span>Shark fin</span></a>
 <a class="item" href="app:anten_requin_rouge.bmp_" title="Red shark fin"><span class="paper tall"><img class="upright" src="../MiniSiteZBQ/images/antenne/requin_rouge.bmp" width="140" height="77" alt=""></span><span>Red shark fin</span></a>

@@ -9,7 +9,7 @@
 <body class="side">
 <header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Simulateur de tuning</span></header>
 <h1>Choisissez un autocollant</h1>
-<p>Cliquez sur un motif : il se place sur la carrosserie, derrière la roue gauche. Vous pourrez ensuite le déplacer, le redimensionner et changer sa couleur.</p>
+<p>Cliquez sur un motif : il se place sur la carrosserie, derrière la roue gauche. Vous pourrez ensuite le déplacer, le redimensionner et changer sa couleur.</p>
 <div class="catalogue two">
 <a class="item" href="app:stick_flammes.bmp_" title="Flammes"><span class="paper"><img class="upright" src="../MiniSiteZBQ/images/stickers/flammes.bmp" width="140" height="49" alt=""></span><span>Flammes</span></a>
 <a class="item" href="app:stick_damier.bmp_" title="Damier"><span class="paper"><img class="upright" src="../MiniSiteZBQ/images/stickers/damier.bmp" width="140" height="35" alt=""></span><span>Damier</span></a>

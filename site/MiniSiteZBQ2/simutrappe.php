@@ -9,7 +9,7 @@
 <body class="side">
 <header class="brand"><span class="logo">korv<b>a</b>ne</span><span class="tagline">Simulateur de tuning</span></header>
 <h1>Choisissez une trappe</h1>
-<p>Cliquez sur un modèle : il se place au-dessus de la roue gauche. Vous pourrez ensuite l’amener sur la trappe de votre voiture.</p>
+<p>Cliquez sur un modèle : il se place au-dessus de la roue gauche. Vous pourrez ensuite l’amener sur la trappe de votre voiture.</p>
 <div class="catalogue three">
 <a class="item" href="app:trape_alu_course.bmp_" title="Alu course"><span class="paper"><img class="upright" src="../MiniSiteZBQ/images/trappe/alu_course.bmp" width="52" height="52" alt=""></span><span>Alu course</span></a>
 <a class="item" href="app:trape_carbone.bmp_" title="Carbone"><span class="paper"><img class="upright" src="../MiniSiteZBQ/images/trappe/carbone.bmp" width="52" height="52" alt=""></span><span>Carbone</span></a>

@@ -154,6 +154,39 @@ TEST_F(EndToEnd, OpensAPhotoThroughThePagesAndDrawsItOnTheCanvas)
     EXPECT_EQ(screen.GetBlue(canvas.left - 10, canvas.top + 10), 2);
 }
 
+TEST_F(EndToEnd, ASecondPhotoOfAnotherShapeLeavesNothingOfTheFirstAroundIt)
+{
+    // The first photo is drawn taller than the second: without a fresh
+    // background its top and bottom would stay on screen.
+    SavePhoto(TestPhotoPixels(800, 600), 800, 600, folder_ / "tall.bmp");
+    const int width = 800, height = 300;
+    SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "wide.bmp");
+    const fs::path shot = folder_ / "second.png";
+
+    Run("wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + (folder_ / "tall.bmp").string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "answer-open " + (folder_ / "wide.bmp").string() + "\n"
+        "click command app:open\n"
+        "sleep 500\n"
+        "wait side detect_tut.php\n"
+        "shot " + shot.string() + "\n");
+
+    wxImage screen;
+    ASSERT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_PNG));
+    const korvane::CanvasGeometry canvas = korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, width, height);
+    for (const int y : {canvas.top - 20, canvas.top + canvas.height + 20}) {
+        SCOPED_TRACE(y);
+        const int x = canvas.left + canvas.width / 2;
+        EXPECT_EQ(screen.GetRed(x, y), 152);
+        EXPECT_EQ(screen.GetGreen(x, y), 24);
+        EXPECT_EQ(screen.GetBlue(x, y), 2);
+    }
+}
+
 TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
 {
     fs::path photo;
@@ -181,8 +214,8 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         "click left app:dialog_taille\n"
         "wait side index_ok.php\n"
         "wait left bouton_gauche_amorti.php\n"
-        // The English question, cancelled, keeps the state it finds.
-        "answer-rim cancel\n"
+        // The English question, cancelled with Esc, keeps the state it finds.
+        "answer-rim escape\n"
         "click side app:dialog_taille_en\n"
         "sleep 300\n"
         "wait side index_ok.php\n"
