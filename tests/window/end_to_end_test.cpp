@@ -2,8 +2,10 @@
 // small site by the window's test script: pages, canvas and questions as a
 // person meets them.
 #include "app/window/canvas_picture.h"
+#include "picture_io/bmp_writer.h"
 #include "screen/canvas.h"
 #include "server/site_server.h"
+#include "tests/support/synthetic_car.h"
 #include "tests/window/window_run.h"
 
 #include <gtest/gtest.h>
@@ -194,8 +196,12 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
         if (fs::exists(fs::path(folder) / "car05.jpg"))
             photo = fs::path(folder) / "car05.jpg";
     }
-    if (photo.empty())
-        GTEST_SKIP() << "the shared test photos are not here";
+    // A real photo when the shared ones are here, else a drawn car.
+    if (photo.empty()) {
+        const korvane::fixtures::SyntheticPicture car = korvane::fixtures::MakeSyntheticCar({});
+        photo = folder_ / "drawn-car.bmp";
+        ASSERT_TRUE(korvane::WriteBmpFile(car.pixels.data(), photo.string(), car.width, car.height));
+    }
     const fs::path saved = folder_ / "result.bmp";
 
     const std::vector<std::string> log = Run(

@@ -4,6 +4,9 @@
 #include "screen/canvas.h"
 #include "tests/window/window_run.h"
 
+#include "picture_io/bmp_writer.h"
+#include "tests/support/synthetic_car.h"
+
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -108,13 +111,18 @@ TEST(WholeFlow, WindowAndHeadlessRunnerAgree)
 #else
     if (const std::string why = WhyNoWindow(); !why.empty())
         GTEST_SKIP() << why;
-    const fs::path photo = SharedPhoto("car05.jpg");
-    if (photo.empty())
-        GTEST_SKIP() << "the shared test photos are not here";
     wxInitializer wx;
     wxInitAllImageHandlers();
     const fs::path folder = fs::temp_directory_path() / ("korvane-whole-flow-" + std::to_string(getpid()));
     fs::create_directories(folder);
+    // A real photo when the shared ones are here, else a drawn car, so the
+    // whole flow runs on every machine.
+    fs::path photo = SharedPhoto("car05.jpg");
+    if (photo.empty()) {
+        const korvane::fixtures::SyntheticPicture car = korvane::fixtures::MakeSyntheticCar({});
+        photo = folder / "drawn-car.bmp";
+        ASSERT_TRUE(korvane::WriteBmpFile(car.pixels.data(), photo.string(), car.width, car.height));
+    }
     const fs::path windowPicture = folder / "window.bmp";
     const fs::path batchPicture = folder / "batch.bmp";
     const fs::path shot = folder / "sepia.png";
