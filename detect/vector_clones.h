@@ -4,7 +4,7 @@
 // off (no -mfma, -ffp-contract=off).
 #pragma once
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(KORVANE_NO_VECTOR_CLONES)
 #define KORVANE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KORVANE_VECTOR_CLONES

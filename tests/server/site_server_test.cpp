@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <thread>
 #include <vector>
 
@@ -75,8 +74,8 @@ protected:
 
 TEST_F(SiteServerTest, RootUrlIsLoopbackWithItsOwnPort)
 {
-    EXPECT_TRUE(std::regex_match(server_->RootUrl(), std::regex(R"(http://127\.0\.0\.1:[1-9][0-9]*/)")))
-        << server_->RootUrl();
+    EXPECT_EQ(server_->RootUrl(), "http://127.0.0.1:" + std::to_string(port_) + "/");
+    EXPECT_GT(port_, 0);
     const auto second = SiteServer::Start(site_.string());
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->RootUrl(), server_->RootUrl());
@@ -122,14 +121,20 @@ TEST_F(SiteServerTest, HeadGivesTheHeadersWithoutTheBody)
     EXPECT_EQ(response.body, "");
 }
 
+void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value)
+{
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
 class RefusedTarget : public SiteServerTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RefusedTarget, AnswersNotFoundAndLeaksNothing)
 {
     std::string target = GetParam();
     // Placeholders for what only the fixture knows.
-    target = std::regex_replace(target, std::regex("TOP"), top_.string().substr(1));
-    target = std::regex_replace(target, std::regex("PORT"), std::to_string(port_));
+    ReplaceAll(target, "TOP", top_.string().substr(1));
+    ReplaceAll(target, "PORT", std::to_string(port_));
     SCOPED_TRACE(target);
     const RawResponse response = Request("GET", target);
     EXPECT_GE(response.status, 400);
