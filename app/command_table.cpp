@@ -3,6 +3,7 @@
 #include "app/editor.h"
 #include "app/overlay_commands.h"
 #include "picture_io/wrap_around.h"
+#include "resources/builtin.h"
 #include "screen/screen.h"
 
 #include <functional>
@@ -39,6 +40,14 @@ Action Lower(int level)
         state.activeLayer = layerLowering;
         state.loweringOn = 1;
         state.loweringLevel = level;
+        editor.RenderComposite();
+    };
+}
+
+Action LargerRims(int inches)
+{
+    return [=](Editor& editor) {
+        EnlargeRims(editor.State(), inches);
         editor.RenderComposite();
     };
 }
@@ -167,9 +176,9 @@ const std::vector<NamedCommand>& Commands()
         {"car_down40", Lower(2)},
         {"car_down50", Lower(3)},
         {"car_down60", Lower(4)},
-        {"wheel_up1", [](Editor& e) { e.EnlargeRimsBy(1); }},
-        {"wheel_up2", [](Editor& e) { e.EnlargeRimsBy(2); }},
-        {"wheel_up3", [](Editor& e) { e.EnlargeRimsBy(3); }},
+        {"wheel_up1", LargerRims(1)},
+        {"wheel_up2", LargerRims(2)},
+        {"wheel_up3", LargerRims(3)},
         // Brake discs and calipers.
         {"d280", BrakeDisc(280, 11)},
         {"d290", BrakeDisc(290, 11)},
@@ -182,10 +191,10 @@ const std::vector<NamedCommand>& Commands()
         {"d360", BrakeDisc(360, 14)},
         {"d370", BrakeDisc(370, 14)},
         {"d380", BrakeDisc(380, 14)},
-        {"disque_rouge", CaliperPair(133, 135)},
-        {"disque_jaune", CaliperPair(138, 140)},
-        {"disque_bleu", CaliperPair(141, 142)},
-        {"disque_noir", CaliperPair(143, 144)},
+        {"disque_rouge", CaliperPair(brakeRedFirst, brakeRedSecond)},
+        {"disque_jaune", CaliperPair(brakeYellowFirst, brakeYellowSecond)},
+        {"disque_bleu", CaliperPair(brakeBlueFirst, brakeBlueSecond)},
+        {"disque_noir", CaliperPair(brakeBlackFirst, brakeBlackSecond)},
         {"inversion_disque",
          [](Editor& e) {
              EditState& state = e.State();

@@ -10,6 +10,7 @@
 #include "picture_io/bmp_writer.h"
 #include "picture_io/photo_loader.h"
 #include "picture_io/wrap_around.h"
+#include "resources/builtin.h"
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
 
@@ -83,27 +84,14 @@ void Editor::RunCatalogueRule(const std::string& command)
     }
     switch (item.kind) {
     case CatalogueKind::sticker:
-        if (!state_.stickerOn)
-            state_.stickerPos = DefaultPosition(state_, item.kind);
-        state_.stickerAdjusted = 0;
-        state_.stickerOn = 1;
+        SwitchOverlayOn(StickerFields(state_), DefaultPosition(state_, item.kind));
         state_.stickerColour = colourBlack;
         break;
-    case CatalogueKind::flap:
-        if (!state_.flapOn)
-            state_.flapPos = DefaultPosition(state_, item.kind);
-        state_.flapAdjusted = 0;
-        state_.flapOn = 1;
-        break;
-    case CatalogueKind::antenna:
-        if (!state_.antennaOn)
-            state_.antennaPos = DefaultPosition(state_, item.kind);
-        state_.antennaAdjusted = 0;
-        state_.antennaOn = 1;
-        break;
+    case CatalogueKind::flap: SwitchOverlayOn(FlapFields(state_), DefaultPosition(state_, item.kind)); break;
+    case CatalogueKind::antenna: SwitchOverlayOn(AntennaFields(state_), DefaultPosition(state_, item.kind)); break;
     case CatalogueKind::rims:
-        state_.brakeBitmapA = 143;
-        state_.brakeBitmapB = 144;
+        state_.brakeBitmapA = brakeBlackFirst;
+        state_.brakeBitmapB = brakeBlackSecond;
         state_.rimsOn = 1;
         break;
     }
@@ -135,18 +123,6 @@ void Editor::ApplySepia()
     ApplySepiaPixels(state_);
     state_.uiState = 11;
     RefreshScreen(screen_);
-}
-
-void Editor::EnlargeRimsBy(int inches)
-{
-    if (state_.wheelCirclesExist) {
-        EnlargeRims(state_, inches);
-    } else {
-        // No circles to enlarge yet: only the size and the layer change.
-        state_.rimSizeInches = state_.rimSizeIndex + 13 + inches;
-        state_.activeLayer = layerRims;
-    }
-    RenderComposite();
 }
 
 // --- detection and the marks -----------------------------------------------
@@ -252,9 +228,6 @@ bool Editor::LoadPhoto(const std::string& path)
         desktop_.ShowNotice("Ouverture impossible", RefusalText(refusal));
         return false;
     }
-    // Until the first render the composite is the photo, so a sepia or a save
-    // before any layer shows the photo rather than an empty picture.
-    state_.compositePixels = state_.sourcePixels;
     RefreshScreen(screen_);
     return true;
 }

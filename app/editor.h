@@ -44,8 +44,6 @@ public:
     void SavePictureAs();
     bool WritePicture(const std::string& path);
     void ApplySepia();
-    // The larger-rim commands: rims n inches above the confirmed size.
-    void EnlargeRimsBy(int inches);
 
 private:
     void RunCatalogueRule(const std::string& command);

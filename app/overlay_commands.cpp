@@ -54,6 +54,14 @@ void MirrorAntenna(EditState& state)
     state.antennaPos = AntennaPosition(state);
 }
 
+void SwitchOverlayOn(OverlayFields overlay, Point defaultPosition)
+{
+    if (!overlay.on)
+        overlay.pos = defaultPosition;
+    overlay.adjusted = 0;
+    overlay.on = 1;
+}
+
 Point DefaultPosition(const EditState& state, CatalogueKind kind)
 {
     const uint32_t x = state.savedWheelX[0];

@@ -24,6 +24,10 @@ void MirrorSticker(EditState& state);
 void MirrorFlap(EditState& state);
 void MirrorAntenna(EditState& state);
 
+// A fresh download: a layer that was off takes `defaultPosition`, one
+// already on keeps its place; either way its size is the default again.
+void SwitchOverlayOn(OverlayFields overlay, Point defaultPosition);
+
 // The position a layer takes when it is downloaded while off.
 Point DefaultPosition(const EditState& state, CatalogueKind kind);
 

@@ -15,9 +15,12 @@ void EnlargeRims(EditState& state, int inches)
     if (confirmedInches <= 0 || largerInches < 0 || largerInches > INT_MAX)
         return;
     state.rimSizeInches = static_cast<int>(largerInches);
-    for (int wheel = 0; wheel < 2; ++wheel) {
-        const int64_t radius = int64_t{state.savedWheelRadius[wheel]} * largerInches / confirmedInches;
-        state.wheelRadius[wheel] = radius > INT_MAX ? INT_MAX : static_cast<int>(radius);
+    // Before detection there are no circles to enlarge; the size still counts.
+    if (state.wheelCirclesExist) {
+        for (int wheel = 0; wheel < 2; ++wheel) {
+            const int64_t radius = int64_t{state.savedWheelRadius[wheel]} * largerInches / confirmedInches;
+            state.wheelRadius[wheel] = radius > INT_MAX ? INT_MAX : static_cast<int>(radius);
+        }
     }
     state.activeLayer = layerRims;
 }

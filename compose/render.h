@@ -27,7 +27,8 @@ void RenderLayers(EditState& state, const CatalogueFiles& files);
 void ApplySepiaPixels(EditState& state);
 
 // The larger-rim commands' field changes (rimSizeInches, wheelRadius from the
-// confirmed radii, activeLayer 16); the caller renders afterwards.
+// confirmed radii once detection has made circles, activeLayer 16); the
+// caller renders afterwards.
 void EnlargeRims(EditState& state, int inches);
 
 }  // namespace korvane

@@ -23,8 +23,9 @@ void ResetForLoadAttempt(EditState& state)
 void InstallPhoto(EditState& state, LoadedPhoto&& photo)
 {
     state.sourcePixels = std::move(photo.pixels);
-    // Its contents mean nothing until the first render.
-    state.compositePixels.assign(state.sourcePixels.size(), 0);
+    // Until the first render the composite is the photo, so a sepia or a save
+    // before any layer shows the photo rather than an empty picture.
+    state.compositePixels = state.sourcePixels;
     // Detection makes it again; until then there are no marks to show.
     state.markedPixels = {};
     state.imageWidth = photo.width;

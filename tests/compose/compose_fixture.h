@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/edit_state.h"
+#include "resources/builtin.h"
 #include "tests/support/bmp_bytes.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,23 @@ inline EditState PhotoState(int width, int height, const std::function<Rgb(int, 
             SetPixel(state, x, y, colourOf(x, y));
     state.sourcePixels = state.compositePixels;
     return state;
+}
+
+// Two wheels of one radius on one level, detected and confirmed as they
+// stand (17-inch rims, black calipers).
+inline void ConfirmWheels(EditState& state, int leftX, int rightX, int y, int radius)
+{
+    state.wheelCirclesExist = true;
+    state.wheelX = {leftX, rightX};
+    state.wheelY = {y, y};
+    state.wheelRadius = {radius, radius};
+    state.savedWheelX = {static_cast<uint32_t>(leftX), static_cast<uint32_t>(rightX)};
+    state.savedWheelY = {y, y};
+    state.savedWheelRadius = {static_cast<uint32_t>(radius), static_cast<uint32_t>(radius)};
+    state.rimSizeIndex = 4;
+    state.rimSizeInches = 17;
+    state.brakeBitmapA = brakeBlackFirst;
+    state.brakeBitmapB = brakeBlackSecond;
 }
 
 // Every pixel different from its neighbours, so that any misplaced copy shows.

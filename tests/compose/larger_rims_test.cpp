@@ -12,6 +12,7 @@ EditState Confirmed17Inch()
     state.rimSizeIndex = 4;
     state.rimSizeInches = 17;
     state.savedWheelRadius = {100, 90};
+    state.wheelCirclesExist = true;
     state.wheelRadius = {100, 90};
     return state;
 }

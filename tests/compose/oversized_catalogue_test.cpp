@@ -46,17 +46,7 @@ constexpr size_t allowedGrowth = size_t{64} << 20;
 EditState PhotoWithWheels()
 {
     EditState state = PhotoState(160, 100, Pattern);
-    state.wheelCirclesExist = true;
-    state.wheelX = {40, 120};
-    state.wheelY = {30, 30};
-    state.wheelRadius = {18, 18};
-    state.savedWheelX = {40, 120};
-    state.savedWheelY = {30, 30};
-    state.savedWheelRadius = {18, 18};
-    state.rimSizeIndex = 4;
-    state.rimSizeInches = 17;
-    state.brakeBitmapA = brakeBlackFirst;
-    state.brakeBitmapB = brakeBlackSecond;
+    ConfirmWheels(state, 40, 120, 30, 18);
     state.stickerPos = {60, 40};
     state.flapPos = {20, 50};
     state.antennaPos = {80, 90};

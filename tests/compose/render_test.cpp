@@ -31,16 +31,7 @@ struct Catalogue {
 EditState CarPhoto()
 {
     EditState state = test::PhotoState(400, 200, test::Pattern);
-    state.wheelCirclesExist = true;
-    state.wheelX = {100, 300};
-    state.wheelY = {60, 60};
-    state.wheelRadius = {40, 40};
-    state.savedWheelX = {100, 300};
-    state.savedWheelY = {60, 60};
-    state.savedWheelRadius = {40, 40};
-    state.rimSizeIndex = 4;
-    state.brakeBitmapA = 143;
-    state.brakeBitmapB = 144;
+    test::ConfirmWheels(state, 100, 300, 60, 40);
     state.stickerColour = colourRed;
     state.stickerPos = {150, 80};
     state.flapPos = {320, 130};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "detect/second_chance.h"
+#include "tests/support/photo_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ struct Picture {
 };
 
 // A true wheel circle; y counts from the bottom row.
-struct Wheel {
-    double x = 0.0;
-    double y = 0.0;
-    double tyreRadius = 0.0;
-    double rimRadius = 0.0;
-};
+using Wheel = fixtures::TrueWheel;
 
 struct Result {
     int count = 0;

@@ -3,122 +3,43 @@
 // parts of the photos that hold one wheel or none.
 #include "tests/detect/second_chance_check.h"
 
+#include "picture_io/photo_loader.h"
 #include "picture_io/resample.h"
+#include "tests/support/photo_fixture.h"
 
-#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane::second_chance_test {
 namespace {
 
-// The shared photos sit in a "shared/photos" folder beside the checkout, or
-// beside the folder that holds it when the checkout is a worktree.
-std::string PhotoFolder()
+namespace fixtures = korvane::fixtures;
+
+const std::string kPhotoFolder = fixtures::SharedPhotoDir();
+
+Picture FromPhoto(fixtures::PhotoPixels photo)
 {
-    std::filesystem::path folder = std::filesystem::path(KORVANE_SOURCE_DIR).parent_path();
-    for (int level = 0; level < 2; ++level, folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "shared" / "photos" / "MANIFEST.tsv"))
-            return (folder / "shared" / "photos").string() + "/";
-    }
-    return {};
+    return {photo.width, photo.height, std::move(photo.pixels)};
 }
 
-const std::string kPhotoFolder = PhotoFolder();
-
-// The whole photo at its own size, rows bottom first without padding.
-std::optional<Picture> DecodePhoto(const std::string& path)
-{
-    FIBITMAP* decoded = FreeImage_Load(FreeImage_GetFIFFromFilename(path.c_str()), path.c_str(), 0);
-    if (decoded == nullptr)
-        return std::nullopt;
-    FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(decoded);
-    FreeImage_Unload(decoded);
-    if (bitmap == nullptr)
-        return std::nullopt;
-    Picture photo{static_cast<int>(FreeImage_GetWidth(bitmap)), static_cast<int>(FreeImage_GetHeight(bitmap)), {}};
-    const size_t rowBytes = static_cast<size_t>(photo.w) * 3;
-    photo.pixels.resize(rowBytes * photo.h);
-    for (int y = 0; y < photo.h; ++y)
-        std::memcpy(&photo.pixels[y * rowBytes], FreeImage_GetScanLine(bitmap, y), rowBytes);
-    FreeImage_Unload(bitmap);
-    return photo;
-}
-
-// Fits the photo as the program does before detection: longer side at most
-// 1000 pixels.
+// Fits a picture as the program does before detection.
 std::optional<Picture> FitLikeTheProgram(const Picture& photo)
 {
-    Picture fitted{photo.w, photo.h, {}};
-    if (photo.w > 1000 && photo.w > photo.h)
-        fitted = {1000, photo.h * 1000 / photo.w, {}};
-    else if (photo.h > 1000 && photo.h > photo.w)
-        fitted = {photo.w * 1000 / photo.h, 1000, {}};
+    const auto [fitWidth, fitHeight] = FitPhotoSize(photo.w, photo.h);
+    Picture fitted{fitWidth, fitHeight, {}};
     fitted.pixels.resize(static_cast<size_t>(fitted.w) * fitted.h * 3);
     if (!ResamplePixels(photo.pixels.data(), photo.w, photo.h, fitted.pixels.data(), fitted.w, fitted.h))
         return std::nullopt;
     return fitted;
-}
-
-// One line of the photo folder's manifest: the true circles in the photo's
-// own pixels, y from the top row.
-struct PhotoTruth {
-    std::string file;
-    int width = 0;
-    int height = 0;
-    Wheel left;
-    Wheel right;
-};
-
-std::vector<PhotoTruth> ReadManifest()
-{
-    std::ifstream in(kPhotoFolder + "MANIFEST.tsv");
-    std::vector<PhotoTruth> photos;
-    std::string line;
-    if (!std::getline(in, line))
-        return photos;
-    std::map<std::string, size_t> column;
-    {
-        std::istringstream header(line);
-        std::string name;
-        for (size_t i = 0; std::getline(header, name, '\t'); ++i)
-            column[name] = i;
-    }
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        std::istringstream row(line);
-        for (std::string field; std::getline(row, field, '\t');)
-            fields.push_back(field);
-        auto number = [&](const char* name) { return std::stod(fields.at(column.at(name))); };
-        PhotoTruth photo;
-        photo.file = fields.at(column.at("file"));
-        photo.width = static_cast<int>(number("width"));
-        photo.height = static_cast<int>(number("height"));
-        photo.left = {number("left_cx"), number("left_cy"), number("left_r_tyre"), number("left_r_rim")};
-        photo.right = {number("right_cx"), number("right_cy"), number("right_r_tyre"), number("right_r_rim")};
-        photos.push_back(photo);
-    }
-    return photos;
-}
-
-// The true circle in the fitted picture's pixels, y from the bottom row.
-Wheel FittedTruth(const Wheel& wheel, const PhotoTruth& photo, const Picture& fitted)
-{
-    const double scale = static_cast<double>(fitted.w) / photo.width;
-    return {wheel.x * scale, (photo.height - 1 - wheel.y) * scale, wheel.tyreRadius * scale,
-            wheel.rimRadius * scale};
 }
 
 // The photos that are true side views: the second chance must mark both
@@ -134,15 +55,13 @@ constexpr double kPhotoRimTolerance = 0.2;
 
 TEST(SecondChancePhotos, MarksTheWheelsOfTheSharedPhotos)
 {
-    const std::vector<PhotoTruth> photos = ReadManifest();
+    const std::vector<fixtures::ManifestPhoto> photos = fixtures::ReadPhotoManifest(kPhotoFolder);
     if (photos.empty())
         GTEST_SKIP() << "no shared photos beside the source folder";
-    for (const PhotoTruth& photo : photos) {
+    for (const fixtures::ManifestPhoto& photo : photos) {
         SCOPED_TRACE(photo.file);
-        const std::optional<Picture> decoded = DecodePhoto(kPhotoFolder + photo.file);
-        ASSERT_TRUE(decoded) << "cannot decode";
-        const std::optional<Picture> picture = FitLikeTheProgram(*decoded);
-        ASSERT_TRUE(picture);
+        const std::optional<Picture> picture = FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/" + photo.file));
+        ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
         const Result result = RunSecondChance(*picture);
         std::printf("%s (%dx%d): %s\n", photo.file.c_str(), picture->w, picture->h,
                     result.count == 2 ? "pair" : "no pair");
@@ -151,7 +70,8 @@ TEST(SecondChancePhotos, MarksTheWheelsOfTheSharedPhotos)
             continue;
         }
         ExpectSideViewPair(result, *picture);
-        const Wheel truth[2] = {FittedTruth(photo.left, photo, *picture), FittedTruth(photo.right, photo, *picture)};
+        ASSERT_EQ(photo.wheels.size(), 2u);
+        const Wheel truth[2] = {photo.wheels[0], photo.wheels[1]};
         for (int k = 0; k < 2; ++k) {
             SCOPED_TRACE(k == 0 ? "left wheel" : "right wheel");
             const double centreError = Distance(result.x[k], result.y[k], truth[k].x, truth[k].y);
@@ -209,8 +129,9 @@ TEST_P(SecondChancePhotoPart, HasNoWheelPair)
     const PhotoPart& part = GetParam();
     if (kPhotoFolder.empty())
         GTEST_SKIP() << "no shared photos beside the source folder";
-    const std::optional<Picture> photo = DecodePhoto(kPhotoFolder + part.file);
-    ASSERT_TRUE(photo) << "cannot decode " << part.file;
+    const std::optional<fixtures::PhotoPixels> decoded = fixtures::LoadPhotoPixels(kPhotoFolder + "/" + part.file);
+    ASSERT_TRUE(decoded) << "cannot decode " << part.file;
+    const std::optional<Picture> photo = FromPhoto(*decoded);
     const std::optional<Picture> picture = FitLikeTheProgram(CutOut(*photo, part));
     ASSERT_TRUE(picture);
     EXPECT_NE(RunSecondChance(*picture).count, 2);

@@ -18,22 +18,32 @@ struct RawResponse {
     std::string body;
 };
 
-// Sends `request` verbatim to 127.0.0.1:port and reads until the server
-// closes the connection; nothing when no answer could be read.
-inline std::optional<RawResponse> RawExchange(int port, const std::string& request)
+// A connection to 127.0.0.1:port, or -1; the sending is the caller's.
+inline int ConnectToLoopback(int port)
 {
     const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    if (sock < 0)
-        return std::nullopt;
-    timeval timeout{10, 0};
-    setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (sock >= 0 && connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(sock);
+        return -1;
+    }
+    return sock;
+}
+
+// Sends `request` verbatim to 127.0.0.1:port and reads until the server
+// closes the connection; nothing when no answer could be read.
+inline std::optional<RawResponse> RawExchange(int port, const std::string& request)
+{
+    const int sock = ConnectToLoopback(port);
+    if (sock < 0)
+        return std::nullopt;
+    timeval timeout{10, 0};
+    setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     std::string answer;
-    if (connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(sock, request.data(), request.size(), 0) == static_cast<ssize_t>(request.size())) {
+    if (send(sock, request.data(), request.size(), 0) == static_cast<ssize_t>(request.size())) {
         char buffer[4096];
         ssize_t got;
         while ((got = recv(sock, buffer, sizeof buffer, 0)) > 0)

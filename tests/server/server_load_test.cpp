@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using test::ConnectToLoopback;
 using test::RawExchange;
 using test::RawResponse;
 
@@ -31,29 +32,14 @@ void WriteFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Opens a connection to the server and leaves the sending to the caller.
-int Connect(int port)
-{
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (sock >= 0 && connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(sock);
-        return -1;
-    }
-    return sock;
-}
-
 // A site with one page and one picture; beside it, in the folder above and
 // behind symbolic links, files that hold the marker.
 class ServerLoad : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/korvane-load-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "korvane-load-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         top_ = pattern;
         site_ = top_ / "site";
         WriteFile(site_ / "MiniSiteZBQ2/page.php", page);
@@ -197,7 +183,7 @@ TEST_F(ServerLoad, SlowClientsDoNotHoldUpOthers)
     std::vector<std::thread> slow;
     for (int i = 0; i < slowClients; ++i) {
         slow.emplace_back([&] {
-            const int sock = Connect(port_);
+            const int sock = ConnectToLoopback(port_);
             if (sock < 0)
                 return;
             const std::string request = RequestFor("/MiniSiteZBQ2/page.php");
@@ -229,7 +215,7 @@ TEST_F(ServerLoad, SlowClientsDoNotHoldUpOthers)
 // (nothing when the server drops the connection).
 std::string SendAndRead(int port, const std::string& bytes)
 {
-    const int sock = Connect(port);
+    const int sock = ConnectToLoopback(port);
     if (sock < 0)
         return "";
     send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL);

@@ -32,8 +32,8 @@ class SiteServerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/korvane-site-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "korvane-site-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         top_ = pattern;
         site_ = top_ / "site";
         WriteFile(site_ / "MiniSiteZBQ2/page.php", "<!doctype html><p>page</p>");

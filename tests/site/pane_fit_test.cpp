@@ -102,8 +102,8 @@ TEST(PaneFit, EveryPageFitsItsPaneInABrowser)
 
     // A copy of the site with the measuring page beside the others, so the
     // script may look into the frames.
-    char pattern[] = "/tmp/korvane-fit-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (fs::temp_directory_path() / "korvane-fit-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path copy = fs::path(pattern) / "site";
     fs::copy(test::SiteFolder(), copy, fs::copy_options::recursive);
     const auto pages = test::AllPageNames();
