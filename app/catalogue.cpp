@@ -1,6 +1,6 @@
 #include "app/catalogue.h"
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 
 namespace korvane {
 namespace {

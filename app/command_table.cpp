@@ -2,7 +2,7 @@
 
 #include "app/editor.h"
 #include "app/overlay_commands.h"
-#include "picture_io/wrap_around.h"
+#include "core/arithmetic.h"
 #include "resources/builtin.h"
 #include "screen/screen.h"
 
@@ -58,7 +58,7 @@ Action BrakeDisc(double diameter, int limit)
     return [=](Editor& editor) {
         EditState& state = editor.State();
         if (!(state.rimSizeInches - 1 > limit)) {
-            editor.Desk().ShowNotice("Attention", "Le diamètre des disques est trop grand pour la taille de vos jantes");
+            editor.Desk().ShowNotice(MakeNotice(NoticeKind::brakeDiscTooLarge, languageFrench));
             return;
         }
         state.brakeDiscDiameter = diameter;
@@ -147,15 +147,15 @@ const std::vector<NamedCommand>& Commands()
         {"connexion",
          [](Editor& e) {
              EditState& state = e.State();
-             if (state.uiState != 0)
-                 state.uiState = 7;
+             if (state.uiState != uiNoPhoto)
+                 state.uiState = uiWheelsConfirmed;
              state.activeLayer = layerNone;
              RefreshScreen(e.ScreenState());
          }},
         {"pzbqs",
          [](Editor& e) {
              Restart(e.ScreenState());
-             e.State().uiState = 12;
+             e.State().uiState = uiAfterReset;
          }},
         {"car_up", [](Editor&) {}},
         // Wheel adjustment, one pixel at a time.

@@ -3,13 +3,14 @@
 #include "app/catalogue.h"
 #include "app/command_table.h"
 #include "app/overlay_commands.h"
+#include "app/photo_install.h"
+#include "core/arithmetic.h"
+#include "core/rim_sizes.h"
 #include "detect/second_chance.h"
 #include "detect/wheel_finder.h"
 #include "detect/wheel_marks.h"
 #include "picture_io/bitmap_file.h"
 #include "picture_io/bmp_writer.h"
-#include "picture_io/photo_loader.h"
-#include "picture_io/wrap_around.h"
 #include "resources/builtin.h"
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
@@ -50,8 +51,7 @@ const std::string& Editor::CatalogueFileOf(int layer) const
 
 void Editor::ShowDownloadFailure(const std::string& itemName)
 {
-    desktop_.ShowNotice("Téléchargement impossible",
-                        "L'image « " + itemName + " » n'a pas pu être téléchargée depuis le site. Rien n'a été changé.");
+    desktop_.ShowNotice(MakeNotice(NoticeKind::downloadFailed, languageFrench, itemName));
 }
 
 // Downloads over the layer's file; when the answer is no picture we can draw,
@@ -112,7 +112,7 @@ void Editor::RenderComposite()
             waiting.emplace(desktop_);
         RenderLayers(state_, files_);
     }
-    state_.uiState = 5;
+    state_.uiState = uiComposite;
     RefreshScreen(screen_);
 }
 
@@ -121,7 +121,7 @@ void Editor::ApplySepia()
     if (!HasPhoto(state_))
         return;
     ApplySepiaPixels(state_);
-    state_.uiState = 11;
+    state_.uiState = uiSepia;
     RefreshScreen(screen_);
 }
 
@@ -133,7 +133,7 @@ void Editor::DetectWheels()
         return;
     state_.markedPixels = state_.sourcePixels;
     WaitCursor waiting(desktop_);
-    state_.uiState = 2;
+    state_.uiState = uiDetectionFailed;
     state_.wheelX = {};
     state_.wheelY = {};
     state_.wheelRadius = {};
@@ -156,10 +156,10 @@ void Editor::DetectWheels()
         }
     }
     if (state_.detectedBy != DetectedBy::none) {
-        state_.uiState = 3;
+        state_.uiState = uiAdjustingWheels;
         PaintWheelDiscs(source, state_.markedPixels.data(), state_.wheelX, state_.wheelY, state_.wheelRadius, w, h);
     } else {
-        desktop_.ShowNotice("Détection impossible", "Impossible de détecter les jantes essayez avec une autre photo");
+        desktop_.ShowNotice(MakeNotice(NoticeKind::detectionFailed, languageFrench));
     }
     RefreshScreen(screen_);
 }
@@ -177,9 +177,6 @@ void Editor::RedrawWheelOutlines()
 // --- the rim-size dialog ----------------------------------------------------
 
 namespace {
-
-constexpr int firstRimSize = 13;
-constexpr int rimSizeCount = 12;
 
 // The entry the answer stands for: typed text naming an entry counts as that
 // entry; otherwise the selection, or -1 for none.
@@ -201,7 +198,7 @@ void Editor::ChooseRimSize(RimSizeVariant variant)
     const RimSizeAnswer answer = desktop_.AskRimSize(variant);
     if (!answer.cancelled)
         state_.rimSizeIndex = ChosenRimSizeIndex(answer);
-    state_.uiState = 7;
+    state_.uiState = uiWheelsConfirmed;
     if (state_.wheelCirclesExist) {
         for (int k = 0; k < 2; ++k) {
             state_.savedWheelX[k] = static_cast<uint32_t>(state_.wheelX[k]);
@@ -225,7 +222,7 @@ bool Editor::LoadPhoto(const std::string& path)
 {
     const PhotoRefusal refusal = LoadPhotoFile(state_, path);
     if (refusal != PhotoRefusal::none) {
-        desktop_.ShowNotice("Ouverture impossible", RefusalText(refusal));
+        desktop_.ShowNotice(RefusalNotice(refusal, languageFrench));
         return false;
     }
     RefreshScreen(screen_);
@@ -240,18 +237,18 @@ void Editor::SavePictureAs()
 
 bool Editor::WritePicture(const std::string& path)
 {
-    const std::vector<uint8_t>* buffer = state_.uiState == 0 ? nullptr : ShownBuffer(state_);
+    const std::vector<uint8_t>* buffer = state_.uiState == uiNoPhoto ? nullptr : ShownBuffer(state_);
     if (!buffer) {
-        desktop_.ShowNotice("Sauvegarde impossible", "Il n'y a pas encore d'image à enregistrer : ouvrez d'abord une photo.");
+        desktop_.ShowNotice(MakeNotice(NoticeKind::nothingToSave, languageFrench));
         return false;
     }
     const std::string name = BmpNameFor(path);
     std::error_code error;
     if (name != path && std::filesystem::exists(name, error) &&
-        !desktop_.AskYesNo("Fichier existant", "Le fichier « " + name + " » existe déjà. Voulez-vous le remplacer ?"))
+        !desktop_.AskYesNo(MakeNotice(NoticeKind::fileExists, languageFrench, name)))
         return false;
     if (!WriteBmpFile(buffer->data(), name, state_.imageWidth, state_.imageHeight)) {
-        desktop_.ShowNotice("Sauvegarde impossible", "L'image n'a pas pu être enregistrée dans « " + name + " ».");
+        desktop_.ShowNotice(MakeNotice(NoticeKind::saveFailed, languageFrench, name));
         return false;
     }
     return true;
@@ -266,7 +263,7 @@ void Editor::PaintBackground()
 
 void Editor::OnLeftButtonDown(Point client)
 {
-    if (state_.uiState == 3) {
+    if (state_.uiState == uiAdjustingWheels) {
         screen_.markGrab = MarkGrabAt(screen_, client);
         screen_.markPressed = client;
         if (screen_.markGrab.grip != MarkGrip::none)
@@ -281,7 +278,7 @@ void Editor::OnLeftButtonUp(Point client)
     const MarkGrab grab = std::exchange(screen_.markGrab, MarkGrab{});
     // The marks are what the adjustment screen shows: the mouse acts on
     // them, never on an overlay hidden behind them.
-    if (state_.uiState == 3) {
+    if (state_.uiState == uiAdjustingWheels) {
         if (grab.grip != MarkGrip::none && ApplyMarkDrag(screen_, grab, screen_.markPressed, client))
             RedrawWheelOutlines();
         return;
@@ -297,7 +294,7 @@ void Editor::OnLeftButtonUp(Point client)
 
 void Editor::OnMouseMove(Point client)
 {
-    if (state_.uiState == 3 && state_.wheelCirclesExist) {
+    if (state_.uiState == uiAdjustingWheels && state_.wheelCirclesExist) {
         const MarkGrab grab = MarkGrabAt(screen_, client);
         desktop_.SetCanvasCursor(grab.grip == MarkGrip::resize ? CanvasCursor::resize
                                  : grab.grip == MarkGrip::move ? CanvasCursor::move

@@ -2,8 +2,8 @@
 // questions, detection, rendering and the mouse, driven through Desktop.
 #pragma once
 
-#include "app/desktop.h"
-#include "app/edit_state.h"
+#include "core/desktop.h"
+#include "core/edit_state.h"
 #include "compose/render.h"
 #include "screen/screen.h"
 

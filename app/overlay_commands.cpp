@@ -1,6 +1,6 @@
 #include "app/overlay_commands.h"
 
-#include "picture_io/truncate.h"
+#include "core/arithmetic.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/catalogue.h"
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // transparency rule.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 #include "picture_io/overlay_image.h"
 
 namespace korvane {

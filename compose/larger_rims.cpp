@@ -1,6 +1,7 @@
 // Rims one to three inches larger in the same wheel openings: the wheel
 // circles grow from their confirmed radius by the ratio of the rim sizes.
 #include "compose/render.h"
+#include "core/rim_sizes.h"
 
 #include <climits>
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace korvane {
 
 void EnlargeRims(EditState& state, int inches)
 {
-    const int64_t confirmedInches = int64_t{state.rimSizeIndex} + 13;
+    const int64_t confirmedInches = ConfirmedInches(state.rimSizeIndex);
     const int64_t largerInches = confirmedInches + inches;
     // No confirmed size to scale from; keep the circles as they are.
     if (confirmedInches <= 0 || largerInches < 0 || largerInches > INT_MAX)

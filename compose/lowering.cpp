@@ -1,7 +1,9 @@
 #include "compose/lowering.h"
 
 #include "compose/picture.h"
-#include "picture_io/truncate.h"
+#include "core/arithmetic.h"
+#include "core/circle_samples.h"
+#include "core/rim_sizes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,12 +74,7 @@ void MoveWheelDisc(const Picture& picture, const std::vector<uint8_t>& snapshot,
     const double farthest = std::sqrt(farthestX * farthestX + farthestY * farthestY);
     const int64_t steps = std::min(reach, static_cast<int64_t>(std::min(farthest, 4.0e9)));
     const size_t rowBytes = static_cast<size_t>(picture.Width()) * 3;
-    double angle = 0;
-    for (int direction = 0; direction < 629; ++direction) {
-        if (direction > 0)
-            angle += 0.01;
-        const double cosine = std::cos(angle);
-        const double sine = std::sin(angle);
+    for (const auto [cosine, sine] : CircleSamples()) {
         for (int64_t j = 0; j < steps; ++j) {
             const int x = TruncateToInt(centreX + static_cast<double>(j) * cosine);
             const int y = TruncateToInt(centreY + static_cast<double>(j) * sine);
@@ -94,7 +91,7 @@ void MoveWheelDisc(const Picture& picture, const std::vector<uint8_t>& snapshot,
 int LoweringAmount(const EditState& state, int level)
 {
     const int64_t numerator = int64_t{state.wheelRadius[0]} * MultiplierOfLevel(level);
-    const double confirmedInches = static_cast<double>(int64_t{state.rimSizeIndex} + 13);
+    const double confirmedInches = static_cast<double>(ConfirmedInches(state.rimSizeIndex));
     return TruncateToInt(static_cast<double>(numerator) / (confirmedInches * 25.4));
 }
 

@@ -2,7 +2,7 @@
 // by the lowering in pixels, so the body reads as sitting lower.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 // fuel-flap cover and the antenna.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 
 #include <string>
 

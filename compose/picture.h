@@ -2,7 +2,7 @@
 // first), for the drawing steps.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Rebuilds the edited picture from the photo and the enabled layers.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 
 #include <string>
 

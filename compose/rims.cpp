@@ -1,9 +1,10 @@
 #include "compose/rims.h"
 
 #include "compose/circle.h"
+#include "core/arithmetic.h"
+#include "core/rim_sizes.h"
 #include "picture_io/bitmap_file.h"
 #include "picture_io/overlay_image.h"
-#include "picture_io/truncate.h"
 #include "resources/builtin.h"
 
 #include <array>
@@ -62,7 +63,7 @@ void PaintDisc(const Picture& picture, int cx, int cy, int radius, const Overlay
 
 int DiscRadius(const EditState& state, int wheel)
 {
-    const double confirmedInches = static_cast<double>(state.rimSizeIndex) + 13;
+    const double confirmedInches = static_cast<double>(ConfirmedInches(state.rimSizeIndex));
     return TruncateToInt(state.brakeDiscDiameter / 50.8 * static_cast<double>(state.savedWheelRadius[wheel]) /
                          (confirmedInches * 0.5));
 }

@@ -2,7 +2,7 @@
 // through the rim's pure black openings.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The product name stamped in the bottom-right corner of every render.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 #include "picture_io/overlay_image.h"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 // Hysteresis thresholding of the magnitude picture by single edge walks.
 #include "detect/edge_detector.h"
 
-#include "picture_io/truncate.h"
+#include "core/arithmetic.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // the first pair. OpenCV stays inside this file.
 #include "detect/second_chance.h"
 
-#include "picture_io/truncate.h"
+#include "core/arithmetic.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>

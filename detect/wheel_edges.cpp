@@ -2,7 +2,7 @@
 #include "detect/edge_detector.h"
 #include "detect/wheel_stages.h"
 
-#include "picture_io/truncate.h"
+#include "core/arithmetic.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // towards the canvas red (blue 2, green 24, red 152) from the photo's pixel.
 #include "detect/wheel_marks.h"
 
-#include "detect/circle_samples.h"
-#include "picture_io/truncate.h"
+#include "core/circle_samples.h"
+#include "core/arithmetic.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Radius of one wheel: circles of growing radius sampled against the edges.
-#include "detect/circle_samples.h"
+#include "core/circle_samples.h"
 #include "detect/wheel_stages.h"
 
-#include "picture_io/truncate.h"
+#include "core/arithmetic.h"
 
 namespace korvane {
 

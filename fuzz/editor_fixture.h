@@ -4,7 +4,7 @@
 // opened, its wheels detected and confirmed at 17 inches).
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 #include "app/private_folder.h"
 #include "compose/render.h"
 #include "fuzz/guarded_desktop.h"

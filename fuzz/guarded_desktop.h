@@ -5,7 +5,7 @@
 // rotation of paths inside the private folder.
 #pragma once
 
-#include "app/desktop.h"
+#include "core/desktop.h"
 #include "compose/render.h"
 
 #include <string>
@@ -33,8 +33,8 @@ public:
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath() override;
     RimSizeAnswer AskRimSize(RimSizeVariant variant) override;
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void ShowNotice(const std::string&, const std::string&) override {}
+    bool AskYesNo(const korvane::Notice&) override { return true; }
+    void ShowNotice(const korvane::Notice&) override {}
     bool Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}

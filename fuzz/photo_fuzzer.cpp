@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         photo.refusal == PhotoRefusal::none
             ? photo.width >= 1 && photo.height >= 1 && std::max(photo.width, photo.height) <= maxWorkingSide &&
                   photo.pixels.size() == static_cast<size_t>(photo.width) * photo.height * 3
-            : photo.pixels.empty() && photo.width == 0 && photo.height == 0 && !RefusalText(photo.refusal).empty();
+            : photo.pixels.empty() && photo.width == 0 && photo.height == 0;
     if (!wellFormed)
         std::abort();
     return 0;

@@ -164,25 +164,4 @@ LoadedPhoto LoadPhotoFile(const std::string& path)
     return LoadPhotoMemory(path, file.bytes.data(), file.bytes.size());
 }
 
-std::string RefusalText(PhotoRefusal refusal)
-{
-    switch (refusal) {
-    case PhotoRefusal::none:
-        return "";
-    case PhotoRefusal::unsupportedFormat:
-        return "Ce format de fichier n'est pas pris en charge. Choisissez une photo BMP, JPEG ou PPM.";
-    case PhotoRefusal::unreadable:
-        return "Le fichier ne peut pas être lu : il est introuvable, incomplet ou endommagé.";
-    case PhotoRefusal::notTwentyFourBits:
-        return "Les couleurs de cette photo ne sont pas en 24 bits (noir et blanc, palette, 16, 32 ou 48 bits, CMJN). "
-               "Enregistrez-la en couleurs 24 bits.";
-    case PhotoRefusal::tooSmall:
-        return "La photo est trop petite : il faut au moins 500 × 200 pixels.";
-    case PhotoRefusal::tooLarge:
-        return "La photo est trop grande : au plus " + std::to_string(maxPhotoPixels / 1'000'000) +
-               " millions de pixels.";
-    }
-    return "";
-}
-
 }  // namespace korvane

@@ -3,8 +3,6 @@
 // reason for refusing it out); one call on top applies it to the edit state.
 #pragma once
 
-#include "app/edit_state.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -63,15 +61,5 @@ struct FittedSize {
     int height = 0;
 };
 FittedSize FitPhotoSize(int64_t width, int64_t height);
-
-// A load attempt on the edit state: resets the layers and uiState first
-// (every attempt, refused or not), then on success installs the photo as
-// sourcePixels with a composite buffer of the same size, releases
-// markedPixels and sets the size and uiState 1. A refused file leaves the
-// previous photo's buffers and size in place. Does not refresh the screen.
-PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path);
-
-// French text for the "Ouverture impossible" notice.
-std::string RefusalText(PhotoRefusal refusal);
 
 }  // namespace korvane

@@ -1,6 +1,6 @@
 #include "screen/canvas.h"
 
-#include "picture_io/truncate.h"
+#include "core/arithmetic.h"
 
 #include <cstdint>
 
@@ -10,7 +10,8 @@ namespace {
 bool BackgroundStateHolds(int uiState)
 {
     switch (uiState) {
-    case 0: case 1: case 3: case 7: case 9: case 11: case 12: return true;
+    case uiNoPhoto: case uiPhotoShown: case uiAdjustingWheels: case uiWheelsConfirmed:
+    case uiComparing: case uiSepia: case uiAfterReset: return true;
     default: return false;
     }
 }
@@ -38,9 +39,9 @@ const std::vector<uint8_t>* ShownBuffer(const EditState& state)
     if (!HasPhoto(state))
         return nullptr;
     const std::vector<uint8_t>* buffer = &state.sourcePixels;
-    if (state.uiState == 3)
+    if (state.uiState == uiAdjustingWheels)
         buffer = &state.markedPixels;
-    else if (state.uiState == 5 || state.uiState == 11)
+    else if (state.uiState == uiComposite || state.uiState == uiSepia)
         buffer = &state.compositePixels;
     // A state whose buffer was released by a new photo shows the photo.
     if (buffer->size() != state.sourcePixels.size())
@@ -82,8 +83,8 @@ void DrawPicture(Screen& screen)
         picture.where = {geometry.left, geometry.top, geometry.width, geometry.height};
         screen.desktop.ShowPicture(picture);
     }
-    if (state.uiState == 0)
-        state.uiState = 1;
+    if (state.uiState == uiNoPhoto)
+        state.uiState = uiPhotoShown;
 }
 
 void PaintCanvasBackground(Screen& screen)
@@ -97,7 +98,7 @@ void PaintCanvasBackground(Screen& screen)
     const int w = screenSize.width;
     const int h = screenSize.height;
     screen.desktop.PaintBackground({0, 80, w - 360, h - 200}, {150, h - 250, w - 660, 250});
-    const bool onlyStateZero = state.uiState == 0 && !layerHolds;
+    const bool onlyStateZero = state.uiState == uiNoPhoto && !layerHolds;
     if (!onlyStateZero)
         DrawPicture(screen);
 }

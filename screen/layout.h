@@ -1,7 +1,7 @@
 // Where the four panes sit on a screen of a given size.
 #pragma once
 
-#include "app/desktop.h"
+#include "core/desktop.h"
 
 namespace korvane {
 

@@ -1,7 +1,6 @@
 #include "screen/mark_drag.h"
 
-#include "picture_io/truncate.h"
-#include "picture_io/wrap_around.h"
+#include "core/arithmetic.h"
 #include "screen/canvas.h"
 
 #include <algorithm>
@@ -29,7 +28,7 @@ double RimGripInPicture(const Screen& screen)
 MarkGrab MarkGrabAt(const Screen& screen, Point client)
 {
     const EditState& state = screen.state;
-    if (state.uiState != 3 || !state.wheelCirclesExist || !HasPhoto(state) || screen.canvasWidth <= 0)
+    if (state.uiState != uiAdjustingWheels || !state.wheelCirclesExist || !HasPhoto(state) || screen.canvasWidth <= 0)
         return {};
     const Point picture = ClientToPicture(screen, client);
     const double grip = RimGripInPicture(screen);

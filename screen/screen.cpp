@@ -125,11 +125,11 @@ void RefreshScreen(Screen& screen)
 {
     EditState& state = screen.state;
 
-    if (state.uiState == 0) {
+    if (state.uiState == uiNoPhoto) {
         Show(screen, Pane::command, commandsNoPhoto);
         Show(screen, Pane::side, openTutorial);
     }
-    if (state.uiState == 1) {
+    if (state.uiState == uiPhotoShown) {
         if (state.languageCode == languageFrench || state.languageCode == languageEnglish) {
             Show(screen, Pane::left, buttonsBefore);
             Show(screen, Pane::right, buttonsBefore);
@@ -138,14 +138,14 @@ void RefreshScreen(Screen& screen)
         }
         DrawPicture(screen);
     }
-    if (state.uiState == 3) {
+    if (state.uiState == uiAdjustingWheels) {
         Show(screen, Pane::left, leftWheelButtons);
         Show(screen, Pane::right, rightWheelButtons);
         Show(screen, Pane::command, commandsDetect);
         Show(screen, Pane::side, adjustTutorial);
         DrawPicture(screen);
     }
-    if (state.uiState == 7) {
+    if (state.uiState == uiWheelsConfirmed) {
         Show(screen, Pane::left, leftResultButtons);
         Show(screen, Pane::right, buttonsBefore);
         Show(screen, Pane::side, modificationsMenu);
@@ -153,32 +153,32 @@ void RefreshScreen(Screen& screen)
         DrawPicture(screen);
         PaintCanvasBackground(screen);
     }
-    if (state.uiState == 12) {
+    if (state.uiState == uiAfterReset) {
         Show(screen, Pane::side, modificationsMenu);
         Show(screen, Pane::left, leftResultButtons);
         Show(screen, Pane::right, buttonsBefore);
         Show(screen, Pane::command, commandsReset);
         DrawPicture(screen);
     }
-    if (state.activeLayer == layerRims && state.uiState != 9) {
+    if (state.activeLayer == layerRims && state.uiState != uiComparing) {
         Show(screen, Pane::command, commandsResult);
         Show(screen, Pane::right, rightRimButtons);
         DrawPicture(screen);
     }
-    if (IsOverlayLayer(state.activeLayer) && state.uiState != 9) {
+    if (IsOverlayLayer(state.activeLayer) && state.uiState != uiComparing) {
         FollowOverlayPages(screen);
         Show(screen, Pane::command, commandsResult);
         Show(screen, Pane::right, RightButtonsForRims(state));
         DrawPicture(screen);
     }
-    if (state.activeLayer == layerLowering || state.uiState == 11) {
+    if (state.activeLayer == layerLowering || state.uiState == uiSepia) {
         if (!state.loweringApplied)
             Show(screen, Pane::left, leftResultButtons);
         Show(screen, Pane::command, commandsResult);
         Show(screen, Pane::right, RightButtonsForRims(state));
         DrawPicture(screen);
     }
-    if (state.uiState == 9) {
+    if (state.uiState == uiComparing) {
         ReloadExactPositioningPage(screen);
         Show(screen, Pane::left, leftResultButtons);
         Show(screen, Pane::right, RightButtonsForRims(state));
@@ -201,7 +201,7 @@ void ToggleBeforeAfter(Screen& screen)
     if (!state.compareShown) {
         state.stateBeforeCompare = state.uiState;
         state.compareShown = 1;
-        state.uiState = 9;
+        state.uiState = uiComparing;
     } else {
         state.compareShown = 0;
         state.uiState = state.stateBeforeCompare;
@@ -219,26 +219,21 @@ void ResetEdits(Screen& screen)
             state.wheelRadius[k] = static_cast<int>(state.savedWheelRadius[k]);
         }
     }
-    state.uiState = 12;
+    state.uiState = uiAfterReset;
     state.activeLayer = layerAfterReset;
-    state.stickerOn = 0;
-    state.flapOn = 0;
-    state.antennaOn = 0;
-    state.loweringOn = 0;
-    state.rimsOn = 0;
-    state.stickerMirrored = 0;
+    SwitchLayersOff(state);
     RefreshScreen(screen);
 }
 
 void Restart(Screen& screen)
 {
-    screen.state.uiState = 0;
+    screen.state.uiState = uiNoPhoto;
     RefreshScreen(screen);
 }
 
 void DetectionEnd(Screen& screen)
 {
-    screen.state.uiState = 7;
+    screen.state.uiState = uiWheelsConfirmed;
     RefreshScreen(screen);
 }
 

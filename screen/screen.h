@@ -2,8 +2,8 @@
 // operation, and the small operations that only change pages or uiState.
 #pragma once
 
-#include "app/desktop.h"
-#include "app/edit_state.h"
+#include "core/desktop.h"
+#include "core/edit_state.h"
 
 #include <string>
 #include <utility>

@@ -2,7 +2,7 @@
 //   korvane-batch [--site-root URL] [--screen WxH] [--events FILE] SCRIPT
 #pragma once
 
-#include "app/desktop.h"
+#include "core/desktop.h"
 
 #include <optional>
 #include <string>

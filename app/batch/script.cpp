@@ -1,6 +1,7 @@
 #include "app/batch/script.h"
 
 #include "app/app_protocol.h"
+#include "core/rim_sizes.h"
 
 #include <charconv>
 
@@ -8,8 +9,6 @@ namespace korvane {
 namespace {
 
 constexpr const char* separators = " \t";
-constexpr int firstRimSize = 13;
-constexpr int lastRimSize = 24;
 
 bool IsBlank(const std::string& line)
 {

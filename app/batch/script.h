@@ -2,8 +2,8 @@
 // with "#" are skipped, and the first word of a line decides what it does.
 #pragma once
 
-#include "app/desktop.h"
-#include "app/edit_state.h"
+#include "core/desktop.h"
+#include "core/edit_state.h"
 
 #include <istream>
 #include <optional>

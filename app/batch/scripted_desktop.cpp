@@ -76,15 +76,15 @@ RimSizeAnswer ScriptedDesktop::AskRimSize(RimSizeVariant variant)
     return std::exchange(rimSizeAnswer_, Cancellation());
 }
 
-bool ScriptedDesktop::AskYesNo(const std::string& caption, const std::string& text)
+bool ScriptedDesktop::AskYesNo(const Notice& question)
 {
-    WriteDialog(caption, text);
+    WriteDialog(question.caption, question.text);
     return false;
 }
 
-void ScriptedDesktop::ShowNotice(const std::string& caption, const std::string& text)
+void ScriptedDesktop::ShowNotice(const Notice& notice)
 {
-    WriteDialog(caption, text);
+    WriteDialog(notice.caption, notice.text);
 }
 
 bool ScriptedDesktop::Download(const std::string& address, const std::string& file)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/batch/event_sink.h"
-#include "app/desktop.h"
+#include "core/desktop.h"
 
 #include <array>
 #include <optional>
@@ -39,9 +39,9 @@ public:
     std::optional<std::string> AskSavePath() override;
     RimSizeAnswer AskRimSize(RimSizeVariant variant) override;
     // Always no: a script never overwrites a file it did not name.
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    bool AskYesNo(const Notice& question) override;
 
-    void ShowNotice(const std::string& caption, const std::string& text) override;
+    void ShowNotice(const Notice& notice) override;
 
     bool Download(const std::string& address, const std::string& file) override;
 

@@ -2,8 +2,8 @@
 // buffers, by its own name, and the address each pane shows.
 #pragma once
 
-#include "app/desktop.h"
-#include "app/edit_state.h"
+#include "core/desktop.h"
+#include "core/edit_state.h"
 
 #include <string>
 

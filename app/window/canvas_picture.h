@@ -2,7 +2,7 @@
 // what the canvas draws: an image the toolkit knows, smoothly stretched.
 #pragma once
 
-#include "app/desktop.h"
+#include "core/desktop.h"
 
 #include <wx/image.h>
 

@@ -3,7 +3,7 @@
 // window. A repaint therefore never shows a half-drawn state.
 #pragma once
 
-#include "app/desktop.h"
+#include "core/desktop.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>

@@ -72,22 +72,22 @@ korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant)
     return RunRimSizeDialog(this, variant, whileShown);
 }
 
-bool CkorvaneDlg::AskYesNo(const std::string& caption, const std::string& text)
+bool CkorvaneDlg::AskYesNo(const korvane::Notice& question)
 {
     QuestionAsked();
     if (testDriver_)
         return testDriver_->TakeAnswer(TestAnswer::yesNo).value_or("no") == "yes";
-    wxMessageDialog question(this, wxString::FromUTF8(text), wxString::FromUTF8(caption),
-                             wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-    question.SetYesNoLabels("Oui", "Non");
-    return question.ShowModal() == wxID_YES;
+    wxMessageDialog dialog(this, wxString::FromUTF8(question.text), wxString::FromUTF8(question.caption),
+                           wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    dialog.SetYesNoLabels("Oui", "Non");
+    return dialog.ShowModal() == wxID_YES;
 }
 
-void CkorvaneDlg::ShowNotice(const std::string& caption, const std::string& text)
+void CkorvaneDlg::ShowNotice(const korvane::Notice& notice)
 {
     QuestionAsked();
     std::function<void(wxDialog&)> whileShown;
     if (testDriver_)
-        whileShown = [this, caption](wxDialog& dialog) { testDriver_->DismissNotice(dialog, caption); };
-    RunNotice(this, caption, text, whileShown);
+        whileShown = [this, caption = notice.caption](wxDialog& dialog) { testDriver_->DismissNotice(dialog, caption); };
+    RunNotice(this, notice, whileShown);
 }

@@ -1,7 +1,7 @@
 #include "app/window/html_ctrl.h"
 
 #include "app/app_protocol.h"
-#include "app/desktop.h"
+#include "core/desktop.h"
 #include "app/window/korvane_dlg.h"
 
 #include <wx/filename.h>

@@ -68,7 +68,7 @@ int CkorvaneApp::OnRun()
     const korvane::CatalogueFiles files{downloads->FileNamed("fichier.bmp"), downloads->FileNamed("sticker.bmp"),
                                         downloads->FileNamed("trappe.bmp"), downloads->FileNamed("antenne.bmp")};
 
-    state_.uiState = 0;
+    state_.uiState = korvane::uiNoPhoto;
     {
         CkorvaneDlg dialog(state_, site.root, files, testDriver.get());
         SetTopWindow(&dialog);

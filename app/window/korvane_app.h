@@ -2,7 +2,7 @@
 // dialog modally and ends when it closes.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 
 #include <wx/app.h>
 

@@ -2,8 +2,8 @@
 // the four browser panes around it. It is the desktop the editor works on.
 #pragma once
 
-#include "app/desktop.h"
-#include "app/edit_state.h"
+#include "core/desktop.h"
+#include "core/edit_state.h"
 #include "app/editor.h"
 #include "app/window/canvas_surface.h"
 #include "app/window/html_ctrl.h"
@@ -48,8 +48,8 @@ public:
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath() override;
     korvane::RimSizeAnswer AskRimSize(korvane::RimSizeVariant variant) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
-    void ShowNotice(const std::string& caption, const std::string& text) override;
+    bool AskYesNo(const korvane::Notice& question) override;
+    void ShowNotice(const korvane::Notice& notice) override;
     bool Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;

@@ -8,11 +8,6 @@
 
 namespace {
 
-const char* const brakeWarningCaption = "Attention";
-const char* const brakeWarningText = "Le diamètre des disques est trop grand pour la taille de vos jantes";
-const char* const detectFailedCaption = "Détection impossible";
-const char* const detectFailedText = "Impossible de détecter les jantes essayez avec une autre photo";
-
 // Width of a notice's text before it wraps, in dialog units.
 constexpr int textWidthUnits = 220;
 
@@ -33,26 +28,24 @@ NoticeDialog::NoticeDialog(wxWindow* parent, const wxString& caption, const wxSt
     ok->SetFocus();
 }
 
-DialogueFrein::DialogueFrein(wxWindow* parent)
-    : NoticeDialog(parent, wxString::FromUTF8(brakeWarningCaption), wxString::FromUTF8(brakeWarningText))
+NoticeDialog::NoticeDialog(wxWindow* parent, const korvane::Notice& notice)
+    : NoticeDialog(parent, wxString::FromUTF8(notice.caption), wxString::FromUTF8(notice.text))
 {
 }
 
-Dialog_Detect::Dialog_Detect(wxWindow* parent)
-    : NoticeDialog(parent, wxString::FromUTF8(detectFailedCaption), wxString::FromUTF8(detectFailedText))
-{
-}
+DialogueFrein::DialogueFrein(wxWindow* parent, const korvane::Notice& notice) : NoticeDialog(parent, notice) {}
 
-void RunNotice(wxWindow* parent, const std::string& caption, const std::string& text,
-               const std::function<void(wxDialog&)>& whileShown)
+Dialog_Detect::Dialog_Detect(wxWindow* parent, const korvane::Notice& notice) : NoticeDialog(parent, notice) {}
+
+void RunNotice(wxWindow* parent, const korvane::Notice& notice, const std::function<void(wxDialog&)>& whileShown)
 {
     std::unique_ptr<NoticeDialog> dialog;
-    if (caption == brakeWarningCaption)
-        dialog = std::make_unique<DialogueFrein>(parent);
-    else if (caption == detectFailedCaption)
-        dialog = std::make_unique<Dialog_Detect>(parent);
+    if (notice.kind == korvane::NoticeKind::brakeDiscTooLarge)
+        dialog = std::make_unique<DialogueFrein>(parent, notice);
+    else if (notice.kind == korvane::NoticeKind::detectionFailed)
+        dialog = std::make_unique<Dialog_Detect>(parent, notice);
     else
-        dialog = std::make_unique<NoticeDialog>(parent, wxString::FromUTF8(caption), wxString::FromUTF8(text));
+        dialog = std::make_unique<NoticeDialog>(parent, notice);
     if (whileShown)
         dialog->CallAfter([&dialog, &whileShown] { whileShown(*dialog); });
     dialog->ShowModal();

@@ -3,6 +3,8 @@
 // notice the logic gives.
 #pragma once
 
+#include "core/notices.h"
+
 #include <wx/dialog.h>
 
 #include <functional>
@@ -11,20 +13,19 @@
 class NoticeDialog : public wxDialog {
 public:
     NoticeDialog(wxWindow* parent, const wxString& caption, const wxString& text);
+    NoticeDialog(wxWindow* parent, const korvane::Notice& notice);
 };
 
 class DialogueFrein : public NoticeDialog {
 public:
-    explicit DialogueFrein(wxWindow* parent);
+    DialogueFrein(wxWindow* parent, const korvane::Notice& notice);
 };
 
 class Dialog_Detect : public NoticeDialog {
 public:
-    explicit Dialog_Detect(wxWindow* parent);
+    Dialog_Detect(wxWindow* parent, const korvane::Notice& notice);
 };
 
-// Runs the notice for this caption modally (the two with templates of their
-// own keep their template texts); `whileShown` runs once inside
-// the modal loop (the test driver dismisses it through it).
-void RunNotice(wxWindow* parent, const std::string& caption, const std::string& text,
-               const std::function<void(wxDialog&)>& whileShown);
+// Runs the notice modally, in the dialog class of its kind; `whileShown`
+// runs once inside the modal loop (the test driver dismisses it through it).
+void RunNotice(wxWindow* parent, const korvane::Notice& notice, const std::function<void(wxDialog&)>& whileShown);

@@ -1,5 +1,7 @@
 #include "app/window/rim_size_dialog.h"
 
+#include "core/rim_sizes.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -86,7 +88,7 @@ korvane::RimSizeAnswer RunRimSizeDialog(wxWindow* parent, korvane::RimSizeVarian
         dialog = std::make_unique<Dialog_Taille_En>(parent);
     else
         dialog = std::make_unique<DialogTaille>(parent);
-    for (int inches = 13; inches <= 24; ++inches)
+    for (int inches = korvane::firstRimSize; inches <= korvane::lastRimSize; ++inches)
         dialog->List().AddString(wxString::Format("%d", inches));
     if (whileShown)
         dialog->CallAfter([&dialog, &whileShown] { whileShown(*dialog); });

@@ -2,7 +2,7 @@
 // (Dialog_Taille_En): the twelve sizes in a list, and OK.
 #pragma once
 
-#include "app/desktop.h"
+#include "core/desktop.h"
 #include "app/window/my_combo_box.h"
 
 #include <wx/dialog.h>

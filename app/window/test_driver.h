@@ -4,7 +4,7 @@
 // happened to a log. Only active when KORVANE_TEST_SCRIPT names a script.
 #pragma once
 
-#include "app/desktop.h"
+#include "core/desktop.h"
 
 #include <wx/dialog.h>
 #include <wx/event.h>

@@ -1,7 +1,7 @@
 // Small generated pictures and catalogue files for the compositing tests.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 #include "resources/builtin.h"
 #include "tests/support/bmp_bytes.h"
 

@@ -4,10 +4,10 @@
 // fast code must give the same bytes.
 #pragma once
 
-#include "detect/circle_samples.h"
+#include "core/circle_samples.h"
 #include "detect/edge_detector.h"
 #include "detect/wheel_stages.h"
-#include "picture_io/truncate.h"
+#include "core/arithmetic.h"
 
 #include <algorithm>
 #include <array>

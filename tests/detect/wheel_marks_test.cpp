@@ -2,7 +2,7 @@
 // the photo only, never on column 0, row 0 or outside the picture.
 #include "detect/wheel_marks.h"
 
-#include "picture_io/truncate.h"
+#include "core/arithmetic.h"
 
 #include <gtest/gtest.h>
 

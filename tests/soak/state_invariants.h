@@ -2,7 +2,7 @@
 // when all hold), so a long walk can say which step broke what.
 #pragma once
 
-#include "app/edit_state.h"
+#include "core/edit_state.h"
 
 #include <string>
 

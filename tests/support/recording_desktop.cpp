@@ -54,15 +54,15 @@ RimSizeAnswer RecordingDesktop::AskRimSize(RimSizeVariant variant)
     return answer;
 }
 
-bool RecordingDesktop::AskYesNo(const std::string& caption, const std::string&)
+bool RecordingDesktop::AskYesNo(const Notice& question)
 {
-    questions.push_back(caption);
+    questions.push_back(question.caption);
     return yesNoAnswer;
 }
 
-void RecordingDesktop::ShowNotice(const std::string& caption, const std::string& text)
+void RecordingDesktop::ShowNotice(const Notice& notice)
 {
-    notices.push_back({caption, text});
+    notices.push_back(notice);
 }
 
 bool RecordingDesktop::Download(const std::string& address, const std::string& file)

@@ -2,7 +2,7 @@
 // each pane's current address, and answers questions from queues.
 #pragma once
 
-#include "app/desktop.h"
+#include "core/desktop.h"
 
 #include <deque>
 #include <functional>
@@ -18,11 +18,6 @@ struct Navigation {
     int flags;
 };
 
-struct Notice {
-    std::string caption;
-    std::string text;
-};
-
 class RecordingDesktop : public Desktop {
 public:
     void Navigate(Pane pane, const std::string& address, int flags) override;
@@ -35,8 +30,8 @@ public:
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath() override;
     RimSizeAnswer AskRimSize(RimSizeVariant variant) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
-    void ShowNotice(const std::string& caption, const std::string& text) override;
+    bool AskYesNo(const Notice& question) override;
+    void ShowNotice(const Notice& notice) override;
     bool Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override { ++waitCursorDepth; ++waitCursorShown; }
     void EndWaitCursor() override { --waitCursorDepth; }

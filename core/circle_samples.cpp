@@ -1,4 +1,4 @@
-#include "detect/circle_samples.h"
+#include "core/circle_samples.h"
 
 #include <cmath>
 

@@ -1,5 +1,4 @@
-// What a load attempt does to the edit state, around the pure loader.
-#include "picture_io/photo_loader.h"
+#include "app/photo_install.h"
 
 #include <utility>
 
@@ -9,15 +8,10 @@ namespace {
 // Before the file is looked at, so a refused file leaves these reset too.
 void ResetForLoadAttempt(EditState& state)
 {
-    state.uiState = 0;
+    state.uiState = uiNoPhoto;
     state.activeLayer = layerNone;
-    state.stickerOn = 0;
-    state.flapOn = 0;
-    state.antennaOn = 0;
-    state.rimsOn = 0;
-    state.loweringOn = 0;
+    SwitchLayersOff(state);
     state.stickerAdjusted = 0;
-    state.stickerMirrored = 0;
 }
 
 void InstallPhoto(EditState& state, LoadedPhoto&& photo)
@@ -31,7 +25,7 @@ void InstallPhoto(EditState& state, LoadedPhoto&& photo)
     state.imageWidth = photo.width;
     state.imageHeight = photo.height;
     state.buffersAllocated = 1;
-    state.uiState = 1;
+    state.uiState = uiPhotoShown;
 }
 
 }  // namespace
@@ -44,6 +38,20 @@ PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path)
     if (refusal == PhotoRefusal::none)
         InstallPhoto(state, std::move(photo));
     return refusal;
+}
+
+Notice RefusalNotice(PhotoRefusal refusal, int languageCode)
+{
+    switch (refusal) {
+    case PhotoRefusal::unsupportedFormat: return MakeNotice(NoticeKind::openUnsupportedFormat, languageCode);
+    case PhotoRefusal::notTwentyFourBits: return MakeNotice(NoticeKind::openNotTwentyFourBits, languageCode);
+    case PhotoRefusal::tooSmall: return MakeNotice(NoticeKind::openTooSmall, languageCode);
+    case PhotoRefusal::tooLarge:
+        return MakeNotice(NoticeKind::openTooLarge, languageCode, std::to_string(maxPhotoPixels / 1'000'000));
+    case PhotoRefusal::none:
+    case PhotoRefusal::unreadable: break;
+    }
+    return MakeNotice(NoticeKind::openUnreadable, languageCode);
 }
 
 }  // namespace korvane

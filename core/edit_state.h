@@ -3,24 +3,13 @@
 // exactly one; logic receives it by reference so tests start from a fresh one.
 #pragma once
 
+#include "core/geometry.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace korvane {
-
-// Integer point in picture pixels (y from the bottom row) or client pixels.
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
-// Drawn overlay size; unsigned as the height follows the width in unsigned
-// 32-bit arithmetic.
-struct OverlaySize {
-    uint32_t width = 0;
-    uint32_t height = 0;
-};
 
 // What is known of a decoded overlay bitmap after the last render.
 struct BitmapDescription {
@@ -30,6 +19,20 @@ struct BitmapDescription {
     int bytesPerRow = 0;
     int planes = 0;
     int bitsPerPixel = 0;
+};
+
+// Values of `uiState`. The numbers are what the pages and the state event
+// speak, so they stay as they are.
+enum UiState : int {
+    uiNoPhoto = 0,          // nothing open yet
+    uiPhotoShown = 1,       // a photo open, nothing else done
+    uiDetectionFailed = 2,  // detection ran (briefly, or for good when it found nothing)
+    uiAdjustingWheels = 3,  // the wheel marks are shown and can be moved
+    uiComposite = 5,        // the picture with its layers
+    uiWheelsConfirmed = 7,  // the rim size was answered; the menu is shown
+    uiComparing = 9,        // the photo before the changes is shown
+    uiSepia = 11,           // the composite in sepia
+    uiAfterReset = 12,      // every change was undone by "reset"
 };
 
 // Codes of `activeLayer`.
@@ -76,7 +79,7 @@ struct EditState {
     int buffersAllocated = 0;
 
     // Screen and page state.
-    int uiState = 0;
+    int uiState = uiNoPhoto;
     int languageCode = languageNone;
     int activeLayer = layerNone;
     int compareShown = 0;
@@ -168,6 +171,17 @@ inline OverlayFields AntennaFields(EditState& s)
 inline bool HasPhoto(const EditState& s)
 {
     return !s.sourcePixels.empty();
+}
+
+// Every layer off, as a reset or a new photo leaves them.
+inline void SwitchLayersOff(EditState& s)
+{
+    s.stickerOn = 0;
+    s.flapOn = 0;
+    s.antennaOn = 0;
+    s.loweringOn = 0;
+    s.rimsOn = 0;
+    s.stickerMirrored = 0;
 }
 
 }  // namespace korvane

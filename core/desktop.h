@@ -3,6 +3,9 @@
 // headless runner implements it from a script. Nothing here knows a toolkit.
 #pragma once
 
+#include "core/geometry.h"
+#include "core/notices.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,18 +19,6 @@ constexpr int navNoHistory = 2;
 constexpr int navNoReadFromCache = 4;
 constexpr int navNoWriteToCache = 8;
 constexpr int sidePaneFlags = navNoHistory | navNoReadFromCache | navNoWriteToCache;
-
-struct Size {
-    int width = 0;
-    int height = 0;
-};
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // The answer of the rim-size dialog: the entry picked in the list (-1 for
 // none) and what is in its edit field, or a cancellation.
@@ -71,10 +62,10 @@ public:
     virtual std::optional<std::string> AskOpenPath() = 0;
     virtual std::optional<std::string> AskSavePath() = 0;
     virtual RimSizeAnswer AskRimSize(RimSizeVariant variant) = 0;
-    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    virtual bool AskYesNo(const Notice& question) = 0;
 
     // A modal notice with one OK button.
-    virtual void ShowNotice(const std::string& caption, const std::string& text) = 0;
+    virtual void ShowNotice(const Notice& notice) = 0;
 
     // Fetch one address into one file; true only when the file now holds it.
     virtual bool Download(const std::string& address, const std::string& file) = 0;

@@ -1,6 +1,6 @@
 // A load attempt on the edit state: what every attempt resets, what a
 // refused file leaves in place and what a new photo replaces.
-#include "picture_io/photo_loader.h"
+#include "app/photo_install.h"
 
 #include "tests/picture_io/sample_photos.h"
 #include "tests/picture_io/test_files.h"

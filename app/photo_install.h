@@ -1,0 +1,23 @@
+// What a load attempt does to the edit state, around the pure loader, and
+// the notice that tells why a photo was refused.
+#pragma once
+
+#include "core/edit_state.h"
+#include "core/notices.h"
+#include "picture_io/photo_loader.h"
+
+#include <string>
+
+namespace korvane {
+
+// A load attempt on the edit state: resets the layers and uiState first
+// (every attempt, refused or not), then on success installs the photo as
+// sourcePixels with a composite buffer of the same size, releases
+// markedPixels and sets the size and uiState 1. A refused file leaves the
+// previous photo's buffers and size in place. Does not refresh the screen.
+PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path);
+
+// The "Ouverture impossible" notice for a refusal.
+Notice RefusalNotice(PhotoRefusal refusal, int languageCode);
+
+}  // namespace korvane

@@ -1,0 +1,79 @@
+#include "core/notices.h"
+
+#include "core/edit_state.h"
+
+namespace korvane {
+namespace {
+
+struct NoticeWords {
+    const char* caption;
+    const char* textBefore;
+    const char* textAfter;  // after the detail, when there is one
+};
+
+struct NoticeRow {
+    NoticeKind kind;
+    NoticeWords french;
+    NoticeWords english;
+};
+
+const NoticeRow noticeTable[] = {
+    {NoticeKind::downloadFailed,
+     {"Téléchargement impossible", "L'image « ", " » n'a pas pu être téléchargée depuis le site. Rien n'a été changé."},
+     {"Download failed", "The picture \"", "\" could not be downloaded from the site. Nothing was changed."}},
+    {NoticeKind::detectionFailed,
+     {"Détection impossible", "Impossible de détecter les jantes essayez avec une autre photo", ""},
+     {"Detection failed", "The wheels could not be found: try another photo.", ""}},
+    {NoticeKind::brakeDiscTooLarge,
+     {"Attention", "Le diamètre des disques est trop grand pour la taille de vos jantes", ""},
+     {"Warning", "The disc diameter is too large for the size of your rims.", ""}},
+    {NoticeKind::openUnsupportedFormat,
+     {"Ouverture impossible",
+      "Ce format de fichier n'est pas pris en charge. Choisissez une photo BMP, JPEG ou PPM.", ""},
+     {"Cannot open", "This file format is not supported. Choose a BMP, JPEG or PPM photo.", ""}},
+    {NoticeKind::openUnreadable,
+     {"Ouverture impossible", "Le fichier ne peut pas être lu : il est introuvable, incomplet ou endommagé.", ""},
+     {"Cannot open", "The file cannot be read: it is missing, incomplete or damaged.", ""}},
+    {NoticeKind::openNotTwentyFourBits,
+     {"Ouverture impossible",
+      "Les couleurs de cette photo ne sont pas en 24 bits (noir et blanc, palette, 16, 32 ou 48 bits, CMJN). "
+      "Enregistrez-la en couleurs 24 bits.",
+      ""},
+     {"Cannot open",
+      "The colours of this photo are not 24-bit (black and white, palette, 16, 32 or 48 bits, CMYK). "
+      "Save it in 24-bit colour.",
+      ""}},
+    {NoticeKind::openTooSmall,
+     {"Ouverture impossible", "La photo est trop petite : il faut au moins 500 × 200 pixels.", ""},
+     {"Cannot open", "The photo is too small: it must be at least 500 × 200 pixels.", ""}},
+    {NoticeKind::openTooLarge,
+     {"Ouverture impossible", "La photo est trop grande : au plus ", " millions de pixels."},
+     {"Cannot open", "The photo is too large: at most ", " million pixels."}},
+    {NoticeKind::nothingToSave,
+     {"Sauvegarde impossible", "Il n'y a pas encore d'image à enregistrer : ouvrez d'abord une photo.", ""},
+     {"Cannot save", "There is no picture to save yet: open a photo first.", ""}},
+    {NoticeKind::saveFailed,
+     {"Sauvegarde impossible", "L'image n'a pas pu être enregistrée dans « ", " »."},
+     {"Cannot save", "The picture could not be saved as \"", "\"."}},
+    {NoticeKind::fileExists,
+     {"Fichier existant", "Le fichier « ", " » existe déjà. Voulez-vous le remplacer ?"},
+     {"File exists", "The file \"", "\" already exists. Do you want to replace it?"}},
+};
+
+}  // namespace
+
+Notice MakeNotice(NoticeKind kind, int languageCode, const std::string& detail)
+{
+    for (const NoticeRow& row : noticeTable) {
+        if (row.kind != kind)
+            continue;
+        const NoticeWords& words = languageCode == languageEnglish ? row.english : row.french;
+        std::string text = words.textBefore;
+        if (*words.textAfter != '\0')
+            text += detail + words.textAfter;
+        return {kind, words.caption, text};
+    }
+    return {kind, {}, {}};
+}
+
+}  // namespace korvane

@@ -1,0 +1,34 @@
+// Every notice and yes/no question of korvane's own, in one table: the
+// logic names a kind, the table gives its caption and text in the person's
+// language, and whoever shows it may tell kinds apart without reading text.
+#pragma once
+
+#include <string>
+
+namespace korvane {
+
+enum class NoticeKind {
+    downloadFailed,       // detail: the catalogue item
+    detectionFailed,
+    brakeDiscTooLarge,
+    openUnsupportedFormat,
+    openUnreadable,
+    openNotTwentyFourBits,
+    openTooSmall,
+    openTooLarge,         // detail: the pixel limit in millions
+    nothingToSave,
+    saveFailed,           // detail: the file name
+    fileExists,           // a question; detail: the file name
+};
+
+struct Notice {
+    NoticeKind kind = NoticeKind::detectionFailed;
+    std::string caption;
+    std::string text;
+};
+
+// The notice of `kind` in the language of `languageCode` (French unless it
+// is English), with `detail` put in its place in the text.
+Notice MakeNotice(NoticeKind kind, int languageCode, const std::string& detail = {});
+
+}  // namespace korvane
