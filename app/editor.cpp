@@ -6,7 +6,7 @@
 #include "app/photo_install.h"
 #include "core/arithmetic.h"
 #include "core/rim_sizes.h"
-#include "detect/second_chance.h"
+#include "detect/hough_wheel_finder.h"
 #include "detect/wheel_finder.h"
 #include "detect/wheel_marks.h"
 #include "picture_io/bitmap_file.h"
@@ -146,13 +146,13 @@ void Editor::DetectWheels()
         state_.detectedBy = DetectedBy::finder;
     } else {
         // The person's own car must not be lost to a photo the first finder
-        // cannot read: a second finder gets its chance before the notice.
+        // cannot read: the Hough-transform finder gets its chance before the notice.
         std::array<int, 2> x{}, y{}, radius{};
-        if (FindWheelsSecondChance(source, w, h, x, y, radius) == 2) {
+        if (FindWheelsByHough(source, w, h, x, y, radius) == 2) {
             state_.wheelX = x;
             state_.wheelY = y;
             state_.wheelRadius = radius;
-            state_.detectedBy = DetectedBy::secondChance;
+            state_.detectedBy = DetectedBy::houghFinder;
         }
     }
     if (state_.detectedBy != DetectedBy::none) {

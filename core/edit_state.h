@@ -66,7 +66,7 @@ enum StickerColour : int {
 };
 
 // Which finder placed the current wheel circles.
-enum class DetectedBy { none, finder, secondChance };
+enum class DetectedBy { none, finder, houghFinder };
 
 struct EditState {
     // Picture buffers: 24-bit blue-green-red, bottom row first, rows of

@@ -66,7 +66,7 @@ const char* DetectedByName(DetectedBy detectedBy)
 {
     switch (detectedBy) {
     case DetectedBy::finder: return "finder";
-    case DetectedBy::secondChance: return "second-chance";
+    case DetectedBy::houghFinder: return "second-chance";
     case DetectedBy::none: break;
     }
     return nullptr;

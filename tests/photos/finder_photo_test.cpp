@@ -1,6 +1,6 @@
 // The finder on the shared real photos: the same result as its literal twin,
 // and, where it reports two wheels, circles on the true wheels. Some photos
-// defeat it; that is what the second-chance finder is for.
+// defeat it; that is what the Hough-transform finder is for.
 #include "detect/wheel_finder.h"
 #include "tests/detect/literal_finder.h"
 #include "tests/support/photo_fixture.h"

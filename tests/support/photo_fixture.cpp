@@ -91,7 +91,8 @@ std::vector<ManifestPhoto> ReadPhotoManifest(const std::string& folder)
             wheel.x = std::stod(f[column]) * scaleX;
             wheel.y = fitHeight - std::stod(f[column + 1]) * scaleY;
             wheel.tyreRadius = std::stod(f[column + 2]) * scaleY;
-            wheel.rimRadius = std::stod(f[column + 3]) * scaleY;
+            // Some manifests give no rim radius: 0 then.
+            wheel.rimRadius = f[column + 3].empty() ? 0.0 : std::stod(f[column + 3]) * scaleY;
             photo.wheels.push_back(wheel);
         }
         photos.push_back(photo);

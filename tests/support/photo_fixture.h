@@ -34,7 +34,7 @@ struct TrueWheel {
     double x = 0;
     double y = 0;
     double tyreRadius = 0;
-    double rimRadius = 0;
+    double rimRadius = 0;  // 0 where the manifest does not give it
 };
 
 struct ManifestPhoto {

@@ -1,7 +1,7 @@
 // The second wheel finder on the shared real photos, when they are present:
 // the wheels it marks against the true circles of the folder's manifest, and
 // parts of the photos that hold one wheel or none.
-#include "tests/detect/second_chance_check.h"
+#include "tests/detect/hough_wheel_finder_check.h"
 
 #include "picture_io/photo_loader.h"
 #include "picture_io/resample.h"
@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace korvane::second_chance_test {
+namespace korvane::hough_test {
 namespace {
 
 namespace fixtures = korvane::fixtures;
@@ -42,7 +42,7 @@ std::optional<Picture> FitLikeTheProgram(const Picture& photo)
     return fitted;
 }
 
-// The photos that are true side views: the second chance must mark both
+// The photos that are true side views: the Hough finder must mark both
 // wheels there. The others are only checked to obey the pairing rules.
 bool IsSideView(const std::string& file)
 {
@@ -53,7 +53,7 @@ bool IsSideView(const std::string& file)
 // radius is where the rim mark starts to look wrong on screen.
 constexpr double kPhotoRimTolerance = 0.2;
 
-TEST(SecondChancePhotos, MarksTheWheelsOfTheSharedPhotos)
+TEST(HoughFinderPhotos, MarksTheWheelsOfTheSharedPhotos)
 {
     const std::vector<fixtures::ManifestPhoto> photos = fixtures::ReadPhotoManifest(kPhotoFolder);
     if (photos.empty())
@@ -62,7 +62,7 @@ TEST(SecondChancePhotos, MarksTheWheelsOfTheSharedPhotos)
         SCOPED_TRACE(photo.file);
         const std::optional<Picture> picture = FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/" + photo.file));
         ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
-        const Result result = RunSecondChance(*picture);
+        const Result result = RunHoughFinder(*picture);
         std::printf("%s (%dx%d): %s\n", photo.file.c_str(), picture->w, picture->h,
                     result.count == 2 ? "pair" : "no pair");
         if (result.count != 2) {
@@ -120,11 +120,11 @@ Picture CutOut(const Picture& photo, const PhotoPart& part)
     return cut;
 }
 
-class SecondChancePhotoPart : public testing::TestWithParam<PhotoPart> {};
+class HoughFinderPhotoPart : public testing::TestWithParam<PhotoPart> {};
 
 // Car bodies, windows, walls and foliage hold arcs enough for a circle
 // transform; without two wheels side by side none of them is a pair.
-TEST_P(SecondChancePhotoPart, HasNoWheelPair)
+TEST_P(HoughFinderPhotoPart, HasNoWheelPair)
 {
     const PhotoPart& part = GetParam();
     if (kPhotoFolder.empty())
@@ -134,11 +134,11 @@ TEST_P(SecondChancePhotoPart, HasNoWheelPair)
     const std::optional<Picture> photo = FromPhoto(*decoded);
     const std::optional<Picture> picture = FitLikeTheProgram(CutOut(*photo, part));
     ASSERT_TRUE(picture);
-    EXPECT_NE(RunSecondChance(*picture).count, 2);
+    EXPECT_NE(RunHoughFinder(*picture).count, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SharedPhotos, SecondChancePhotoPart,
+    SharedPhotos, HoughFinderPhotoPart,
     testing::Values(PhotoPart{"pickup_rear_wheel", "car05.jpg", 0.0, 0.0, 0.5, 1.0},
                     PhotoPart{"pickup_front_wheel", "car05.jpg", 0.5, 0.0, 1.0, 1.0},
                     PhotoPart{"pickup_body_and_wall", "car05.jpg", 0.0, 0.0, 1.0, 0.5},
@@ -150,4 +150,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PhotoPart>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace korvane::second_chance_test
+}  // namespace korvane::hough_test

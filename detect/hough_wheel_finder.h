@@ -1,5 +1,5 @@
-// A second wheel finder for the photos the first one cannot read: a circle
-// transform with the pairing rules of a side view.
+// A Hough-transform wheel finder for the photos the first one cannot read:
+// a circle transform with the pairing rules of a side view.
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@ namespace korvane {
 // fills the arrays (left wheel first, y from the bottom, radius at the rim's
 // edge) when a pair was found; otherwise returns 0 and leaves them as they
 // were. The same picture always gives the same circles.
-int FindWheelsSecondChance(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
-                           std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius);
+int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
+                      std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius);
 
 }  // namespace korvane

@@ -1,8 +1,8 @@
-// What the second wheel finder's tests share: the picture they hand it, its
+// What the Hough wheel finder's tests share: the picture they hand it, its
 // answer, and the rules every reported pair must obey.
 #pragma once
 
-#include "detect/second_chance.h"
+#include "detect/hough_wheel_finder.h"
 #include "tests/support/photo_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace korvane::second_chance_test {
+namespace korvane::hough_test {
 
 // 24-bit blue-green-red, bottom row first, rows of exactly w * 3 bytes.
 struct Picture {
@@ -31,11 +31,11 @@ struct Result {
     std::array<int, 2> radius{};
 };
 
-inline Result RunSecondChance(const Picture& picture)
+inline Result RunHoughFinder(const Picture& picture)
 {
     Result result;
     result.count =
-        FindWheelsSecondChance(picture.pixels.data(), picture.w, picture.h, result.x, result.y, result.radius);
+        FindWheelsByHough(picture.pixels.data(), picture.w, picture.h, result.x, result.y, result.radius);
     return result;
 }
 
@@ -61,4 +61,4 @@ inline void ExpectSideViewPair(const Result& result, const Picture& picture)
     }
 }
 
-}  // namespace korvane::second_chance_test
+}  // namespace korvane::hough_test

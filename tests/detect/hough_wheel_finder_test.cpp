@@ -1,6 +1,6 @@
 // The second wheel finder on drawn side views and on drawn pictures without
 // a wheel pair.
-#include "tests/detect/second_chance_check.h"
+#include "tests/detect/hough_wheel_finder_check.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace korvane::second_chance_test {
+namespace korvane::hough_test {
 namespace {
 
 // ---- drawing ---------------------------------------------------------------
@@ -127,7 +127,7 @@ TEST_P(DrawnSideView, FindsBothWheelsWithTheRimRadius)
 {
     const DrawnCase& c = GetParam();
     const Picture picture = DrawSideView(c);
-    const Result result = RunSecondChance(picture);
+    const Result result = RunHoughFinder(picture);
     ExpectSideViewPair(result, picture);
     if (result.count != 2)
         return;
@@ -146,7 +146,7 @@ constexpr WheelLook kDarkRims{25, 75};
 constexpr WheelLook kFaintWheels{145, 160};
 
 INSTANTIATE_TEST_SUITE_P(
-    SecondChance, DrawnSideView,
+    HoughFinder, DrawnSideView,
     testing::Values(
         DrawnCase{"plain", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kLightRims, 0},
         DrawnCase{"dark_rims", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kDarkRims, 0},
@@ -219,32 +219,32 @@ TEST_P(NoWheelPair, AnswersNoPairAndLeavesTheCircles)
     const Picture picture = GetParam().draw();
     const std::array<int, 2> before{-7, -7};
     std::array<int, 2> x = before, y = before, radius = before;
-    EXPECT_NE(FindWheelsSecondChance(picture.pixels.data(), picture.w, picture.h, x, y, radius), 2);
+    EXPECT_NE(FindWheelsByHough(picture.pixels.data(), picture.w, picture.h, x, y, radius), 2);
     EXPECT_EQ(x, before);
     EXPECT_EQ(y, before);
     EXPECT_EQ(radius, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondChance, NoWheelPair, testing::ValuesIn(kNoPairCases),
+INSTANTIATE_TEST_SUITE_P(HoughFinder, NoWheelPair, testing::ValuesIn(kNoPairCases),
                          [](const testing::TestParamInfo<NoPairCase>& info) { return std::string(info.param.name); });
 
-TEST(SecondChance, RefusesAMissingOrEmptyPicture)
+TEST(HoughFinder, RefusesAMissingOrEmptyPicture)
 {
     std::array<int, 2> x{}, y{}, radius{};
-    EXPECT_EQ(FindWheelsSecondChance(nullptr, 1000, 600, x, y, radius), 0);
+    EXPECT_EQ(FindWheelsByHough(nullptr, 1000, 600, x, y, radius), 0);
     const uint8_t pixel[3] = {0, 0, 0};
-    EXPECT_EQ(FindWheelsSecondChance(pixel, 0, 1, x, y, radius), 0);
-    EXPECT_EQ(FindWheelsSecondChance(pixel, 1, 0, x, y, radius), 0);
-    EXPECT_EQ(FindWheelsSecondChance(pixel, 1, 1, x, y, radius), 0);
+    EXPECT_EQ(FindWheelsByHough(pixel, 0, 1, x, y, radius), 0);
+    EXPECT_EQ(FindWheelsByHough(pixel, 1, 0, x, y, radius), 0);
+    EXPECT_EQ(FindWheelsByHough(pixel, 1, 1, x, y, radius), 0);
 }
 
-TEST(SecondChance, GivesTheSameCirclesOnEveryRun)
+TEST(HoughFinder, GivesTheSameCirclesOnEveryRun)
 {
     const Picture picture = DrawSideView(
         {"busy", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kDarkRims, 60});
-    const Result first = RunSecondChance(picture);
+    const Result first = RunHoughFinder(picture);
     for (int run = 0; run < 3; ++run) {
-        const Result again = RunSecondChance(picture);
+        const Result again = RunHoughFinder(picture);
         EXPECT_EQ(again.count, first.count);
         EXPECT_EQ(again.x, first.x);
         EXPECT_EQ(again.y, first.y);
@@ -253,4 +253,4 @@ TEST(SecondChance, GivesTheSameCirclesOnEveryRun)
 }
 
 }  // namespace
-}  // namespace korvane::second_chance_test
+}  // namespace korvane::hough_test

@@ -1,8 +1,8 @@
-// The second wheel finder: OpenCV's circle transform proposes round shapes,
+// The Hough-transform wheel finder: OpenCV's circle transform proposes round shapes,
 // the rules of a side view choose the two wheels among them, and each radius
 // is moved to the rim's edge. Tried from strict to loose settings, it stops at
 // the first pair. OpenCV stays inside this file.
-#include "detect/second_chance.h"
+#include "detect/hough_wheel_finder.h"
 
 #include "core/arithmetic.h"
 
@@ -214,8 +214,8 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
 
 }  // namespace
 
-int FindWheelsSecondChance(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
-                           std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius)
+int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
+                      std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius)
 {
     if (source == nullptr || w <= 0 || h <= 0)
         return 0;
