@@ -191,11 +191,20 @@ int ChosenRimSizeIndex(const RimSizeAnswer& answer)
     return -1;
 }
 
+// The entry of the size already confirmed, so that changing it starts there;
+// none before the first answer.
+std::optional<int> ConfirmedRimSizeIndex(const EditState& state)
+{
+    if (state.rimSizeInches == 0 || state.rimSizeIndex < 0 || state.rimSizeIndex >= rimSizeCount)
+        return std::nullopt;
+    return state.rimSizeIndex;
+}
+
 }  // namespace
 
 void Editor::ChooseRimSize(RimSizeVariant variant)
 {
-    const RimSizeAnswer answer = desktop_.AskRimSize(variant);
+    const RimSizeAnswer answer = desktop_.AskRimSize(variant, ConfirmedRimSizeIndex(state_));
     if (!answer.cancelled)
         state_.rimSizeIndex = ChosenRimSizeIndex(answer);
     state_.uiState = uiWheelsConfirmed;

@@ -61,7 +61,9 @@ public:
     // Questions: a full path, or nothing when the person cancelled.
     virtual std::optional<std::string> AskOpenPath() = 0;
     virtual std::optional<std::string> AskSavePath() = 0;
-    virtual RimSizeAnswer AskRimSize(RimSizeVariant variant) = 0;
+    // `currentIndex` is the entry the question opens on: the size already
+    // confirmed, when there is one.
+    virtual RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) = 0;
     virtual bool AskYesNo(const Notice& question) = 0;
 
     // A modal notice with one OK button.

@@ -71,7 +71,7 @@ std::optional<std::string> GuardedDesktop::AskSavePath()
 }
 
 // In turn: 17 inches, no selection, a cancellation, 24 inches.
-RimSizeAnswer GuardedDesktop::AskRimSize(RimSizeVariant)
+RimSizeAnswer GuardedDesktop::AskRimSize(RimSizeVariant, std::optional<int>)
 {
     switch (rimSizeQuestions_++ % 4) {
     case 0: return {false, 4, "17"};

@@ -32,7 +32,7 @@ public:
     void SetCanvasCursor(CanvasCursor) override {}
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath() override;
-    RimSizeAnswer AskRimSize(RimSizeVariant variant) override;
+    RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const korvane::Notice&) override { return true; }
     void ShowNotice(const korvane::Notice&) override {}
     bool Download(const std::string& address, const std::string& file) override;

@@ -69,7 +69,7 @@ std::optional<std::string> ScriptedDesktop::AskSavePath()
     return std::exchange(saveAnswer_, std::nullopt);
 }
 
-RimSizeAnswer ScriptedDesktop::AskRimSize(RimSizeVariant variant)
+RimSizeAnswer ScriptedDesktop::AskRimSize(RimSizeVariant variant, std::optional<int>)
 {
     const DialogWords words = RimSizeDialogWords(variant);
     WriteDialog(words.caption, words.text);

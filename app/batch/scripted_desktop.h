@@ -37,7 +37,7 @@ public:
 
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath() override;
-    RimSizeAnswer AskRimSize(RimSizeVariant variant) override;
+    RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     // Always no: a script never overwrites a file it did not name.
     bool AskYesNo(const Notice& question) override;
 

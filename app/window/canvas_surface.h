@@ -29,8 +29,6 @@ public:
     // Copies the parts of the surface inside `area` onto `dc`.
     void PaintOn(wxDC& dc, const wxRect& area) const;
 
-    const wxBitmap& Bitmap() const { return bitmap_; }
-
 private:
     wxBitmap bitmap_;
 };

@@ -3,7 +3,6 @@
 #include "app/downloader.h"
 #include "app/window/canvas_picture.h"
 #include "app/window/korvane_dlg.h"
-#include "app/window/test_driver.h"
 
 #include <wx/settings.h>
 
@@ -64,8 +63,7 @@ void CkorvaneDlg::SetCanvasCursor(korvane::CanvasCursor cursor)
     if (cursor == canvasCursor_)
         return;
     canvasCursor_ = cursor;
-    if (testDriver_)
-        testDriver_->Log(std::string("cursor ") + CursorName(cursor));
+    observer_.Log(std::string("cursor ") + CursorName(cursor));
     switch (cursor) {
     case korvane::CanvasCursor::arrow: SetCursor(wxCursor(wxCURSOR_ARROW)); break;
     case korvane::CanvasCursor::cross: SetCursor(wxCursor(wxCURSOR_CROSS)); break;

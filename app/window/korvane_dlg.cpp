@@ -1,12 +1,13 @@
 #include "app/window/korvane_dlg.h"
 
-#include "app/window/test_driver.h"
+#include "app/window/window_words.h"
 #include "screen/layout.h"
 
 #include <wx/accel.h>
 #include <wx/dcclient.h>
 #include <wx/dnd.h>
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
@@ -73,11 +74,12 @@ private:
 }  // namespace
 
 CkorvaneDlg::CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvane::CatalogueFiles files,
-                         TestDriver* testDriver)
+                         Questions& questions, WindowObserver& observer)
     : wxDialog(nullptr, wxID_ANY, "korvane", wxPoint(0, 0),
                wxSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y)),
                wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX),
-      testDriver_(testDriver),
+      questions_(questions),
+      observer_(observer),
       editor_(state, *this, std::move(siteRoot), std::move(files))
 {
     // The canvas is drawn from its own surface: no erasing, no flicker.
@@ -122,13 +124,24 @@ void CkorvaneDlg::CreatePlaceholders()
 void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
 {
     event.Skip();
-    if (testDriver_)
-        testDriver_->Attach(*this);
     SetIcon(ApplicationIcon());
     const korvane::Size screen = ScreenSize();
     SetSize(0, 0, screen.width, screen.height);
     canvas_.Cover(GetClientSize(), surroundColour);
+    if (!CreatePanes()) {
+        // Without its panes the window has no controls at all: say so and end.
+        CallAfter([this] { EndModal(wxID_CANCEL); });
+        return;
+    }
+    panesCreated_ = true;
+    observer_.Started(*this);
+    editor_.Start();
+    editor_.PaintBackground();
+}
 
+bool CkorvaneDlg::CreatePanes()
+{
+    const korvane::Size screen = ScreenSize();
     const korvane::PaneLayout layout = korvane::LayoutPanes(screen);
     const std::pair<CHtmlCtrl*, korvane::Rect> panes[] = {
         {&sidePane_, layout.side},
@@ -140,11 +153,14 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
     for (size_t k = 0; k < WXSIZEOF(panes); ++k) {
         if (wxWindow* placeholder = FindWindow(placeholders[k].controlNumber))
             placeholder->SetSize(ToWx(panes[k].second));
-        panes[k].first->CreateOverPlaceholder(placeholders[k].controlNumber, this);
+        if (!panes[k].first->CreateOverPlaceholder(placeholders[k].controlNumber, this)) {
+            const std::string why = WordOf(WindowWord::paneFailed, LanguageCode()) + " (" + placeholders[k].text + ")";
+            observer_.Log("pane failed " + std::string(placeholders[k].text));
+            wxMessageBox(wxString::FromUTF8(why), "korvane", wxOK | wxICON_ERROR, this);
+            return false;
+        }
     }
-    panesCreated_ = true;
-    editor_.Start();
-    editor_.PaintBackground();
+    return true;
 }
 
 void CkorvaneDlg::OnPaint(wxPaintEvent&)
@@ -170,8 +186,8 @@ void CkorvaneDlg::ReleasePanes()
     const std::pair<CHtmlCtrl*, const char*> order[] = {
         {&sidePane_, "side"}, {&leftButtonPane_, "left"}, {&rightButtonPane_, "right"}, {&commandPane_, "command"}};
     for (const auto& [pane, name] : order) {
-        if (testDriver_ && pane->Browser())
-            testDriver_->Log(std::string("released ") + name);
+        if (pane->Browser())
+            observer_.Log(std::string("released ") + name);
         pane->ReleaseBrowser();
     }
 }
@@ -185,8 +201,32 @@ void CkorvaneDlg::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
+    if (event.CanVeto() && !MayClose()) {
+        event.Veto();
+        return;
+    }
     ReleasePanes();
     event.Skip();
+}
+
+bool CkorvaneDlg::MayClose()
+{
+    if (!unsavedWork_.Unsaved(editor_.State()))
+        return true;
+    switch (questions_.AskSaveChanges(*this, LanguageCode())) {
+    case SaveChangesAnswer::discard: return true;
+    case SaveChangesAnswer::cancel: return false;
+    case SaveChangesAnswer::save: break;
+    }
+    // The save runs as the command would; the window closes only once the
+    // picture is written.
+    runningCommand_ = true;
+    editor_.SavePictureAs();
+    unsavedWork_.CommandDone(editor_.State());
+    runningCommand_ = false;
+    const bool saved = !unsavedWork_.Unsaved(editor_.State());
+    editor_.PaintBackground();
+    return saved;
 }
 
 void CkorvaneDlg::OnLeftButtonDown(wxMouseEvent& event)
@@ -247,11 +287,10 @@ void CkorvaneDlg::RunInTurn(const std::string& what, std::function<void()> actio
     while (!waitingActions_.empty()) {
         const auto [name, next] = std::move(waitingActions_.front());
         waitingActions_.pop_front();
-        if (testDriver_)
-            testDriver_->Log(name);
+        observer_.Log(name);
         next();
-        if (testDriver_)
-            testDriver_->Log("finished " + name);
+        unsavedWork_.CommandDone(editor_.State());
+        observer_.Log("finished " + name);
     }
     runningCommand_ = false;
     if (std::exchange(canvasUncovered_, false))
@@ -262,8 +301,7 @@ void CkorvaneDlg::RunInTurn(const std::string& what, std::function<void()> actio
 
 void CkorvaneDlg::PaneLoaded(const CHtmlCtrl& pane, const std::string& address)
 {
-    if (testDriver_)
-        testDriver_->PaneLoaded(pane, address);
+    observer_.PaneLoaded(pane, address);
 }
 
 CHtmlCtrl& CkorvaneDlg::PaneOf(korvane::Pane pane)

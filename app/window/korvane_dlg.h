@@ -7,6 +7,9 @@
 #include "app/editor.h"
 #include "app/window/canvas_surface.h"
 #include "app/window/html_ctrl.h"
+#include "app/window/questions.h"
+#include "app/window/unsaved_work.h"
+#include "app/window/window_observer.h"
 
 #include <wx/dialog.h>
 
@@ -14,13 +17,11 @@
 #include <functional>
 #include <string>
 
-class TestDriver;
-
 class CkorvaneDlg : public wxDialog, public korvane::Desktop {
 public:
-    // `testDriver` is null except when a test script runs the window.
+    // Every question goes to `questions`; `observer` watches the work.
     CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvane::CatalogueFiles files,
-                TestDriver* testDriver);
+                Questions& questions, WindowObserver& observer);
     ~CkorvaneDlg() override;
 
     // What the panes hand over. A command that arrives while another one
@@ -33,6 +34,9 @@ public:
     CHtmlCtrl& PaneOf(korvane::Pane pane);
     const CHtmlCtrl& PaneOf(korvane::Pane pane) const;
     korvane::Editor& EditorOf() { return editor_; }
+
+    // False when a pane could not be made and the window gave up.
+    bool PanesMade() const { return panesCreated_; }
 
     // Close handling: the browsers are released first, in a fixed order.
     void ReleasePanes();
@@ -47,7 +51,7 @@ public:
     void SetCanvasCursor(korvane::CanvasCursor cursor) override;
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath() override;
-    korvane::RimSizeAnswer AskRimSize(korvane::RimSizeVariant variant) override;
+    korvane::RimSizeAnswer AskRimSize(korvane::RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const korvane::Notice& question) override;
     void ShowNotice(const korvane::Notice& notice) override;
     bool Download(const std::string& address, const std::string& file) override;
@@ -62,6 +66,10 @@ private:
     // uncovers, so nothing of an earlier picture stays around the new one.
     void QuestionAsked() { canvasUncovered_ = true; }
     void CreatePlaceholders();
+    bool CreatePanes();
+    int LanguageCode() { return editor_.State().languageCode; }
+    // Asks about unsaved work; false when the person keeps the window.
+    bool MayClose();
     void OnInitDialog(wxInitDialogEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -73,7 +81,9 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
 
-    TestDriver* testDriver_;
+    Questions& questions_;
+    WindowObserver& observer_;
+    UnsavedWork unsavedWork_;
     CHtmlCtrl sidePane_;
     CHtmlCtrl commandPane_;
     CHtmlCtrl leftButtonPane_;

@@ -17,8 +17,6 @@ public:
     // as pending.
     int AddString(const wxString& text);
 
-    const wxArrayString& PendingItems() const { return pendingItems_; }
-
 private:
     void PreSubclassWindow();
 

@@ -31,6 +31,8 @@ RimSizeDialogBase::RimSizeDialogBase(wxWindow* parent, const wxString& caption, 
     Bind(wxEVT_CHAR_HOOK, &RimSizeDialogBase::OnCharHook, this);
     Bind(wxEVT_INIT_DIALOG, &RimSizeDialogBase::OnInitDialog, this);
     Bind(wxEVT_BUTTON, &RimSizeDialogBase::OnOK, this, wxID_OK);
+    Bind(wxEVT_COMBOBOX, &RimSizeDialogBase::OnListChanged, this, listControl);
+    Bind(wxEVT_TEXT, &RimSizeDialogBase::OnListChanged, this, listControl);
 }
 
 void RimSizeDialogBase::OnInitDialog(wxInitDialogEvent& event)
@@ -43,8 +45,12 @@ void RimSizeDialogBase::OnInitDialog(wxInitDialogEvent& event)
     column->Add(new wxStaticText(this, wxID_STATIC, question_),
                 wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, margin).Center());
     column->Add(&list_, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, margin).Expand());
-    column->Add(new wxButton(this, wxID_OK, "OK"), wxSizerFlags().Border(wxALL, margin).Center());
+    ok_ = new wxButton(this, wxID_OK, "OK");
+    column->Add(ok_, wxSizerFlags().Border(wxALL, margin).Center());
     SetSizer(column);
+    if (openOn_ && *openOn_ >= 0 && *openOn_ < static_cast<int>(list_.GetCount()))
+        list_.SetSelection(*openOn_);
+    ok_->Enable(NamesAnEntry());
     SetMinClientSize(wxSize(ConvertDialogToPixels(wxSize(templateWidth, 0)).GetWidth(), -1));
     Fit();
     CentreOnParent();
@@ -58,29 +64,62 @@ void RimSizeDialogBase::OnCharHook(wxKeyEvent& event)
         EndModal(wxID_CANCEL);
         return;
     }
+    const bool enter = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
+    if (enter) {
+        // Enter answers only what OK would accept; otherwise it does nothing.
+        if (OkEnabled()) {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(ok_);
+            ProcessWindowEvent(ok);
+        }
+        return;
+    }
+    event.Skip();
+}
+
+bool RimSizeDialogBase::NamesAnEntry() const
+{
+    if (list_.GetSelection() != wxNOT_FOUND)
+        return true;
+    const wxString typed = list_.GetValue().Strip(wxString::both);
+    return list_.FindString(typed, true) != wxNOT_FOUND;
+}
+
+bool RimSizeDialogBase::OkEnabled() const
+{
+    return ok_ && ok_->IsEnabled();
+}
+
+void RimSizeDialogBase::OnListChanged(wxCommandEvent& event)
+{
+    if (ok_)
+        ok_->Enable(NamesAnEntry());
     event.Skip();
 }
 
 void RimSizeDialogBase::OnOK(wxCommandEvent&)
 {
+    if (!NamesAnEntry())
+        return;
     answer_.cancelled = false;
     answer_.selectedIndex = list_.GetSelection() == wxNOT_FOUND ? -1 : list_.GetSelection();
-    answer_.editText = std::string(list_.GetValue().utf8_str());
+    answer_.editText = std::string(list_.GetValue().Strip(wxString::both).utf8_str());
     EndModal(wxID_OK);
 }
 
 DialogTaille::DialogTaille(wxWindow* parent)
     : RimSizeDialogBase(parent, wxString::FromUTF8("Taille des jantes"),
-                        wxString::FromUTF8("Quelle est la dimension des jantes en pouces?"))
+                        wxString::FromUTF8("Quelle est la dimension des jantes en pouces\u00a0?"))
 {
 }
 
 Dialog_Taille_En::Dialog_Taille_En(wxWindow* parent)
-    : RimSizeDialogBase(parent, "Wheels/Rims Size", "What is the wheels/rims size (in inchs)?")
+    : RimSizeDialogBase(parent, "Wheels/Rims Size", "What is the wheels/rims size (in inches)?")
 {
 }
 
 korvane::RimSizeAnswer RunRimSizeDialog(wxWindow* parent, korvane::RimSizeVariant variant,
+                                        std::optional<int> currentIndex,
                                         const std::function<void(RimSizeDialogBase&)>& whileShown)
 {
     std::unique_ptr<RimSizeDialogBase> dialog;
@@ -90,6 +129,7 @@ korvane::RimSizeAnswer RunRimSizeDialog(wxWindow* parent, korvane::RimSizeVarian
         dialog = std::make_unique<DialogTaille>(parent);
     for (int inches = korvane::firstRimSize; inches <= korvane::lastRimSize; ++inches)
         dialog->List().AddString(wxString::Format("%d", inches));
+    dialog->OpenOn(currentIndex);
     if (whileShown)
         dialog->CallAfter([&dialog, &whileShown] { whileShown(*dialog); });
     dialog->ShowModal();

@@ -5,9 +5,11 @@
 #include "core/desktop.h"
 #include "app/window/my_combo_box.h"
 
+#include <wx/button.h>
 #include <wx/dialog.h>
 
 #include <functional>
+#include <optional>
 
 class RimSizeDialogBase : public wxDialog {
 public:
@@ -15,6 +17,10 @@ public:
     korvane::RimSizeAnswer Answer() const { return answer_; }
 
     CMy_ComboBox& List() { return list_; }
+    // OK is enabled only while the list names one of its entries.
+    bool OkEnabled() const;
+    // The entry the list opens on; none leaves it empty.
+    void OpenOn(std::optional<int> index) { openOn_ = index; }
 
 protected:
     RimSizeDialogBase(wxWindow* parent, const wxString& caption, const wxString& question);
@@ -22,10 +28,14 @@ protected:
 private:
     void OnInitDialog(wxInitDialogEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnListChanged(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
+    bool NamesAnEntry() const;
 
     wxString question_;
     CMy_ComboBox list_;
+    wxButton* ok_ = nullptr;
+    std::optional<int> openOn_;
     korvane::RimSizeAnswer answer_{true, -1, {}};
 };
 
@@ -39,7 +49,9 @@ public:
     explicit Dialog_Taille_En(wxWindow* parent);
 };
 
-// Runs the variant's dialog with the twelve sizes. `whileShown` runs once
-// inside the modal loop (the test driver answers through it).
+// Runs the variant's dialog with the twelve sizes, opened on `currentIndex`
+// when it is one of them. `whileShown` runs once inside the modal loop (a
+// test answers through it).
 korvane::RimSizeAnswer RunRimSizeDialog(wxWindow* parent, korvane::RimSizeVariant variant,
+                                        std::optional<int> currentIndex,
                                         const std::function<void(RimSizeDialogBase&)>& whileShown);

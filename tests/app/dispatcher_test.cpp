@@ -346,6 +346,22 @@ TEST(RimSize, BeforeDetectionConfirmsNoCircles)
     EXPECT_EQ(d.state.uiState, 7);
 }
 
+TEST(RimSize, AQuestionAgainOpensOnTheConfirmedSize)
+{
+    Dispatch d;
+    d.desktop.rimSizeAnswers.push_back({false, 4, "17"});
+    d.desktop.rimSizeAnswers.push_back({true, -1, ""});
+    d.desktop.rimSizeAnswers.push_back({false, 9, "22"});
+    d.Run("dialog_taille");
+    d.Run("dialog_taille_en");
+    d.Run("dialog_taille");
+    ASSERT_EQ(d.desktop.rimSizeOpenedOn.size(), 3u);
+    EXPECT_EQ(d.desktop.rimSizeOpenedOn[0], std::nullopt) << "no size was confirmed yet";
+    EXPECT_EQ(d.desktop.rimSizeOpenedOn[1], 4);
+    EXPECT_EQ(d.desktop.rimSizeOpenedOn[2], 4) << "a cancellation keeps the size";
+    EXPECT_EQ(d.state.rimSizeInches, 22);
+}
+
 TEST(LargerRims, FromTheConfirmedRadiusNotCumulative)
 {
     Dispatch d;

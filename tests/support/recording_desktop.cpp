@@ -44,9 +44,10 @@ std::optional<std::string> RecordingDesktop::AskSavePath()
     return answer;
 }
 
-RimSizeAnswer RecordingDesktop::AskRimSize(RimSizeVariant variant)
+RimSizeAnswer RecordingDesktop::AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex)
 {
     rimSizeDialogs.push_back(variant);
+    rimSizeOpenedOn.push_back(currentIndex);
     if (rimSizeAnswers.empty())
         return {true, -1, ""};
     RimSizeAnswer answer = rimSizeAnswers.front();

@@ -29,7 +29,7 @@ public:
     void SetCanvasCursor(CanvasCursor cursor) override { cursors.push_back(cursor); }
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath() override;
-    RimSizeAnswer AskRimSize(RimSizeVariant variant) override;
+    RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const Notice& question) override;
     void ShowNotice(const Notice& notice) override;
     bool Download(const std::string& address, const std::string& file) override;
@@ -51,6 +51,7 @@ public:
     std::vector<Notice> notices;
     std::vector<std::string> questions;  // captions of yes/no questions
     std::vector<RimSizeVariant> rimSizeDialogs;
+    std::vector<std::optional<int>> rimSizeOpenedOn;  // the entry each question opened on
     std::vector<std::pair<std::string, std::string>> downloads;  // address, file
     int waitCursorDepth = 0;
     int waitCursorShown = 0;

@@ -158,10 +158,9 @@ std::vector<std::string> RunWindowScript(const std::vector<std::string>& argumen
     const fs::path log = folder / "log.txt";
     std::error_code ignored;
     fs::remove(log, ignored);
-    auto settings = environment;
-    settings.emplace_back("KORVANE_TEST_SCRIPT", script.string());
-    settings.emplace_back("KORVANE_TEST_LOG", log.string());
-    const int status = RunOnPrivateScreen(KORVANE_PROGRAM, arguments, settings);
+    std::vector<std::string> command = {script.string(), log.string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const int status = RunOnPrivateScreen(KORVANE_TEST_WINDOW_PROGRAM, command, environment);
     std::vector<std::string> lines = LinesOf(log);
     std::ostringstream all;
     for (const std::string& line : lines)

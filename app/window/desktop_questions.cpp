@@ -1,0 +1,96 @@
+#include "app/window/desktop_questions.h"
+
+#include "app/window/notice_dialogs.h"
+#include "app/window/rim_size_dialog.h"
+#include "app/window/save_changes_dialog.h"
+#include "app/window/window_words.h"
+
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+namespace {
+
+std::string PhotoWildcard(int languageCode)
+{
+    return "Photos (BMP, JPEG, PNG, PPM)|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG;*.ppm;*.PPM"
+           "|BMP (*.bmp)|*.bmp;*.BMP"
+           "|JPEG (*.jpg, *.jpeg)|*.jpg;*.JPG;*.jpeg;*.JPEG"
+           "|PNG (*.png)|*.png;*.PNG"
+           "|PPM (*.ppm)|*.ppm;*.PPM|" +
+           WordOf(WindowWord::allFiles, languageCode) + "|*";
+}
+
+// The saved type follows the name's ending; each filter suggests its own.
+std::string PictureWildcard(int languageCode)
+{
+    return "BMP (*.bmp)|*.bmp;*.BMP"
+           "|PNG (*.png)|*.png;*.PNG"
+           "|JPEG (*.jpg, *.jpeg)|*.jpg;*.JPG;*.jpeg;*.JPEG|" +
+           WordOf(WindowWord::allFiles, languageCode) + "|*";
+}
+
+// The folder the choosers open in: the person's pictures at first, then
+// wherever the last photo was opened or the last picture saved. Kept for
+// this run only.
+wxString& ChooserFolder()
+{
+    static wxString folder = [] {
+        const wxString pictures = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Pictures);
+        return wxDirExists(pictures) ? pictures : wxGetHomeDir();
+    }();
+    return folder;
+}
+
+std::optional<std::string> AskPath(wxFileDialog& chooser)
+{
+    if (chooser.ShowModal() != wxID_OK)
+        return std::nullopt;
+    ChooserFolder() = chooser.GetDirectory();
+    return std::string(chooser.GetPath().fn_str());
+}
+
+}  // namespace
+
+std::optional<std::string> DesktopQuestions::AskOpenPath(wxWindow& parent, int languageCode)
+{
+    wxFileDialog chooser(&parent, wxString::FromUTF8(WordOf(WindowWord::openTitle, languageCode)), ChooserFolder(),
+                         wxEmptyString, wxString::FromUTF8(PhotoWildcard(languageCode)),
+                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return AskPath(chooser);
+}
+
+std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int languageCode)
+{
+    wxFileDialog chooser(&parent, wxString::FromUTF8(WordOf(WindowWord::saveTitle, languageCode)), ChooserFolder(),
+                         "korvane.bmp", wxString::FromUTF8(PictureWildcard(languageCode)),
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    return AskPath(chooser);
+}
+
+korvane::RimSizeAnswer DesktopQuestions::AskRimSize(wxWindow& parent, korvane::RimSizeVariant variant,
+                                                    std::optional<int> currentIndex)
+{
+    return RunRimSizeDialog(&parent, variant, currentIndex, nullptr);
+}
+
+bool DesktopQuestions::AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode)
+{
+    wxMessageDialog dialog(&parent, wxString::FromUTF8(question.text), wxString::FromUTF8(question.caption),
+                           wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    dialog.SetYesNoLabels(wxString::FromUTF8(WordOf(WindowWord::yes, languageCode)),
+                          wxString::FromUTF8(WordOf(WindowWord::no, languageCode)));
+    return dialog.ShowModal() == wxID_YES;
+}
+
+SaveChangesAnswer DesktopQuestions::AskSaveChanges(wxWindow& parent, int languageCode)
+{
+    return RunSaveChangesDialog(&parent, languageCode, nullptr);
+}
+
+void DesktopQuestions::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
+{
+    RunNotice(&parent, notice, nullptr);
+}

@@ -1,0 +1,16 @@
+// The person's own answers: the toolkit's file choosers and the window's
+// dialogs, shown modally over the main dialog.
+#pragma once
+
+#include "app/window/questions.h"
+
+class DesktopQuestions : public Questions {
+public:
+    std::optional<std::string> AskOpenPath(wxWindow& parent, int languageCode) override;
+    std::optional<std::string> AskSavePath(wxWindow& parent, int languageCode) override;
+    korvane::RimSizeAnswer AskRimSize(wxWindow& parent, korvane::RimSizeVariant variant,
+                                      std::optional<int> currentIndex) override;
+    bool AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode) override;
+    SaveChangesAnswer AskSaveChanges(wxWindow& parent, int languageCode) override;
+    void ShowNotice(wxWindow& parent, const korvane::Notice& notice) override;
+};

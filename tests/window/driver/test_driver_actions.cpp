@@ -1,0 +1,143 @@
+// The test driver's actions on the window: a click through a page's own
+// script, a drag with the real pointer, a screenshot of the screen.
+#include "app/window/html_ctrl.h"
+#include "app/window/korvane_dlg.h"
+#include "screen/canvas.h"
+#include "tests/window/driver/test_driver.h"
+
+#include <wx/process.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string JavaScriptString(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "'";
+}
+
+}  // namespace
+
+bool TestDriver::ClickLink(const std::string& paneName, const std::string& href)
+{
+    CHtmlCtrl* pane = PaneNamed(paneName);
+    if (!pane || !pane->Browser()) {
+        Fail("no pane " + paneName);
+        return false;
+    }
+    switch (click_) {
+    case Click::none: {
+        wxWebView* browser = pane->Browser();
+        browser->Unbind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
+        browser->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
+        // The page's own link is clicked, so the browser's navigation and
+        // its interception run exactly as for a person's click.
+        const std::string script = "(function(){var links=document.querySelectorAll('a');"
+                                   "for(var i=0;i<links.length;i++){if(links[i].getAttribute('href')===" +
+                                   JavaScriptString(href) +
+                                   "){links[i].click();return 'ok';}}return 'missing';})()";
+        click_ = Click::sent;
+        browser->RunScriptAsync(wxString::FromUTF8(script));
+        return false;
+    }
+    case Click::sent: return false;
+    case Click::done: return true;
+    case Click::missing: Fail("no link " + href + " in " + paneName); return false;
+    }
+    return false;
+}
+
+void TestDriver::OnScriptResult(wxWebViewEvent& event)
+{
+    if (click_ != Click::sent)
+        return;
+    click_ = !event.IsError() && event.GetString() == "ok" ? Click::done : Click::missing;
+}
+
+bool TestDriver::OverlayMiddle(wxPoint& middle)
+{
+    korvane::Editor& editor = dialog_->EditorOf();
+    const korvane::EditState& state = editor.State();
+    const korvane::Point* pos = korvane::ActiveOverlayPos(state);
+    const korvane::OverlaySize* size = korvane::ActiveOverlaySize(state);
+    if (!pos || !size || state.imageWidth <= 0 || state.imageHeight <= 0) {
+        Fail("no overlay on the canvas");
+        return false;
+    }
+    const korvane::Screen& screen = editor.ScreenState();
+    middle.x = state.canvasLeft + static_cast<long>(screen.canvasWidth) * (pos->x + size->width / 2) / state.imageWidth;
+    middle.y = state.canvasTop + screen.canvasHeight -
+               static_cast<long>(screen.canvasHeight) * (pos->y + size->height / 2) / state.imageHeight;
+    Log("canvas " + std::to_string(screen.canvasWidth) + " " + std::to_string(screen.canvasHeight) + " picture " +
+        std::to_string(state.imageWidth) + " " + std::to_string(state.imageHeight));
+    Log("overlay before " + std::to_string(pos->x) + " " + std::to_string(pos->y));
+    Log("pressed at " + std::to_string(middle.x) + " " + std::to_string(middle.y));
+    return true;
+}
+
+bool TestDriver::DragOverlay(int dx, int dy)
+{
+    if (dragProcess_ == 0) {
+        wxPoint middle;
+        if (!OverlayMiddle(middle))
+            return false;
+        StartPointerDrag(middle, middle + wxPoint(dx, dy));
+        return false;
+    }
+    if (!PointerDragDone())
+        return false;
+    const korvane::Point* pos = korvane::ActiveOverlayPos(dialog_->EditorOf().State());
+    Log("overlay after " + std::to_string(pos->x) + " " + std::to_string(pos->y));
+    return true;
+}
+
+bool TestDriver::PointerDownOnOverlay()
+{
+    if (dragProcess_ == 0 && !OverlayMiddle(pressedAt_))
+        return false;
+    return PointerDown(pressedAt_);
+}
+
+bool TestDriver::PointerDown(const wxPoint& client)
+{
+    pressedAt_ = client;
+    const wxPoint at = dialog_->ClientToScreen(client);
+    return RunTool(wxString::Format("mousemove %d %d sleep 0.2 mousedown 1 sleep 0.2", at.x, at.y));
+}
+
+bool TestDriver::PointerMove(int dx, int dy)
+{
+    // Halfway first, then the rest, as a hand moves: more than one motion
+    // reaches the window while the button is held.
+    const wxPoint from = dialog_->ClientToScreen(pressedAt_);
+    const wxPoint to = from + wxPoint(dx, dy);
+    const wxPoint half = from + wxPoint(dx / 2, dy / 2);
+    return RunTool(wxString::Format("mousemove %d %d sleep 0.1 mousemove %d %d sleep 0.5", half.x, half.y, to.x, to.y));
+}
+
+void TestDriver::PressKeys(const std::string& keys)
+{
+    // From inside a question: nothing waits for the tool, the question
+    // ends when its key arrives.
+    wxExecute(wxString::FromUTF8("xdotool sleep 0.3 key --delay 150" + keys), wxEXEC_ASYNC);
+}
+
+bool TestDriver::RunTool(const wxString& arguments)
+{
+    if (dragProcess_ == 0) {
+        dragProcess_ = wxExecute("xdotool " + arguments, wxEXEC_ASYNC);
+        if (dragProcess_ <= 0) {
+            dragProcess_ = 0;
+            Fail("cannot run xdotool");
+        }
+        return false;
+    }
+    return PointerDragDone();
+}
