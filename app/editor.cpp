@@ -4,6 +4,7 @@
 #include "app/command_table.h"
 #include "app/overlay_commands.h"
 #include "app/photo_install.h"
+#include "app/picture_save.h"
 #include "core/arithmetic.h"
 #include "core/rim_sizes.h"
 #include "detect/hough_wheel_finder.h"
@@ -11,6 +12,7 @@
 #include "detect/wheel_marks.h"
 #include "picture_io/bitmap_file.h"
 #include "picture_io/bmp_writer.h"
+#include "picture_io/save_name.h"
 #include "resources/builtin.h"
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
@@ -251,13 +253,19 @@ bool Editor::WritePicture(const std::string& path)
         desktop_.ShowNotice(MakeNotice(NoticeKind::nothingToSave, languageFrench));
         return false;
     }
-    const std::string name = BmpNameFor(path);
-    std::error_code error;
-    if (name != path && std::filesystem::exists(name, error) &&
-        !desktop_.AskYesNo(MakeNotice(NoticeKind::fileExists, languageFrench, name)))
+    const std::optional<SaveName> name = SaveNameFor(path);
+    if (!name) {
+        desktop_.ShowNotice(MakeNotice(NoticeKind::saveNoFileName, languageFrench, path));
         return false;
-    if (!WriteBmpFile(buffer->data(), name, state_.imageWidth, state_.imageHeight)) {
-        desktop_.ShowNotice(MakeNotice(NoticeKind::saveFailed, languageFrench, name));
+    }
+    std::error_code error;
+    if (name->path != path && std::filesystem::exists(name->path, error) &&
+        !desktop_.AskYesNo(MakeNotice(NoticeKind::fileExists, languageFrench, name->path)))
+        return false;
+    const WriteResult written = WriteBmpFile(buffer->data(), name->path, state_.imageWidth, state_.imageHeight);
+    if (!written) {
+        PrintSaveFailure(written.failure);
+        desktop_.ShowNotice(SaveFailureNotice(written, name->path, languageFrench));
         return false;
     }
     return true;

@@ -17,7 +17,12 @@ enum class NoticeKind {
     openTooSmall,
     openTooLarge,         // detail: the pixel limit in millions
     nothingToSave,
-    saveFailed,           // detail: the file name
+    saveNoFileName,       // detail: the name as confirmed
+    saveFailed,           // detail: the file name (a reason the system did not say)
+    saveDiskFull,         // detail: the file name
+    saveNoFolder,         // detail: the file name
+    saveNotAllowed,       // detail: the file name
+    saveIsFolder,         // detail: the file name
     fileExists,           // a question; detail: the file name
 };
 

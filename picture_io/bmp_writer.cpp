@@ -3,7 +3,6 @@
 #include "picture_io/bmp_writer.h"
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -80,54 +79,9 @@ std::vector<uint8_t> EncodeBmp(const uint8_t* pixels, int width, int height)
     return file;
 }
 
-BmpWriteResult WriteBmpFile(const uint8_t* pixels, const std::string& name, int width, int height)
+WriteResult WriteBmpFile(const uint8_t* pixels, const std::string& name, int width, int height)
 {
-    const WriteFailure failure = ReplaceFileContents(
-        name, [&](const ByteSink& sink) { return WriteBmp(sink, pixels, width, height); });
-    switch (failure) {
-    case WriteFailure::none:
-        break;
-    case WriteFailure::cannotCreate:
-    case WriteFailure::cannotRename:
-        std::fputs("sauvegarde impossible\n", stdout);
-        break;
-    case WriteFailure::cannotWrite:
-        std::fputs("ecriture impossible\n", stdout);
-        break;
-    case WriteFailure::cannotClose:
-        std::fputs("fermeture impossible\n", stdout);
-        break;
-    }
-    return {failure};
-}
-
-std::string WriteFailureText(WriteFailure failure)
-{
-    switch (failure) {
-    case WriteFailure::none:
-        return "";
-    case WriteFailure::cannotCreate:
-        return "Impossible de créer le fichier : vérifiez que le dossier existe et que vous pouvez y écrire.";
-    case WriteFailure::cannotWrite:
-        return "L'écriture du fichier a échoué (disque plein ?). Un fichier existant de ce nom n'a pas été modifié.";
-    case WriteFailure::cannotClose:
-        return "Le fichier n'a pas pu être terminé. Un fichier existant de ce nom n'a pas été modifié.";
-    case WriteFailure::cannotRename:
-        return "Le fichier n'a pas pu prendre ce nom (est-ce celui d'un dossier ?). "
-               "Un fichier existant de ce nom n'a pas été modifié.";
-    }
-    return "";
-}
-
-std::string BmpNameFor(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    const size_t dot = path.find('.', slash == std::string::npos ? 0 : slash + 1);
-    if (dot == std::string::npos)
-        return path + ".bmp";
-    if (path.compare(dot, std::string::npos, ".bmp") == 0)
-        return path;
-    return path.substr(0, dot) + ".bmp";
+    return ReplaceFileContents(name, [&](const ByteSink& sink) { return WriteBmp(sink, pixels, width, height); });
 }
 
 }  // namespace korvane

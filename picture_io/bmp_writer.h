@@ -18,25 +18,9 @@ bool WriteBmp(const ByteSink& sink, const uint8_t* pixels, int width, int height
 // The file bytes in memory; empty when the size makes no BMP.
 std::vector<uint8_t> EncodeBmp(const uint8_t* pixels, int width, int height);
 
-// True when the file is in place; otherwise says what went wrong.
-struct BmpWriteResult {
-    WriteFailure failure = WriteFailure::none;
-    explicit operator bool() const { return failure == WriteFailure::none; }
-};
-
-// Writes the picture to `name` through a temporary file in the same folder,
-// renamed over `name` only once it was written and closed, so a failure
-// never destroys an existing file. Prints "sauvegarde impossible",
-// "ecriture impossible" or "fermeture impossible" on standard output when
-// the file could not be made, written or closed.
-BmpWriteResult WriteBmpFile(const uint8_t* pixels, const std::string& name, int width, int height);
-
-// French text for the "Sauvegarde impossible" notice.
-std::string WriteFailureText(WriteFailure failure);
-
-// The name actually written for a confirmed path: the extension rule applied
-// to the file name only ("car.jpg" -> "car.bmp", "shots.2007/car" ->
-// "shots.2007/car.bmp").
-std::string BmpNameFor(const std::string& path);
+// Writes the picture to `name` through a temporary file, renamed over
+// `name` only once it was written and closed, so a failure never destroys
+// an existing file (see ReplaceFileContents).
+WriteResult WriteBmpFile(const uint8_t* pixels, const std::string& name, int width, int height);
 
 }  // namespace korvane

@@ -2,12 +2,17 @@
 // before the rename so a crash cannot leave an empty file under the name.
 #include "picture_io/file_replace.h"
 
+#include "picture_io/save_temporaries.h"
+
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -18,19 +23,57 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string FileNameOf(const std::string& path)
+WriteReason ReasonOf(int error)
 {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteReason::diskFull;
+    case ENOENT:
+    case ENOTDIR:
+        return WriteReason::noFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteReason::notAllowed;
+    case EISDIR:
+        return WriteReason::isFolder;
+    default:
+        return WriteReason::other;
+    }
+}
+
+WriteResult Failed(WriteFailure failure, int error)
+{
+    return {failure, ReasonOf(error)};
+}
+
+// The file a name leads to through any chain of symbolic links (the name
+// itself when it is no link, or names nothing yet). Nothing for a chain
+// longer than the system follows, a loop.
+std::optional<std::string> FileBehindLinks(std::string path)
+{
+    for (int hop = 0; hop <= 40; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::vector<char> text(PATH_MAX + 1);
+        const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
+        if (length <= 0 || static_cast<size_t>(length) >= text.size())
+            return std::nullopt;
+        const std::string leadsTo(text.data(), static_cast<size_t>(length));
+        path = leadsTo[0] == '/' ? leadsTo : FolderOf(path) + leadsTo;
+    }
+    return std::nullopt;
 }
 
 // A hidden name beside the target, unique to this process and attempt.
-int CreateTemporary(const std::string& target, std::string& temporary)
+int CreateTemporary(const std::string& folder, std::string& temporary)
 {
     static unsigned attempt = 0;
     for (int tries = 0; tries < 100; ++tries) {
-        temporary = FolderOf(target) + "." + FileNameOf(target) + ".part-" + std::to_string(::getpid()) + "-" +
-                    std::to_string(attempt++);
+        temporary = folder + TemporaryFileName(::getpid(), attempt++);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -44,8 +87,12 @@ bool WriteFully(int fd, const uint8_t* bytes, size_t count)
         const ssize_t n = ::write(fd, bytes, count);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         bytes += n;
         count -= static_cast<size_t>(n);
     }
@@ -61,27 +108,45 @@ void KeepPermissionsOf(const std::string& target, int fd)
 
 }  // namespace
 
-WriteFailure ReplaceFileContents(const std::string& target, const std::function<bool(const ByteSink&)>& writeAll)
+WriteResult ReplaceFileContents(const std::string& target, const std::function<bool(const ByteSink&)>& writeAll)
 {
-    std::string temporary;
-    const int fd = CreateTemporary(target, temporary);
-    if (fd < 0)
-        return WriteFailure::cannotCreate;
-    KeepPermissionsOf(target, fd);
+    const std::optional<std::string> file = FileBehindLinks(target);
+    if (!file)
+        return Failed(WriteFailure::cannotCreate, ELOOP);
+    const std::string folder = FolderOf(*file);
+    RemoveStaleTemporaries(folder);
 
-    const ByteSink sink = [fd](const uint8_t* bytes, size_t count) { return WriteFully(fd, bytes, count); };
-    const bool written = writeAll(sink) && ::fsync(fd) == 0;
+    std::string temporary;
+    const int fd = CreateTemporary(folder, temporary);
+    if (fd < 0)
+        return Failed(WriteFailure::cannotCreate, errno);
+    KeepPermissionsOf(*file, fd);
+
+    int error = 0;
+    const ByteSink sink = [fd, &error](const uint8_t* bytes, size_t count) {
+        if (WriteFully(fd, bytes, count))
+            return true;
+        error = errno;
+        return false;
+    };
+    bool written = writeAll(sink);
+    if (written && ::fsync(fd) != 0) {
+        error = errno;
+        written = false;
+    }
     const bool closed = ::close(fd) == 0;
-    WriteFailure failure = WriteFailure::none;
+    if (written && !closed)
+        error = errno;
+    WriteResult result;
     if (!written)
-        failure = WriteFailure::cannotWrite;
+        result = Failed(WriteFailure::cannotWrite, error);
     else if (!closed)
-        failure = WriteFailure::cannotClose;
-    else if (std::rename(temporary.c_str(), target.c_str()) != 0)
-        failure = WriteFailure::cannotRename;
-    if (failure != WriteFailure::none)
+        result = Failed(WriteFailure::cannotClose, error);
+    else if (std::rename(temporary.c_str(), file->c_str()) != 0)
+        result = Failed(WriteFailure::cannotRename, errno);
+    if (!result)
         std::remove(temporary.c_str());
-    return failure;
+    return result;
 }
 
 }  // namespace korvane

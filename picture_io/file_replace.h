@@ -13,6 +13,7 @@ namespace korvane {
 // Takes the next bytes of a file; false when they could not be taken.
 using ByteSink = std::function<bool(const uint8_t* bytes, size_t count)>;
 
+// The stage that failed.
 enum class WriteFailure {
     none,          // the file is in place
     cannotCreate,  // no file can be made in that folder
@@ -21,10 +22,29 @@ enum class WriteFailure {
     cannotRename,  // the finished file could not take the target's name
 };
 
+// Why it failed, as far as the system said, in words a person can act on.
+enum class WriteReason {
+    none,
+    diskFull,    // no room left on the disk (or the file size limit)
+    noFolder,    // the folder does not exist
+    notAllowed,  // no permission to write there, or a read-only disk
+    isFolder,    // the name is that of a folder
+    other,
+};
+
+struct WriteResult {
+    WriteFailure failure = WriteFailure::none;
+    WriteReason reason = WriteReason::none;
+    explicit operator bool() const { return failure == WriteFailure::none; }
+};
+
 // `writeAll` writes every byte of the new contents to the sink it is given
 // and returns false when it gave up. On any failure the temporary file is
 // removed and an existing target is left as it was. A replaced file keeps
-// its permission bits.
-WriteFailure ReplaceFileContents(const std::string& target, const std::function<bool(const ByteSink&)>& writeAll);
+// its permission bits. A target that is a symbolic link is written through:
+// the file the link leads to is replaced, in its own folder, and the link
+// stays. Our own temporary files left in that folder by runs that no longer
+// exist are removed first.
+WriteResult ReplaceFileContents(const std::string& target, const std::function<bool(const ByteSink&)>& writeAll);
 
 }  // namespace korvane

@@ -174,13 +174,50 @@ TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
     EXPECT_EQ(work.desktop.questions.size(), 2u);
 }
 
-TEST(EditorFlow, AFailedSaveIsReported)
+// The notice gives the writer's reason; standard output gets the line it
+// always got.
+TEST(EditorFlow, AFailedSaveSaysWhy)
+{
+    struct Case {
+        const char* name;
+        const char* reason;
+        const char* printed;
+    };
+    Work work;
+    work.Open(work.PhotoFile());
+    fs::create_directories(work.folder.FileNamed("album.bmp"));
+    for (const Case& c : {Case{"missing/folder/car.bmp", "ce dossier n'existe pas", "sauvegarde impossible\n"},
+                          Case{"album.bmp", "c'est le nom d'un dossier", "sauvegarde impossible\n"}}) {
+        SCOPED_TRACE(c.name);
+        work.desktop.notices.clear();
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed(c.name)));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        ASSERT_EQ(work.desktop.notices.size(), 1u);
+        EXPECT_EQ(work.desktop.notices[0].caption, "Sauvegarde impossible");
+        EXPECT_NE(work.desktop.notices[0].text.find(c.reason), std::string::npos) << work.desktop.notices[0].text;
+    }
+}
+
+// "album/", "album/.." and "." write nothing anywhere: before, each wrote a
+// hidden ".bmp", for ".." in the parent folder.
+TEST(EditorFlow, ANameWithoutAFileWritesNothing)
 {
     Work work;
     work.Open(work.PhotoFile());
-    EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed("missing/folder/car.bmp")));
-    ASSERT_EQ(work.desktop.notices.size(), 1u);
-    EXPECT_EQ(work.desktop.notices[0].caption, "Sauvegarde impossible");
+    const fs::path album = work.folder.FileNamed("album");
+    fs::create_directories(album);
+    for (const std::string& name : {album.string() + "/", album.string() + "/..", album.string() + "/.",
+                                    std::string(".")}) {
+        SCOPED_TRACE(name);
+        work.desktop.notices.clear();
+        EXPECT_FALSE(work.editor.WritePicture(name));
+        ASSERT_EQ(work.desktop.notices.size(), 1u);
+        EXPECT_EQ(work.desktop.notices[0].caption, "Sauvegarde impossible");
+    }
+    EXPECT_TRUE(fs::is_empty(album));
+    EXPECT_FALSE(fs::exists(work.folder.FileNamed(".bmp")));
+    EXPECT_FALSE(fs::exists(".bmp"));
 }
 
 TEST(EditorFlow, DraggingTheStickerFollowsThePointer)

@@ -1,5 +1,5 @@
-// The BMP bytes, their reading by FreeImage and by ImageMagick, the name
-// rule, and a replace that never destroys the file it replaces.
+// The BMP bytes, their reading by FreeImage and by ImageMagick, and a
+// replace that never destroys the file it replaces.
 #include "picture_io/bmp_writer.h"
 
 #include "picture_io/photo_loader.h"
@@ -124,23 +124,6 @@ TEST(BmpBytes, SizesThatMakeNoBmpGiveNothing)
     EXPECT_TRUE(EncodeBmp(pixel, 40000, 40000).empty());
 }
 
-TEST(BmpName, ExtensionRuleAppliesToTheFileNameOnly)
-{
-    struct Case {
-        const char* confirmed;
-        const char* written;
-    };
-    for (const Case& c : {Case{"car", "car.bmp"}, Case{"car.jpg", "car.bmp"}, Case{"car.bmp", "car.bmp"},
-                          Case{"car.BMP", "car.bmp"}, Case{"car.bmp.old", "car.bmp"},
-                          Case{"shots.2007/car", "shots.2007/car.bmp"},
-                          Case{"/home/ann/shots.2007/car.jpg", "/home/ann/shots.2007/car.bmp"},
-                          Case{"/home/ann/car", "/home/ann/car.bmp"}, Case{"car.", "car.bmp"},
-                          Case{"./car", "./car.bmp"}}) {
-        SCOPED_TRACE(c.confirmed);
-        EXPECT_EQ(BmpNameFor(c.confirmed), c.written);
-    }
-}
-
 class BmpFile : public testing::Test {
 protected:
     void SetUp() override { folder_ = testfiles::FreshFolder("bmp_file_test"); }
@@ -191,8 +174,10 @@ TEST_F(BmpFile, MissingFolderCreatesNothing)
 {
     const fs::path target = folder_ / "no such folder" / "car.bmp";
     testing::internal::CaptureStdout();
-    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300).failure, WriteFailure::cannotCreate);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "sauvegarde impossible\n");
+    const WriteResult result = WriteBmpFile(pixels_.data(), target.string(), 666, 300);
+    EXPECT_EQ(result.failure, WriteFailure::cannotCreate);
+    EXPECT_EQ(result.reason, WriteReason::noFolder);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_TRUE(FolderContents().empty());
 }
 
@@ -201,8 +186,10 @@ TEST_F(BmpFile, FolderOfTheTargetNameIsLeftAlone)
     const fs::path target = folder_ / "car.bmp";
     fs::create_directories(target / "inside");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(WriteBmpFile(pixels_.data(), target.string(), 666, 300).failure, WriteFailure::cannotRename);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "sauvegarde impossible\n");
+    const WriteResult result = WriteBmpFile(pixels_.data(), target.string(), 666, 300);
+    EXPECT_EQ(result.failure, WriteFailure::cannotRename);
+    EXPECT_EQ(result.reason, WriteReason::isFolder);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_TRUE(fs::is_directory(target / "inside"));
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"car.bmp"});
 }
@@ -217,9 +204,8 @@ TEST_F(BmpFile, WriteFailingMidwayLeavesTheOldFileIntact)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const WriteFailure failure = WriteBmpFile(pixels_.data(), target.string(), 666, 300).failure;
-        std::fflush(stdout);
-        std::_Exit(failure == WriteFailure::cannotWrite ? 7 : 1);
+        const WriteResult result = WriteBmpFile(pixels_.data(), target.string(), 666, 300);
+        std::_Exit(result.failure == WriteFailure::cannotWrite && result.reason == WriteReason::diskFull ? 7 : 1);
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(failMidway(), testing::ExitedWithCode(7), "");

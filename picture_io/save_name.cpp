@@ -1,0 +1,32 @@
+#include "picture_io/save_name.h"
+
+namespace korvane {
+namespace {
+
+size_t FilePartStart(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+}  // namespace
+
+std::optional<SaveName> SaveNameFor(const std::string& confirmedPath)
+{
+    const std::string filePart = confirmedPath.substr(FilePartStart(confirmedPath));
+    if (filePart.empty() || filePart == "." || filePart == "..")
+        return std::nullopt;
+    return SaveName{BmpNameFor(confirmedPath), PictureFormat::bmp};
+}
+
+std::string BmpNameFor(const std::string& path)
+{
+    const size_t dot = path.find('.', FilePartStart(path));
+    if (dot == std::string::npos)
+        return path + ".bmp";
+    if (path.compare(dot, std::string::npos, ".bmp") == 0)
+        return path;
+    return path.substr(0, dot) + ".bmp";
+}
+
+}  // namespace korvane

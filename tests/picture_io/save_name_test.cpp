@@ -1,0 +1,38 @@
+// From a confirmed name to the file a save writes, and names that name no file.
+#include "picture_io/save_name.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+TEST(SaveName, BmpExtensionRuleAppliesToTheFileNameOnly)
+{
+    struct Case {
+        const char* confirmed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"car", "car.bmp"}, Case{"car.gif", "car.bmp"}, Case{"car.bmp", "car.bmp"},
+                          Case{"car.BMP", "car.bmp"}, Case{"car.bmp.old", "car.bmp"},
+                          Case{"car.png.old", "car.bmp"}, Case{"shots.2007/car", "shots.2007/car.bmp"},
+                          Case{"/home/ann/shots.2007/car.tif", "/home/ann/shots.2007/car.bmp"},
+                          Case{"/home/ann/car", "/home/ann/car.bmp"}, Case{"car.", "car.bmp"},
+                          Case{"./car", "./car.bmp"}}) {
+        SCOPED_TRACE(c.confirmed);
+        const std::optional<SaveName> name = SaveNameFor(c.confirmed);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->path, c.written);
+        EXPECT_EQ(name->format, PictureFormat::bmp);
+    }
+}
+
+TEST(SaveName, NamesWithoutAFilePartNameNothing)
+{
+    for (const char* confirmed : {"", ".", "..", "shots/", "shots/.", "shots/..", "/", "/home/ann/.."}) {
+        SCOPED_TRACE(confirmed);
+        EXPECT_FALSE(SaveNameFor(confirmed));
+    }
+}
+
+}  // namespace
+}  // namespace korvane
