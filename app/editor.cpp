@@ -17,6 +17,8 @@
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -129,6 +131,30 @@ void Editor::ApplySepia()
 
 // --- detection and the marks -----------------------------------------------
 
+namespace {
+
+// The detector's steps go to standard output, as they always have; the
+// window sends that stream nowhere, the runner keeps it.
+void PrintEdgeProgress(const EdgeProgress& progress)
+{
+    std::fputs(ProgressLine(progress).c_str(), stdout);
+}
+
+// The finder, and the end of the program, with the detector's message on
+// standard error and status 1, when the detector's memory runs out.
+int FindWheelsOrExit(const uint8_t* source, int w, int h, EditState& state)
+{
+    try {
+        return FindWheels(source, w, h, state.wheelX, state.wheelY, state.wheelRadius, state.gaussianHalfWidth,
+                          PrintEdgeProgress);
+    } catch (const OutOfStorage& failure) {
+        std::fputs(failure.Line().c_str(), stderr);
+        std::exit(1);
+    }
+}
+
+}  // namespace
+
 void Editor::DetectWheels()
 {
     if (!HasPhoto(state_))
@@ -144,7 +170,7 @@ void Editor::DetectWheels()
     const uint8_t* source = state_.sourcePixels.data();
     const int w = state_.imageWidth;
     const int h = state_.imageHeight;
-    if (FindWheels(source, w, h, state_.wheelX, state_.wheelY, state_.wheelRadius, state_.gaussianHalfWidth) == 2) {
+    if (FindWheelsOrExit(source, w, h, state_) == 2) {
         state_.detectedBy = DetectedBy::finder;
     } else {
         // The person's own car must not be lost to a photo the first finder

@@ -8,44 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace korvane {
 namespace {
 
 using fixtures::SyntheticPicture;
-
-// The detector's progress lines would drown the report: while a case runs,
-// standard output goes to /dev/null.
-class QuietOutput {
-public:
-    QuietOutput()
-    {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        const int sink = open("/dev/null", O_WRONLY);
-        if (sink >= 0) {
-            dup2(sink, STDOUT_FILENO);
-            close(sink);
-        }
-    }
-    ~QuietOutput()
-    {
-        std::fflush(stdout);
-        if (saved_ >= 0) {
-            dup2(saved_, STDOUT_FILENO);
-            close(saved_);
-        }
-    }
-    QuietOutput(const QuietOutput&) = delete;
-    QuietOutput& operator=(const QuietOutput&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 // The steps are timed on one core: the figures compare with the work done.
 class OneCore {
@@ -68,7 +36,6 @@ SyntheticPicture Car(int width, int height)
 
 void BM_DetectEdges(benchmark::State& state)
 {
-    QuietOutput quiet;
     const OneCore oneCore;
     const float sigma = static_cast<float>(state.range(0)) / 2.0f;
     const SyntheticPicture car = Car(1000, 667);
@@ -76,7 +43,7 @@ void BM_DetectEdges(benchmark::State& state)
     std::vector<uint8_t> magnitude(grey.size());
     int halfWidth = 0;
     for (auto _ : state) {
-        DetectEdges(sigma, grey.data(), magnitude.data(), car.width, car.height, halfWidth);
+        DetectEdges(sigma, grey.data(), magnitude.data(), car.width, car.height, halfWidth, noProgress);
         benchmark::DoNotOptimize(magnitude.data());
     }
 }
@@ -84,16 +51,15 @@ BENCHMARK(BM_DetectEdges)->Arg(2)->Arg(8)->ArgName("twice_sigma")->Unit(benchmar
 
 void BM_HysteresisThreshold(benchmark::State& state)
 {
-    QuietOutput quiet;
     const OneCore oneCore;
     const SyntheticPicture car = Car(1000, 667);
     const std::vector<uint8_t> grey = GreyPicture(car.pixels.data(), car.width, car.height);
     std::vector<uint8_t> magnitude(grey.size());
     std::vector<uint8_t> edges(grey.size());
     int halfWidth = 0;
-    DetectEdges(1.0f, grey.data(), magnitude.data(), car.width, car.height, halfWidth);
+    DetectEdges(1.0f, grey.data(), magnitude.data(), car.width, car.height, halfWidth, noProgress);
     for (auto _ : state) {
-        HysteresisThreshold(3, 5, edges.data(), magnitude.data(), car.width, car.height, halfWidth);
+        HysteresisThreshold(3, 5, edges.data(), magnitude.data(), car.width, car.height, halfWidth, noProgress);
         benchmark::DoNotOptimize(edges.data());
     }
 }
@@ -103,7 +69,6 @@ BENCHMARK(BM_HysteresisThreshold)->Unit(benchmark::kMillisecond);
 // vote line worked out anew), sharpening and clusters.
 void BM_CandidatePass(benchmark::State& state)
 {
-    QuietOutput quiet;
     const OneCore oneCore;
     const SyntheticPicture car = Car(1000, 667);
     const int w = car.width;
@@ -114,7 +79,7 @@ void BM_CandidatePass(benchmark::State& state)
     int halfWidth = 0;
     for (auto _ : state) {
         VoteCaster caster(planes, w, h);
-        EdgePass(1.0f, grey.data(), edges.data(), magnitude.data(), w, h, halfWidth);
+        EdgePass(1.0f, grey.data(), edges.data(), magnitude.data(), w, h, halfWidth, noProgress);
         benchmark::DoNotOptimize(CentreCandidates(edges.data(), caster, votes.data(), peaks.data(), w, h));
     }
 }
@@ -122,12 +87,11 @@ BENCHMARK(BM_CandidatePass)->Unit(benchmark::kMillisecond);
 
 void RunFinder(benchmark::State& state, const SyntheticPicture& picture)
 {
-    QuietOutput quiet;
     std::array<int, 2> x{}, y{}, radius{};
     int halfWidth = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius,
-                                            halfWidth));
+                                            halfWidth, noProgress));
 }
 
 void BM_FindWheels_Car1000x667(benchmark::State& state)

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace korvane {
@@ -157,18 +156,19 @@ KORVANE_VECTOR_CLONES void SuppressRow(const float* __restrict xRow, const float
 
 }  // namespace
 
-void DetectEdges(float sigma, const uint8_t* grey, uint8_t* magnitude, int w, int h, int& gaussianHalfWidth)
+void DetectEdges(float sigma, const uint8_t* grey, uint8_t* magnitude, int w, int h, int& gaussianHalfWidth,
+                 const EdgeProgressSink& progress)
 {
     const EdgeMasks masks = BuildEdgeMasks(sigma);
     gaussianHalfWidth = masks.taps / 2;
-    std::printf("Smoothing with a Gaussian (width = %d) ...\n", 2 * masks.taps + 1);
+    Report(progress, {EdgeProgress::Step::smoothing, 2 * masks.taps + 1});
 
     FloatPlane sy = AllocFloatPlane(h, w);
     ForEachRun(h, [&](int begin, int end, int) {
         for (int i = begin; i < end; ++i)
             SmoothAlongColumn(grey, masks, w, h, i, sy[i]);
     });
-    std::printf("Convolution with the derivative of a Gaussian...\n");
+    Report(progress, {EdgeProgress::Step::derivative});
     FloatPlane dx = AllocFloatPlane(h, w);
     FloatPlane dy = AllocFloatPlane(h, w);
     ForEachRun(h, [&](int begin, int end, int) {

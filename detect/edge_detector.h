@@ -3,6 +3,8 @@
 // expression between two stores is evaluated in double precision.
 #pragma once
 
+#include "detect/edge_progress.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -33,7 +35,9 @@ EdgeMasks BuildEdgeMasks(float sigma);
 // Writes the whole magnitude picture: gradient norm * 40 after non-maximum
 // suppression, 0 where suppressed; the outermost frame keeps the low eight
 // bits of the unsuppressed value. Sets gaussianHalfWidth to taps / 2.
-void DetectEdges(float sigma, const uint8_t* grey, uint8_t* magnitude, int w, int h, int& gaussianHalfWidth);
+// Reports the smoothing and derivative steps; throws OutOfStorage.
+void DetectEdges(float sigma, const uint8_t* grey, uint8_t* magnitude, int w, int h, int& gaussianHalfWidth,
+                 const EdgeProgressSink& progress);
 
 struct Thresholds {
     int high = 0;
@@ -46,9 +50,10 @@ struct Thresholds {
 Thresholds EstimateThresholds(const uint8_t* magnitude, int w, int h, int gaussianHalfWidth);
 
 // Writes the whole edge picture: 0 for an edge pixel, 255 for the others.
-// When high < low both come from EstimateThresholds.
+// When high < low both come from EstimateThresholds. Reports its beginning
+// and any estimated thresholds.
 void HysteresisThreshold(int high, int low, uint8_t* edges, const uint8_t* magnitude, int w, int h,
-                         int gaussianHalfWidth);
+                         int gaussianHalfWidth, const EdgeProgressSink& progress);
 
 bool InsideImage(int i, int j, int w, int h);
 

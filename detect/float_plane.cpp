@@ -1,6 +1,7 @@
 #include "detect/float_plane.h"
 
-#include <cstdio>
+#include "detect/edge_progress.h"
+
 #include <cstdlib>
 #include <utility>
 
@@ -41,17 +42,13 @@ FloatPlane AllocFloatPlane(int rows, int columns)
 {
     FloatPlane plane;
     plane.rows_ = static_cast<float**>(std::calloc(rows, sizeof(float*)));
-    if (plane.rows_ == nullptr) {
-        std::fprintf(stderr, "Out of storage: F2D.\n");
-        std::exit(1);
-    }
+    if (plane.rows_ == nullptr)
+        throw OutOfStorage(OutOfStorage::wholeTable);
     plane.rowCount_ = rows;
     for (int r = 0; r < rows; ++r) {
         plane.rows_[r] = static_cast<float*>(std::calloc(columns, sizeof(float)));
-        if (plane.rows_[r] == nullptr) {
-            std::fprintf(stderr, "Out of storage: F2D %d.\n", r);
-            std::exit(1);
-        }
+        if (plane.rows_[r] == nullptr)
+            throw OutOfStorage(r);  // the plane's destructor gives back the rows made so far
     }
     return plane;
 }

@@ -25,9 +25,8 @@ private:
     int rowCount_ = 0;
 };
 
-// A zero-filled plane. When memory runs out it writes "Out of storage: F2D."
-// (the table) or "Out of storage: F2D <row>." to standard error and ends the
-// process with status 1: the detector has no way to report failure.
+// A zero-filled plane. Throws OutOfStorage, naming the row that could not be
+// made or the table, when memory runs out.
 FloatPlane AllocFloatPlane(int rows, int columns);
 
 }  // namespace korvane

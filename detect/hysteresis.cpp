@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace korvane {
 
@@ -70,17 +69,16 @@ void TraceEdge(int i, int j, int low, uint8_t* edges, const uint8_t* magnitude, 
 }
 
 void HysteresisThreshold(int high, int low, uint8_t* edges, const uint8_t* magnitude, int w, int h,
-                         int gaussianHalfWidth)
+                         int gaussianHalfWidth, const EdgeProgressSink& progress)
 {
-    std::printf("Beginning hysteresis thresholding...\n");
+    Report(progress, {EdgeProgress::Step::hysteresis});
     const size_t size = static_cast<size_t>(w) * h;
     std::fill(edges, edges + size, uint8_t{0});
     if (high < low) {
         const Thresholds estimated = EstimateThresholds(magnitude, w, h, gaussianHalfWidth);
         high = estimated.high;
         low = estimated.low;
-        // The second value is printed as a plain integer.
-        std::printf("Hysteresis thresholds (from image): HI %d LOW %d\n", high, low);
+        Report(progress, {EdgeProgress::Step::thresholdsFromImage, 0, high, low});
     }
     for (int i = 0; i < h; ++i)
         for (int j = 0; j < w; ++j)

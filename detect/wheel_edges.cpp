@@ -43,10 +43,10 @@ std::vector<uint8_t> GreyPicture(const uint8_t* source, int w, int h)
 }
 
 void EdgePass(float sigma, const uint8_t* grey, uint8_t* edges, uint8_t* magnitude, int w, int h,
-              int& gaussianHalfWidth)
+              int& gaussianHalfWidth, const EdgeProgressSink& progress)
 {
-    DetectEdges(sigma, grey, magnitude, w, h, gaussianHalfWidth);
-    HysteresisThreshold(3, 5, edges, magnitude, w, h, gaussianHalfWidth);
+    DetectEdges(sigma, grey, magnitude, w, h, gaussianHalfWidth, progress);
+    HysteresisThreshold(3, 5, edges, magnitude, w, h, gaussianHalfWidth, progress);
 
     const int d = std::min({gaussianHalfWidth, w, h});
     auto row = [&](int y) { return edges + static_cast<size_t>(y) * w; };

@@ -19,8 +19,8 @@ namespace {
 // candidate passes already made instead of detecting the edges again.
 class EdgePasses {
 public:
-    EdgePasses(const std::vector<uint8_t>& grey, int w, int h)
-        : grey_(grey), w_(w), h_(h), magnitude_(grey.size())
+    EdgePasses(const std::vector<uint8_t>& grey, int w, int h, const EdgeProgressSink& progress)
+        : grey_(grey), w_(w), h_(h), progress_(progress), magnitude_(grey.size())
     {
     }
 
@@ -31,7 +31,7 @@ public:
         Pass& pass = kept ? kept_[static_cast<int>(sigma) - 1] : scratch_;
         if (!kept || pass.edges.empty()) {
             pass.edges.resize(grey_.size());
-            EdgePass(sigma, grey_.data(), pass.edges.data(), magnitude_.data(), w_, h_, pass.halfWidth);
+            EdgePass(sigma, grey_.data(), pass.edges.data(), magnitude_.data(), w_, h_, pass.halfWidth, progress_);
         }
         gaussianHalfWidth = pass.halfWidth;
         return pass.edges;
@@ -46,6 +46,7 @@ private:
     const std::vector<uint8_t>& grey_;
     int w_;
     int h_;
+    const EdgeProgressSink& progress_;
     std::vector<uint8_t> magnitude_;
     std::array<Pass, 4> kept_;  // sigma 1, 2, 3, 4
     Pass scratch_;              // sigma 1.5, 2.5, 3.5
@@ -54,7 +55,7 @@ private:
 }  // namespace
 
 int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, std::array<int, 2>& wheelY,
-               std::array<int, 2>& wheelRadius, int& gaussianHalfWidth)
+               std::array<int, 2>& wheelRadius, int& gaussianHalfWidth, const EdgeProgressSink& progress)
 {
     const std::size_t size = static_cast<size_t>(w) * h;
     // Vote cells are numbered in 32 bits; no photo comes near that size.
@@ -62,7 +63,7 @@ int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, 
         return 0;
     const std::vector<uint8_t> grey = GreyPicture(source, w, h);
     const GradientPlanes planes = ComputeGradientPlanes(grey.data(), w, h);
-    EdgePasses passes(grey, w, h);
+    EdgePasses passes(grey, w, h, progress);
     std::vector<uint8_t> votes(size);
     std::vector<uint8_t> peaks(size);
 

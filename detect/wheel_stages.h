@@ -2,6 +2,7 @@
 // hold every one of them against a plain version.
 #pragma once
 
+#include "detect/edge_progress.h"
 #include "detect/wheel_votes.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ std::vector<uint8_t> GreyPicture(const uint8_t* source, int w, int h);
 // other) with its border blanked: gaussianHalfWidth rows at the bottom and
 // top and columns at the left, one column more at the right.
 void EdgePass(float sigma, const uint8_t* grey, uint8_t* edges, uint8_t* magnitude, int w, int h,
-              int& gaussianHalfWidth);
+              int& gaussianHalfWidth, const EdgeProgressSink& progress);
 
 // Groups the non-zero cells of peaks (which it clears as they join) around
 // seeds taken in column-major order; a cell joins when it lies within w / 7

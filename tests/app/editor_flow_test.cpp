@@ -2,6 +2,7 @@
 // confirm, a catalogue rim, a drag, and saving what the canvas shows.
 #include "app/editor.h"
 #include "app/private_folder.h"
+#include "detect/wheel_finder.h"
 #include "picture_io/bmp_writer.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/recording_desktop.h"
@@ -64,6 +65,28 @@ struct Work {
         editor.HandleAppCommand("open");
     }
 };
+
+// The detector only reports its steps; detection prints them on standard
+// output, line for line, as the program always has.
+TEST(EditorFlow, DetectionPrintsTheDetectorsSteps)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    std::string reported;
+    std::array<int, 2> x{}, y{}, radius{};
+    int halfWidth = 0;
+    FindWheels(work.state.sourcePixels.data(), work.state.imageWidth, work.state.imageHeight, x, y, radius, halfWidth,
+               [&](const EdgeProgress& progress) { reported += ProgressLine(progress); });
+    ASSERT_EQ(reported.rfind("Smoothing with a Gaussian (width = 7) ...\n"
+                             "Convolution with the derivative of a Gaussian...\n"
+                             "Beginning hysteresis thresholding...\n"
+                             "Hysteresis thresholds (from image): HI ",
+                             0),
+              0u);
+    ::testing::internal::CaptureStdout();
+    work.editor.HandleAppCommand("detect");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), reported);
+}
 
 TEST(EditorFlow, OpenDetectConfirmRimAndSave)
 {

@@ -22,19 +22,31 @@ struct MaskCase {
 
 class MaskSize : public ::testing::TestWithParam<MaskCase> {};
 
-TEST_P(MaskSize, TapsPrintedWidthAndHalfWidth)
+// The steps' lines, in order, as the program shows them.
+struct ReportedLines {
+    std::string text;
+    EdgeProgressSink Sink()
+    {
+        return [this](const EdgeProgress& progress) { text += ProgressLine(progress); };
+    }
+};
+
+// The reported width is 2 * taps + 1, not the mask's width; the detector
+// itself prints nothing.
+TEST_P(MaskSize, TapsReportedWidthAndHalfWidth)
 {
     const MaskCase c = GetParam();
     EXPECT_EQ(BuildEdgeMasks(c.sigma).taps, c.taps);
     const std::vector<uint8_t> grey(8 * 8, 100);
     std::vector<uint8_t> magnitude(grey.size());
     int halfWidth = -1;
+    ReportedLines reported;
     ::testing::internal::CaptureStdout();
-    DetectEdges(c.sigma, grey.data(), magnitude.data(), 8, 8, halfWidth);
-    const std::string printed = ::testing::internal::GetCapturedStdout();
+    DetectEdges(c.sigma, grey.data(), magnitude.data(), 8, 8, halfWidth, reported.Sink());
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(halfWidth, c.halfWidth);
-    EXPECT_EQ(printed, "Smoothing with a Gaussian (width = " + std::to_string(c.printedWidth) +
-                           ") ...\nConvolution with the derivative of a Gaussian...\n");
+    EXPECT_EQ(reported.text, "Smoothing with a Gaussian (width = " + std::to_string(c.printedWidth) +
+                                 ") ...\nConvolution with the derivative of a Gaussian...\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sigmas, MaskSize,
@@ -68,14 +80,16 @@ TEST(DetectEdges, UniformPictureMakesEverythingEdge)
     const std::vector<uint8_t> grey(static_cast<size_t>(w) * h, 77);
     std::vector<uint8_t> magnitude(grey.size(), 9), edges(grey.size(), 9);
     int halfWidth = 0;
-    DetectEdges(2.0f, grey.data(), magnitude.data(), w, h, halfWidth);
+    DetectEdges(2.0f, grey.data(), magnitude.data(), w, h, halfWidth, noProgress);
     EXPECT_EQ(std::count(magnitude.begin(), magnitude.end(), 0), w * h);
     const Thresholds t = EstimateThresholds(magnitude.data(), w, h, halfWidth);
     EXPECT_EQ(t.high, 0);
     EXPECT_EQ(t.low, 0);
+    ReportedLines reported;
     ::testing::internal::CaptureStdout();
-    HysteresisThreshold(3, 5, edges.data(), magnitude.data(), w, h, halfWidth);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+    HysteresisThreshold(3, 5, edges.data(), magnitude.data(), w, h, halfWidth, reported.Sink());
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(reported.text,
               "Beginning hysteresis thresholding...\nHysteresis thresholds (from image): HI 0 LOW 0\n");
     EXPECT_EQ(std::count(edges.begin(), edges.end(), 0), w * h);
 }
@@ -87,9 +101,7 @@ TEST(HysteresisThreshold, LongWalksNeedNoCallDepth)
     constexpr int w = 2000, h = 2000;
     const std::vector<uint8_t> magnitude(static_cast<size_t>(w) * h, 10);
     std::vector<uint8_t> edges(magnitude.size());
-    ::testing::internal::CaptureStdout();
-    HysteresisThreshold(10, 10, edges.data(), magnitude.data(), w, h, 1);
-    ::testing::internal::GetCapturedStdout();
+    HysteresisThreshold(10, 10, edges.data(), magnitude.data(), w, h, 1, noProgress);
     EXPECT_EQ(std::count(edges.begin(), edges.end(), 0), w * h);
 }
 
@@ -104,9 +116,7 @@ TEST(DetectEdges, WrapAroundMakesGradientsAtBothBorders)
         grey[static_cast<size_t>(i) * w] = 255;
     std::vector<uint8_t> magnitude(grey.size());
     int halfWidth = 0;
-    ::testing::internal::CaptureStdout();
-    DetectEdges(1.0f, grey.data(), magnitude.data(), w, h, halfWidth);
-    ::testing::internal::GetCapturedStdout();
+    DetectEdges(1.0f, grey.data(), magnitude.data(), w, h, halfWidth, noProgress);
     const size_t row = static_cast<size_t>(h / 2) * w;
     EXPECT_EQ(magnitude[row + 1], 255);
     EXPECT_GT(magnitude[row + w - 1], 0);  // the frame column: unsuppressed
@@ -129,9 +139,7 @@ TEST(DetectEdges, FrameKeepsTheLowEightBitsWhereTheInsideSaturates)
         }
         std::vector<uint8_t> magnitude(grey.size());
         int halfWidth = 0;
-        ::testing::internal::CaptureStdout();
-        DetectEdges(1.0f, grey.data(), magnitude.data(), w, h, halfWidth);
-        ::testing::internal::GetCapturedStdout();
+        DetectEdges(1.0f, grey.data(), magnitude.data(), w, h, halfWidth, noProgress);
         return magnitude;
     };
     // Find the column of the step's maximum on a small step that stays
@@ -204,9 +212,7 @@ TEST(EstimateThresholds, SmallestLevelRaisesLow)
 std::vector<uint8_t> Trace(const std::vector<uint8_t>& magnitude, int w, int h, int high, int low)
 {
     std::vector<uint8_t> edges(magnitude.size(), 7);
-    ::testing::internal::CaptureStdout();
-    HysteresisThreshold(high, low, edges.data(), magnitude.data(), w, h, 1);
-    ::testing::internal::GetCapturedStdout();
+    HysteresisThreshold(high, low, edges.data(), magnitude.data(), w, h, 1, noProgress);
     return edges;
 }
 

@@ -102,7 +102,7 @@ TEST_P(FastPathRuns, DetectEdgesGivesTheLiteralMagnitudes)
             SCOPED_TRACE(named.name + ", sigma " + std::to_string(sigma));
             std::vector<uint8_t> fast(grey.size()), literal(grey.size());
             int fastHalfWidth = -1, literalHalfWidth = -2;
-            DetectEdges(sigma, grey.data(), fast.data(), p.width, p.height, fastHalfWidth);
+            DetectEdges(sigma, grey.data(), fast.data(), p.width, p.height, fastHalfWidth, noProgress);
             literal::DetectEdges(sigma, grey.data(), literal.data(), p.width, p.height, literalHalfWidth);
             EXPECT_EQ(fastHalfWidth, literalHalfWidth);
             ASSERT_EQ(fast, literal);
@@ -134,7 +134,7 @@ TEST_P(FastPathRuns, VotesOfSuccessivePassesAreTheLiteralVotes)
         for (float sigma = 1.0f; sigma <= 4.0f; sigma += 0.5f) {
             SCOPED_TRACE(named.name + ", sigma " + std::to_string(sigma));
             int halfWidth = 0;
-            EdgePass(sigma, grey.data(), edges.data(), magnitude.data(), p.width, p.height, halfWidth);
+            EdgePass(sigma, grey.data(), edges.data(), magnitude.data(), p.width, p.height, halfWidth, noProgress);
             std::vector<uint8_t> fast(grey.size()), literal(grey.size());
             caster.CastVotes(edges.data(), fast.data());
             literal::CastVotes(edges.data(), planes.gx, planes.gv, literal.data(), p.width, p.height);
@@ -157,7 +157,7 @@ TEST(FastPath, DiscVotesSaturate)
     const GradientPlanes planes = ComputeGradientPlanes(grey.data(), p.width, p.height);
     std::vector<uint8_t> edges(grey.size()), magnitude(grey.size()), votes(grey.size());
     int halfWidth = 0;
-    EdgePass(1.0f, grey.data(), edges.data(), magnitude.data(), p.width, p.height, halfWidth);
+    EdgePass(1.0f, grey.data(), edges.data(), magnitude.data(), p.width, p.height, halfWidth, noProgress);
     VoteCaster caster(planes, p.width, p.height);
     caster.CastVotes(edges.data(), votes.data());
     int strongest = 0;
@@ -191,7 +191,7 @@ TEST(FastPath, ClustersAreTheLiteralClusters)
     for (const float sigma : {1.0f, 2.5f}) {
         std::vector<uint8_t> edges(grey.size()), magnitude(grey.size()), votes(grey.size()), peaks(grey.size());
         int halfWidth = 0;
-        EdgePass(sigma, grey.data(), edges.data(), magnitude.data(), car.width, car.height, halfWidth);
+        EdgePass(sigma, grey.data(), edges.data(), magnitude.data(), car.width, car.height, halfWidth, noProgress);
         literal::CastVotes(edges.data(), gradients.gx, gradients.gv, votes.data(), car.width, car.height);
         for (uint8_t& v : votes)
             v = v < 50 ? 0 : v;
@@ -216,7 +216,7 @@ void ExpectSameAsLiteral(const SyntheticPicture& p)
 {
     std::array<int, 2> x{}, y{}, radius{};
     int halfWidth = 0;
-    const int count = FindWheels(p.pixels.data(), p.width, p.height, x, y, radius, halfWidth);
+    const int count = FindWheels(p.pixels.data(), p.width, p.height, x, y, radius, halfWidth, noProgress);
     const literal::Result literal = literal::FindWheels(p.pixels.data(), p.width, p.height);
     EXPECT_EQ(halfWidth, literal.gaussianHalfWidth);
     const bool paired = literal.count == 2 && literal.written[0] && literal.written[1];

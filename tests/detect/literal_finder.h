@@ -217,11 +217,12 @@ inline std::vector<Candidate> FindClusters(uint8_t* peaks, int w, int h)
 }
 
 inline void EdgePass(float sigma, const std::vector<uint8_t>& greyBackup, std::vector<uint8_t>& work,
-                     std::vector<uint8_t>& magnitude, int w, int h, int& gaussianHalfWidth)
+                     std::vector<uint8_t>& magnitude, int w, int h, int& gaussianHalfWidth,
+                     const EdgeProgressSink& progress)
 {
     work = greyBackup;
     literal::DetectEdges(sigma, work.data(), magnitude.data(), w, h, gaussianHalfWidth);
-    HysteresisThreshold(3, 5, work.data(), magnitude.data(), w, h, gaussianHalfWidth);
+    HysteresisThreshold(3, 5, work.data(), magnitude.data(), w, h, gaussianHalfWidth, progress);
     const int d = gaussianHalfWidth;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -260,7 +261,7 @@ struct Result {
 };
 
 // The plain finder, with the leave conditions of its loops in place.
-inline Result FindWheels(const uint8_t* source, int w, int h)
+inline Result FindWheels(const uint8_t* source, int w, int h, const EdgeProgressSink& progress = noProgress)
 {
     Result result;
     const std::vector<uint8_t> grey = Grey(source, w, h);
@@ -276,7 +277,7 @@ inline Result FindWheels(const uint8_t* source, int w, int h)
         if (!firstPass && (list.size() == 1 || list.size() == 2))
             break;
         firstPass = false;
-        EdgePass(sigma, grey, work, magnitude, w, h, result.gaussianHalfWidth);
+        EdgePass(sigma, grey, work, magnitude, w, h, result.gaussianHalfWidth, progress);
         list = CentreCandidates(work, gx, gv, w, h);
         sigma = sigma + 0.5f;
         if (sigma == 4.5f)
@@ -309,7 +310,7 @@ inline Result FindWheels(const uint8_t* source, int w, int h)
         if (found == 2)
             break;
         found = 0;
-        EdgePass(sigma, grey, work, magnitude, w, h, result.gaussianHalfWidth);
+        EdgePass(sigma, grey, work, magnitude, w, h, result.gaussianHalfWidth, progress);
         for (int k = 0; k < 2; ++k) {
             const int xc = list[k].x;
             const int yc = list[k].y;

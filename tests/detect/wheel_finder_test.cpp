@@ -241,7 +241,7 @@ TEST_P(SyntheticCars, BothWheelsAreFound)
     const SyntheticPicture car = fixtures::MakeSyntheticCar(GetParam().options);
     std::array<int, 2> x{}, y{}, radius{};
     int halfWidth = 0;
-    ASSERT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x, y, radius, halfWidth), 2);
+    ASSERT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x, y, radius, halfWidth, noProgress), 2);
     ASSERT_EQ(car.wheels.size(), 2u);
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k == 0 ? "left wheel" : "right wheel");
@@ -267,7 +267,7 @@ int Find(const SyntheticPicture& picture)
 {
     std::array<int, 2> x{}, y{}, radius{};
     int halfWidth = 0;
-    return FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth);
+    return FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth, noProgress);
 }
 
 TEST(FindWheels, FailsOnPicturesWithoutAPairOfWheels)
@@ -288,7 +288,7 @@ TEST(FindWheels, TwoUnpairedCandidatesStillGiveTwo)
     const SyntheticPicture car = fixtures::MakeSyntheticCar(close);
     std::array<int, 2> x{}, y{}, radius{};
     int halfWidth = 0;
-    ASSERT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x, y, radius, halfWidth), 2);
+    ASSERT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x, y, radius, halfWidth, noProgress), 2);
     EXPECT_NEAR(x[0], car.wheels[0].x, 3);
     EXPECT_NEAR(x[1], car.wheels[1].x, 3);
     EXPECT_GT(radius[0], 0);
@@ -308,34 +308,37 @@ TEST(FindWheels, PairWithoutRadiiIsAFailure)
     ASSERT_FALSE(literal.written[0] || literal.written[1]);
     std::array<int, 2> x{-1, -1}, y{-1, -1}, radius{-1, -1};
     int halfWidth = 0;
-    EXPECT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x, y, radius, halfWidth), 0);
+    EXPECT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x, y, radius, halfWidth, noProgress), 0);
     EXPECT_EQ(radius[0], -1);
     EXPECT_EQ(radius[1], -1);
 }
 
-int PassesPrinted(const std::string& printed)
-{
-    const std::string line = "Beginning hysteresis thresholding...";
+// Counts the passes by their hysteresis step.
+struct PassCounter {
     int passes = 0;
-    for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1))
-        ++passes;
-    return passes;
-}
+    EdgeProgressSink Sink()
+    {
+        return [this](const EdgeProgress& progress) { passes += progress.step == EdgeProgress::Step::hysteresis; };
+    }
+};
 
 // The benchmark's worst case must stay one: in the plain finder every pass
-// of both stages runs (each prints one hysteresis line), and three unpaired
-// candidates are still a failure. The fast finder detects edges once per
-// sigma, so the four radius passes print nothing of their own.
+// of both stages runs (each reports one hysteresis step), and three
+// unpaired candidates are still a failure. The fast finder detects edges
+// once per sigma, so the four radius passes report nothing of their own.
 TEST(FindWheels, WorstCaseRunsAllElevenPasses)
 {
     const SyntheticPicture worst = fixtures::WorstCasePicture(1000, 1000, 3);
-    ::testing::internal::CaptureStdout();
-    const literal::Result literal = literal::FindWheels(worst.pixels.data(), worst.width, worst.height);
-    EXPECT_EQ(PassesPrinted(::testing::internal::GetCapturedStdout()), 11);
+    PassCounter literalPasses;
+    const literal::Result literal =
+        literal::FindWheels(worst.pixels.data(), worst.width, worst.height, literalPasses.Sink());
+    EXPECT_EQ(literalPasses.passes, 11);
     EXPECT_EQ(literal.count, 3);
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(Find(worst), 3);
-    EXPECT_EQ(PassesPrinted(::testing::internal::GetCapturedStdout()), 7);
+    PassCounter passes;
+    std::array<int, 2> x{}, y{}, radius{};
+    int halfWidth = 0;
+    EXPECT_EQ(FindWheels(worst.pixels.data(), worst.width, worst.height, x, y, radius, halfWidth, passes.Sink()), 3);
+    EXPECT_EQ(passes.passes, 7);
 }
 
 TEST(FindWheels, SameCirclesOnEveryRun)
@@ -343,8 +346,8 @@ TEST(FindWheels, SameCirclesOnEveryRun)
     const SyntheticPicture car = fixtures::MakeSyntheticCar({});
     std::array<int, 2> x1{}, y1{}, r1{}, x2{}, y2{}, r2{};
     int halfWidth = 0;
-    ASSERT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x1, y1, r1, halfWidth), 2);
-    ASSERT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x2, y2, r2, halfWidth), 2);
+    ASSERT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x1, y1, r1, halfWidth, noProgress), 2);
+    ASSERT_EQ(FindWheels(car.pixels.data(), car.width, car.height, x2, y2, r2, halfWidth, noProgress), 2);
     EXPECT_EQ(x1, x2);
     EXPECT_EQ(y1, y2);
     EXPECT_EQ(r1, r2);

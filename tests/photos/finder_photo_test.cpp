@@ -60,7 +60,7 @@ TEST_F(SharedPhotos, SomePhotosGiveBothTrueWheels)
         ASSERT_FALSE(picture.pixels.empty());
         std::array<int, 2> x{}, y{}, radius{};
         int halfWidth = 0;
-        const int count = FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth);
+        const int count = FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth, noProgress);
         std::fprintf(stderr, "%s %dx%d: result %d, left (%d, %d) r %d, right (%d, %d) r %d\n", photo.file.c_str(),
                      picture.width, picture.height, count, x[0], y[0], radius[0], x[1], y[1], radius[1]);
         for (int k = 0; k < 2 && count == 2; ++k)
@@ -83,7 +83,7 @@ TEST_F(SharedPhotos, FindWheelsGivesTheLiteralResult)
         ASSERT_FALSE(picture.pixels.empty());
         std::array<int, 2> x{}, y{}, radius{};
         int halfWidth = 0;
-        const int count = FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth);
+        const int count = FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth, noProgress);
         const literal::Result literal = literal::FindWheels(picture.pixels.data(), picture.width, picture.height);
         const bool paired = literal.count == 2 && literal.written[0] && literal.written[1];
         EXPECT_EQ(count == 2, paired) << "fast " << count << ", literal " << literal.count;
