@@ -173,6 +173,11 @@ inline bool HasPhoto(const EditState& s)
     return !s.sourcePixels.empty();
 }
 
+inline bool AnyLayerOn(const EditState& s)
+{
+    return s.rimsOn || s.loweringOn || s.stickerOn || s.flapOn || s.antennaOn;
+}
+
 // Every layer off, as a reset or a new photo leaves them.
 inline void SwitchLayersOff(EditState& s)
 {

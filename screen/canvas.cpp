@@ -43,6 +43,9 @@ const std::vector<uint8_t>* ShownBuffer(const EditState& state)
         buffer = &state.markedPixels;
     else if (state.uiState == uiComposite || state.uiState == uiSepia)
         buffer = &state.compositePixels;
+    // The menu must not hide the work: with a layer on it shows the composite.
+    else if (state.uiState == uiWheelsConfirmed && AnyLayerOn(state))
+        buffer = &state.compositePixels;
     // A state whose buffer was released by a new photo shows the photo.
     if (buffer->size() != state.sourcePixels.size())
         buffer = &state.sourcePixels;

@@ -8,8 +8,9 @@
 
 namespace korvane {
 
-// The buffer shown in the current state; sourcePixels where the state's own
-// buffer does not exist. Null without a photo.
+// The buffer shown in the current state (the menu shows the composite while
+// any layer is on); sourcePixels where the state's own buffer does not
+// exist. Null without a photo.
 const std::vector<uint8_t>* ShownBuffer(const EditState& state);
 
 struct CanvasGeometry {

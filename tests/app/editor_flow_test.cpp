@@ -175,6 +175,33 @@ TEST(EditorFlow, SavesWhatTheCanvasShowsInEveryState)
     }
 }
 
+// The strip's menu button and the rim-size question cancelled from the menu
+// both lead to the menu, which must keep showing and saving the work.
+TEST(EditorFlow, TheMenuShowsAndSavesTheWorkWhileALayerIsOn)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    work.editor.HandleAppCommand("detect");
+    work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
+    work.editor.HandleAppCommand("dialog_taille");
+    work.editor.HandleAppCommand("connexion");
+    ASSERT_EQ(work.state.uiState, uiWheelsConfirmed);
+    EXPECT_EQ(work.desktop.pictures.back().pixels, work.state.sourcePixels.data());
+
+    work.editor.HandleAppCommand("jante1.bmpx");
+    ASSERT_NE(work.state.compositePixels, work.state.sourcePixels);
+    for (const char* toTheMenu : {"connexion", "dialog_taille"}) {
+        SCOPED_TRACE(toTheMenu);
+        work.editor.HandleAppCommand(toTheMenu);
+        ASSERT_EQ(work.state.uiState, uiWheelsConfirmed);
+        EXPECT_EQ(work.desktop.pictures.back().pixels, work.state.compositePixels.data());
+        const std::string saved = work.folder.FileNamed(std::string(toTheMenu) + ".bmp");
+        ASSERT_TRUE(work.editor.WritePicture(saved));
+        EXPECT_EQ(ReadBytes(saved),
+                  EncodeBmp(work.state.compositePixels.data(), work.state.imageWidth, work.state.imageHeight));
+    }
+}
+
 TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
 {
     Work work;

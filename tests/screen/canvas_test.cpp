@@ -68,6 +68,29 @@ TEST(DrawPicture, ShowsTheStatesBufferAndTurnsStateZeroIntoOne)
     EXPECT_EQ(c.desktop.pictures.back().pixels, c.state.sourcePixels.data());
 }
 
+TEST(DrawPicture, TheMenuShowsTheCompositeWhileAnyLayerIsOn)
+{
+    using LayerSwitch = int EditState::*;
+    const LayerSwitch layers[] = {&EditState::rimsOn, &EditState::loweringOn, &EditState::stickerOn,
+                                  &EditState::flapOn, &EditState::antennaOn};
+    Canvas c(1000, 666, {1280, 1000});
+    c.state.uiState = uiWheelsConfirmed;
+    DrawPicture(c.screen);
+    EXPECT_EQ(c.desktop.pictures.back().pixels, c.state.sourcePixels.data());
+    for (const LayerSwitch layer : layers) {
+        c.state.*layer = 1;
+        DrawPicture(c.screen);
+        EXPECT_EQ(c.desktop.pictures.back().pixels, c.state.compositePixels.data());
+        c.state.*layer = 0;
+    }
+    // The layers switched on before the photo do not make the photo's
+    // released composite shown.
+    c.state.stickerOn = 1;
+    c.state.compositePixels.clear();
+    DrawPicture(c.screen);
+    EXPECT_EQ(c.desktop.pictures.back().pixels, c.state.sourcePixels.data());
+}
+
 TEST(DrawPicture, WithoutAPhotoDoesNothing)
 {
     EditState state;
