@@ -2,6 +2,8 @@
 // so that an absurd size is refused before anything large is allocated.
 #include "picture_io/bitmap_file.h"
 
+#include "picture_io/photo_completeness.h"
+
 #include <FreeImage.h>
 
 #include <cstring>
@@ -62,7 +64,8 @@ std::optional<Bitmap32> DecodeBitmapMemory(const uint8_t* data, size_t size)
     MemoryHandle memory(FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));
     if (!memory || FreeImage_GetFileTypeFromMemory(memory.get(), 0) != FIF_BMP)
         return std::nullopt;
-    if (!HeaderSizeAcceptable(memory.get()))
+    // FreeImage draws the rows a cut-off file lacks in black.
+    if (!HeaderSizeAcceptable(memory.get()) || !BmpPixelDataComplete(data, size))
         return std::nullopt;
     BitmapHandle original(FreeImage_LoadFromMemory(FIF_BMP, memory.get(), 0));
     if (!original || !FreeImage_HasPixels(original.get()))

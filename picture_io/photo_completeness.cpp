@@ -5,12 +5,24 @@
 
 #include "picture_io/jpeg_markers.h"
 
+#include <optional>
+
 namespace korvane {
 namespace {
 
 bool IsPpmSpace(uint8_t byte)
 {
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\v' || byte == '\f';
+}
+
+uint32_t Read16(const uint8_t* data, size_t at)
+{
+    return data[at] | data[at + 1] << 8;
+}
+
+uint32_t Read32(const uint8_t* data, size_t at)
+{
+    return Read16(data, at) | Read16(data, at + 2) << 16;
 }
 
 bool IsDigit(uint8_t byte)
@@ -33,8 +45,35 @@ bool BmpComplete(const uint8_t* data, size_t size, int64_t width, int64_t height
 {
     if (size < 14)
         return false;
-    const uint32_t rowsOffset = data[10] | data[11] << 8 | data[12] << 16 | static_cast<uint32_t>(data[13]) << 24;
-    return ByteCountAvailable(size, rowsOffset, (width * 3 + 3) / 4 * 4, height);
+    return ByteCountAvailable(size, Read32(data, 10), (width * 3 + 3) / 4 * 4, height);
+}
+
+// What a BMP header says of its pixel data.
+struct BmpLayout {
+    int64_t width = 0;
+    int64_t height = 0;  // rows, whichever way they are stored
+    int64_t bitsPerPixel = 0;
+    uint32_t compression = 0;
+    uint32_t imageSize = 0;
+};
+
+constexpr uint32_t bmpUncompressed = 0;
+constexpr uint32_t bmpBitFields = 3;
+constexpr uint32_t bmpAlphaBitFields = 6;
+
+// The 12-byte header of the first version, or the 40-byte one and its longer successors.
+std::optional<BmpLayout> ReadBmpLayout(const uint8_t* data, size_t size)
+{
+    if (size < 26)
+        return std::nullopt;
+    const uint32_t headerSize = Read32(data, 14);
+    if (headerSize == 12)
+        return BmpLayout{Read16(data, 18), Read16(data, 20), Read16(data, 24), bmpUncompressed, 0};
+    if (headerSize < 40 || size < 54)
+        return std::nullopt;
+    const int64_t height = static_cast<int32_t>(Read32(data, 22));
+    return BmpLayout{static_cast<int32_t>(Read32(data, 18)), height < 0 ? -height : height, Read16(data, 28),
+                     Read32(data, 30), Read32(data, 34)};
 }
 
 // PPM: "P6", then width, height and maximum value as text separated by
@@ -66,6 +105,22 @@ bool PpmComplete(const uint8_t* data, size_t size, int64_t width, int64_t height
 }
 
 }  // namespace
+
+bool BmpPixelDataComplete(const uint8_t* data, size_t size)
+{
+    const std::optional<BmpLayout> layout = ReadBmpLayout(data, size);
+    if (!layout || layout->width <= 0 || layout->height <= 0 || layout->bitsPerPixel <= 0)
+        return false;
+    const uint32_t rowsOffset = Read32(data, 10);
+    if (rowsOffset >= size)
+        return false;
+    const uint32_t compression = layout->compression;
+    if (compression == bmpUncompressed || compression == bmpBitFields || compression == bmpAlphaBitFields) {
+        const int64_t rowBytes = (layout->width * layout->bitsPerPixel + 31) / 32 * 4;
+        return ByteCountAvailable(size, rowsOffset, rowBytes, layout->height);
+    }
+    return layout->imageSize <= size - rowsOffset;
+}
 
 bool PixelDataComplete(PhotoFormat format, const uint8_t* data, size_t size, int64_t width, int64_t height)
 {

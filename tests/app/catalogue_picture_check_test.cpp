@@ -20,6 +20,12 @@ struct Answer {
     std::vector<uint8_t> body;
 };
 
+std::vector<uint8_t> PixelOffsetPastTheEnd(std::vector<uint8_t> bmp)
+{
+    samples::Put32(bmp, 10, static_cast<uint32_t>(bmp.size()));
+    return bmp;
+}
+
 TEST(CatalogueDownload, AFileThatIsNoPictureIsRefusedWithTheDownloadNotice)
 {
     const Answer answers[] = {
@@ -27,6 +33,12 @@ TEST(CatalogueDownload, AFileThatIsNoPictureIsRefusedWithTheDownloadNotice)
         {"stick_flamme.bmpx", {'<', 'h', 't', 'm', 'l', '>'}},
         {"trape_ronde.bmpx", samples::BmpHeaderClaiming(100000, 16)},
         {"anten_courte.bmpx", {'G', 'I', 'F', '8', '9', 'a'}},
+        // Cut off after the header with an honest length, or rows said to
+        // start past the end: drawn as black blocks before.
+        {"stick_flamme.bmpx", samples::BmpOfDepth(120, 40, 24, 0)},
+        {"jante1.bmpx", samples::BmpOfDepth(64, 64, 8, 64 * 30)},
+        {"trape_ronde.bmpx", PixelOffsetPastTheEnd(samples::BmpOfDepth(40, 40, 24))},
+        {"anten_courte.bmpx", samples::BmpOfDepth(16, 90, 32, 16 * 4 * 89)},
     };
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.command);

@@ -1,5 +1,6 @@
 // Decoding of overlay BMPs of every depth into top-row-first 32-bit pixels.
 #include "picture_io/bitmap_file.h"
+#include "tests/picture_io/sample_photos.h"
 #include "tests/support/bmp_bytes.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,32 @@ TEST(BitmapDecode, RefusesWhatIsNoUsableBmp)
         EXPECT_FALSE(DecodeBitmapMemory(c.bytes->data(), c.bytes->size()));
     }
     EXPECT_FALSE(DecodeBitmapMemory(nullptr, 0));
+}
+
+// A download cut off after the header, or with its rows' offset past the
+// end, was drawn with black rows; it must be refused like a photo.
+TEST(BitmapDecode, RefusesCutOffPixelData)
+{
+    for (const int bitsPerPixel : {1, 4, 8, 16, 24, 32}) {
+        SCOPED_TRACE(testing::Message() << bitsPerPixel << " bits");
+        const samples::Bytes whole = samples::BmpOfDepth(37, 11, bitsPerPixel);
+        EXPECT_TRUE(DecodeBitmapMemory(whole.data(), whole.size()));
+        const samples::Bytes rowsOffset = samples::BmpOfDepth(37, 11, bitsPerPixel, 0);
+        const samples::Bytes oneByteShort(whole.begin(), whole.end() - 1);
+        const samples::Bytes offsetPastEnd = [&] {
+            samples::Bytes bytes = whole;
+            samples::Put32(bytes, 10, static_cast<uint32_t>(whole.size() + 100));
+            return bytes;
+        }();
+        const samples::Bytes longerHeaderShort = samples::WithLongerInfoHeader(oneByteShort, 124);
+        for (const auto& [name, bytes] : {std::pair{"after the header", &rowsOffset},
+                                          std::pair{"one byte short", &oneByteShort},
+                                          std::pair{"offset past the end", &offsetPastEnd},
+                                          std::pair{"version 5 header, one byte short", &longerHeaderShort}}) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(DecodeBitmapMemory(bytes->data(), bytes->size()));
+        }
+    }
 }
 
 TEST(BitmapDecode, FilesMissingOrFoldersGiveNothing)
