@@ -6,6 +6,14 @@
 
 namespace korvane {
 
+// Where the catalogue downloads of this run are kept.
+struct CatalogueFiles {
+    std::string rim;      // fichier.bmp
+    std::string sticker;  // sticker.bmp
+    std::string flap;     // trappe.bmp
+    std::string antenna;  // antenne.bmp
+};
+
 enum class CatalogueKind { sticker, flap, antenna, rims };
 
 struct CatalogueItem {

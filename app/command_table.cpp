@@ -36,10 +36,7 @@ Action Nudge(int wheel, int dx, int dy, int dr)
 Action Lower(int level)
 {
     return [=](Editor& editor) {
-        EditState& state = editor.State();
-        state.activeLayer = layerLowering;
-        state.loweringOn = 1;
-        state.loweringLevel = level;
+        ChooseLowering(editor.State(), level);
         editor.RenderComposite();
     };
 }

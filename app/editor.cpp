@@ -5,12 +5,13 @@
 #include "app/overlay_commands.h"
 #include "app/photo_install.h"
 #include "app/picture_save.h"
+#include "compose/picture.h"
+#include "compose/sepia.h"
 #include "core/arithmetic.h"
 #include "core/rim_sizes.h"
 #include "detect/hough_wheel_finder.h"
 #include "detect/wheel_finder.h"
 #include "detect/wheel_marks.h"
-#include "picture_io/bitmap_file.h"
 #include "picture_io/bmp_writer.h"
 #include "picture_io/save_name.h"
 #include "resources/builtin.h"
@@ -53,26 +54,39 @@ const std::string& Editor::CatalogueFileOf(int layer) const
     }
 }
 
+std::shared_ptr<const Bitmap32>& Editor::ArtworkOf(int layer)
+{
+    switch (layer) {
+    case layerSticker: return artwork_.sticker;
+    case layerFlap: return artwork_.flap;
+    case layerAntenna: return artwork_.antenna;
+    default: return artwork_.rim;
+    }
+}
+
 void Editor::ShowDownloadFailure(const std::string& itemName)
 {
     desktop_.ShowNotice(MakeNotice(NoticeKind::downloadFailed, languageFrench, itemName));
 }
 
-// Downloads over the layer's file; when the answer is no picture we can draw,
-// the previous picture is put back so a layer already on keeps its image.
-bool Editor::FetchCataloguePicture(const std::string& address, const std::string& file)
+// Downloads over the layer's file and decodes it once; when the answer is no
+// picture we can draw, the previous file is put back so that the file, like
+// the artwork kept, stays the layer's last good picture.
+std::shared_ptr<const Bitmap32> Editor::FetchCataloguePicture(const std::string& address, const std::string& file)
 {
     const std::string previous = file + ".previous";
     std::error_code error;
     const bool hadPrevious = std::filesystem::copy_file(
         file, previous, std::filesystem::copy_options::overwrite_existing, error);
-    const bool fetched = desktop_.Download(address, file) && DecodeBitmapFile(file).has_value();
-    if (!fetched && hadPrevious)
+    std::shared_ptr<const Bitmap32> artwork;
+    if (desktop_.Download(address, file))
+        artwork = DecodeArtworkFile(file);
+    if (!artwork && hadPrevious)
         std::filesystem::rename(previous, file, error);
-    else if (!fetched)
+    else if (!artwork)
         std::filesystem::remove(file, error);
     std::filesystem::remove(previous, error);
-    return fetched;
+    return artwork;
 }
 
 void Editor::RunCatalogueRule(const std::string& command)
@@ -82,10 +96,14 @@ void Editor::RunCatalogueRule(const std::string& command)
     // A failed fetch changes nothing: no layer is switched on over a stale
     // file, nor over one that is no picture we would draw (a page of the
     // site's error, a header claiming more pixels than we decode).
-    if (!IsSafeCatalogueAddress(item, screen_.siteRoot) || !FetchCataloguePicture(item.address, CatalogueFileOf(layer))) {
+    std::shared_ptr<const Bitmap32> artwork;
+    if (IsSafeCatalogueAddress(item, screen_.siteRoot))
+        artwork = FetchCataloguePicture(item.address, CatalogueFileOf(layer));
+    if (!artwork) {
         ShowDownloadFailure(item.name);
         return;
     }
+    ArtworkOf(layer) = std::move(artwork);
     switch (item.kind) {
     case CatalogueKind::sticker:
         SwitchOverlayOn(StickerFields(state_), DefaultPosition(state_, item.kind));
@@ -114,7 +132,7 @@ void Editor::RenderComposite()
         std::optional<WaitCursor> waiting;
         if (state_.rimsOn)
             waiting.emplace(desktop_);
-        RenderLayers(state_, files_);
+        RenderLayers(state_, artwork_);
     }
     state_.uiState = uiComposite;
     RefreshScreen(screen_);
@@ -122,9 +140,10 @@ void Editor::RenderComposite()
 
 void Editor::ApplySepia()
 {
-    if (!HasPhoto(state_))
+    std::optional<Picture> composite = PictureIn(state_.compositePixels, state_.imageWidth, state_.imageHeight);
+    if (!HasPhoto(state_) || !composite)
         return;
-    ApplySepiaPixels(state_);
+    SepiaInPlace(*composite);
     state_.uiState = uiSepia;
     RefreshScreen(screen_);
 }

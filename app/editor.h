@@ -2,10 +2,13 @@
 // questions, detection, rendering and the mouse, driven through Desktop.
 #pragma once
 
+#include "app/catalogue.h"
+#include "compose/render.h"
 #include "core/desktop.h"
 #include "core/edit_state.h"
-#include "compose/render.h"
 #include "screen/screen.h"
+
+#include <memory>
 
 #include <string>
 
@@ -35,6 +38,7 @@ public:
     Desktop& Desk() { return desktop_; }
     Screen& ScreenState() { return screen_; }
     const CatalogueFiles& Files() const { return files_; }
+    const CatalogueArtwork& Artwork() const { return artwork_; }
 
     void RenderComposite();
     void DetectWheels();
@@ -48,13 +52,15 @@ public:
 private:
     void RunCatalogueRule(const std::string& command);
     void ShowDownloadFailure(const std::string& itemName);
-    bool FetchCataloguePicture(const std::string& address, const std::string& file);
+    std::shared_ptr<const Bitmap32> FetchCataloguePicture(const std::string& address, const std::string& file);
     const std::string& CatalogueFileOf(int layer) const;
+    std::shared_ptr<const Bitmap32>& ArtworkOf(int layer);
 
     EditState& state_;
     Desktop& desktop_;
     Screen screen_;
     CatalogueFiles files_;
+    CatalogueArtwork artwork_;
 };
 
 }  // namespace korvane

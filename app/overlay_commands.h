@@ -1,5 +1,6 @@
-// The field changes of the overlay commands: sizes, moves, mirror placement
-// and the default position of a first download.
+// The field changes of the layer commands: overlay sizes, moves, mirror
+// placement and the default position of a first download; larger rims and
+// the lowering. The caller renders afterwards.
 #pragma once
 
 #include "app/catalogue.h"
@@ -30,5 +31,13 @@ void SwitchOverlayOn(OverlayFields overlay, Point defaultPosition);
 
 // The position a layer takes when it is downloaded while off.
 Point DefaultPosition(const EditState& state, CatalogueKind kind);
+
+// Rims `inches` larger in the same wheel openings: rimSizeInches, and the
+// wheel radii grown from their confirmed radius by the ratio of the rim
+// sizes once detection has made circles; activeLayer 16.
+void EnlargeRims(EditState& state, int inches);
+
+// The lowering of `level` (1..4) switched on and made active.
+void ChooseLowering(EditState& state, int level);
 
 }  // namespace korvane

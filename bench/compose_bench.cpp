@@ -1,5 +1,5 @@
-// Render times at the working size: every render decodes and resamples each
-// enabled image again, so these are the cost of one command.
+// Render times at the working size, the cost of one command: the catalogue
+// pictures are decoded once, when they arrive, as in the product.
 #include "compose/render.h"
 #include "picture_io/bitmap_file.h"
 #include "picture_io/overlay_image.h"
@@ -16,6 +16,7 @@ namespace {
 struct RenderScene {
     EditState state;
     CatalogueFiles files;
+    CatalogueArtwork artwork;
 };
 
 RenderScene CarAt1000By667(bool everyLayer)
@@ -24,6 +25,8 @@ RenderScene CarAt1000By667(bool everyLayer)
     std::filesystem::create_directories(folder);
     RenderScene scene;
     scene.files = fixtures::WriteSampleCatalogue(folder.string());
+    scene.artwork = {DecodeArtworkFile(scene.files.rim), DecodeArtworkFile(scene.files.sticker),
+                     DecodeArtworkFile(scene.files.flap), DecodeArtworkFile(scene.files.antenna)};
     fixtures::SyntheticCarOptions options;
     options.height = 667;
     const fixtures::SyntheticPicture car = fixtures::MakeSyntheticCar(options);
@@ -55,7 +58,7 @@ void RenderNoLayer(benchmark::State& bench)
 {
     RenderScene scene = CarAt1000By667(false);
     for (auto _ : bench) {
-        RenderLayers(scene.state, scene.files);
+        RenderLayers(scene.state, scene.artwork);
         benchmark::DoNotOptimize(scene.state.compositePixels.data());
     }
 }
@@ -65,7 +68,7 @@ void RenderEveryLayer(benchmark::State& bench)
 {
     RenderScene scene = CarAt1000By667(true);
     for (auto _ : bench) {
-        RenderLayers(scene.state, scene.files);
+        RenderLayers(scene.state, scene.artwork);
         benchmark::DoNotOptimize(scene.state.compositePixels.data());
     }
 }

@@ -1,7 +1,5 @@
 #include "compose/compose_overlay.h"
 
-#include "compose/picture.h"
-
 #include <algorithm>
 
 namespace korvane {
@@ -24,9 +22,8 @@ void Combine(uint8_t* target, const uint8_t* source, OverlayRule rule)
 
 }  // namespace
 
-void ComposeOverlay(EditState& state, const OverlayImage& image, Point origin, bool mirrored, OverlayRule rule)
+void ComposeOverlay(Picture& picture, const OverlayImage& image, Point origin, bool mirrored, OverlayRule rule)
 {
-    const Picture picture(state);
     // Only the part of the box inside the picture is visited.
     const int64_t firstColumn = std::max<int64_t>(0, -int64_t{origin.x});
     const int64_t lastColumn = std::min<int64_t>(image.width, int64_t{picture.Width()} - origin.x) - 1;

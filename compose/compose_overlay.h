@@ -2,7 +2,8 @@
 // transparency rule.
 #pragma once
 
-#include "core/edit_state.h"
+#include "compose/picture.h"
+#include "core/geometry.h"
 #include "picture_io/overlay_image.h"
 
 namespace korvane {
@@ -24,6 +25,6 @@ constexpr OverlayRule antennaRule{150, false};
 // Puts the image's stored row r on picture row y0 + r (so it lands upside
 // down) and its column c on x0 + c, or x0 + width - 1 - c when mirrored.
 // Pixels outside the picture are skipped.
-void ComposeOverlay(EditState& state, const OverlayImage& image, Point origin, bool mirrored, OverlayRule rule);
+void ComposeOverlay(Picture& picture, const OverlayImage& image, Point origin, bool mirrored, OverlayRule rule);
 
 }  // namespace korvane

@@ -1,6 +1,5 @@
 #include "compose/lowering.h"
 
-#include "compose/picture.h"
 #include "core/arithmetic.h"
 #include "core/circle_samples.h"
 #include "core/rim_sizes.h"
@@ -35,14 +34,15 @@ int64_t RowsBelow(double height, int pictureHeight)
 
 // Every row strictly below the ground line moves up by `amount`; the rows
 // that would land at the top or above are dropped.
-void MoveGroundStrip(const Picture& picture, const EditState& state, const std::vector<uint8_t>& snapshot, int amount)
+void MoveGroundStrip(const Picture& picture, const LoweringParams& lowering, const std::vector<uint8_t>& snapshot)
 {
-    const double x0 = state.savedWheelX[0];
-    const double x1 = state.savedWheelX[1];
+    const int amount = lowering.amount;
+    const double x0 = lowering.centreX[0];
+    const double x1 = lowering.centreX[1];
     if (x0 == x1)
         return;
-    const double ground0 = static_cast<double>(state.savedWheelY[0]) - static_cast<double>(state.wheelRadius[0]);
-    const double ground1 = static_cast<double>(state.savedWheelY[1]) - static_cast<double>(state.wheelRadius[1]);
+    const double ground0 = static_cast<double>(lowering.centreY[0]) - static_cast<double>(lowering.radius[0]);
+    const double ground1 = static_cast<double>(lowering.centreY[1]) - static_cast<double>(lowering.radius[1]);
     const double slope = (ground1 - ground0) / (x1 - x0);
     const int width = picture.Width();
     const int height = picture.Height();
@@ -88,32 +88,25 @@ void MoveWheelDisc(const Picture& picture, const std::vector<uint8_t>& snapshot,
 
 }  // namespace
 
-int LoweringAmount(const EditState& state, int level)
+std::optional<int> LoweringAmount(int leftRadius, int rimSizeIndex, int level)
 {
-    const int64_t numerator = int64_t{state.wheelRadius[0]} * MultiplierOfLevel(level);
-    const double confirmedInches = static_cast<double>(ConfirmedInches(state.rimSizeIndex));
+    if (MultiplierOfLevel(level) == 0)
+        return std::nullopt;
+    const int64_t numerator = int64_t{leftRadius} * MultiplierOfLevel(level);
+    const double confirmedInches = static_cast<double>(ConfirmedInches(rimSizeIndex));
     return TruncateToInt(static_cast<double>(numerator) / (confirmedInches * 25.4));
 }
 
-void LowerBody(EditState& state, int level)
+void LowerBody(Picture& picture, const LoweringParams& lowering)
 {
-    if (MultiplierOfLevel(level) == 0)
+    if (lowering.amount < 0)
         return;
-    state.loweringApplied = 1;
-    WarpBody(state, LoweringAmount(state, level));
-}
-
-void WarpBody(EditState& state, int amount)
-{
-    if (amount < 0 || !HasCompositePicture(state))
-        return;
-    const std::vector<uint8_t> snapshot = state.compositePixels;
-    const Picture picture(state);
-    MoveGroundStrip(picture, state, snapshot, amount);
-    const int64_t widening = state.wheelRadius[0] / 3;
+    const std::vector<uint8_t> snapshot(picture.Pixels(), picture.Pixels() + picture.ByteCount());
+    MoveGroundStrip(picture, lowering, snapshot);
+    const int64_t widening = lowering.radius[0] / 3;
     for (int wheel = 0; wheel < 2; ++wheel) {
-        MoveWheelDisc(picture, snapshot, state.savedWheelX[wheel], state.savedWheelY[wheel],
-                      int64_t{state.wheelRadius[wheel]} + widening, amount);
+        MoveWheelDisc(picture, snapshot, lowering.centreX[wheel], lowering.centreY[wheel],
+                      int64_t{lowering.radius[wheel]} + widening, lowering.amount);
     }
 }
 

@@ -2,22 +2,31 @@
 // by the lowering in pixels, so the body reads as sitting lower.
 #pragma once
 
-#include "core/edit_state.h"
+#include "compose/picture.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
 
 namespace korvane {
 
-// The lowering of level 1..4 (30 to 60 mm) in pixels, from the left wheel's
-// current radius against the confirmed rim size; 0 for another level.
-int LoweringAmount(const EditState& state, int level);
+// The wheel centres as confirmed with the rim size and the current radii
+// (which larger rims enlarge); wheel 0 is the left wheel.
+struct LoweringParams {
+    std::array<uint32_t, 2> centreX{};
+    std::array<int, 2> centreY{};
+    std::array<int, 2> radius{};
+    int amount = 0;  // rows
+};
 
-// Sets loweringApplied and warps compositePixels by the level's amount.
-// Nothing happens for a level outside 1..4.
-void LowerBody(EditState& state, int level);
+// The lowering of level 1..4 (30 to 60 mm) in pixels, from the left wheel's
+// current radius against the confirmed rim size; nothing for another level.
+std::optional<int> LoweringAmount(int leftRadius, int rimSizeIndex, int level);
 
 // Moves the ground strip below the line through the lowest points of the
-// two wheel circles, then both widened wheel discs, up by `amount` rows,
+// two wheel circles, then both widened wheel discs, up by the amount,
 // reading from a snapshot taken before either move. Nothing for a negative
 // amount.
-void WarpBody(EditState& state, int amount);
+void LowerBody(Picture& picture, const LoweringParams& lowering);
 
 }  // namespace korvane

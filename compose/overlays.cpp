@@ -2,7 +2,6 @@
 
 #include "compose/compose_overlay.h"
 #include "compose/recolour.h"
-#include "picture_io/bitmap_file.h"
 #include "picture_io/overlay_image.h"
 
 #include <optional>
@@ -10,39 +9,11 @@
 namespace korvane {
 namespace {
 
-enum class DefaultWidth { wheelDiameter, thirdOfWheelDiameter };
-
-BitmapDescription DescriptionOf(const Bitmap32& bitmap)
+void ComposeResampled(Picture& picture, const OverlayParams& placement, const Bitmap32& artwork, OverlayRule rule)
 {
-    BitmapDescription description;
-    description.width = bitmap.width;
-    description.height = bitmap.height;
-    description.bytesPerRow = bitmap.sourceBytesPerRow;
-    description.planes = 1;
-    description.bitsPerPixel = bitmap.sourceBitsPerPixel;
-    return description;
-}
-
-// The height follows the width by the bitmap's aspect, in unsigned 32-bit
-// arithmetic as the size commands compute it.
-OverlaySize DefaultSize(const EditState& state, const Bitmap32& bitmap, DefaultWidth rule)
-{
-    const uint32_t diameter = 2u * state.savedWheelRadius[0];
-    OverlaySize size;
-    size.width = rule == DefaultWidth::wheelDiameter ? diameter : static_cast<uint32_t>(diameter / 3.0);
-    size.height = static_cast<uint32_t>(bitmap.height) * size.width / static_cast<uint32_t>(bitmap.width);
-    return size;
-}
-
-void DrawOverlay(EditState& state, OverlayFields fields, const Bitmap32& bitmap, DefaultWidth defaultWidth,
-                 OverlayRule rule)
-{
-    fields.bitmap = DescriptionOf(bitmap);
-    if (fields.adjusted == 0)
-        fields.size = DefaultSize(state, bitmap, defaultWidth);
-    const std::optional<OverlayImage> image = ResampleToOverlay(bitmap, fields.size.width, fields.size.height);
+    const std::optional<OverlayImage> image = ResampleToOverlay(artwork, placement.size.width, placement.size.height);
     if (image)
-        ComposeOverlay(state, *image, fields.pos, fields.mirrored != 0, rule);
+        ComposeOverlay(picture, *image, placement.pos, placement.mirrored, rule);
 }
 
 Colour TintOf(int stickerColour)
@@ -58,37 +29,57 @@ Colour TintOf(int stickerColour)
     }
 }
 
-// Exact black takes the sticker's colour. For white the white background
-// first turns light grey, which white mode then leaves out.
-Bitmap32 TintSticker(const Bitmap32& bitmap, int stickerColour)
-{
-    if (stickerColour == colourWhite)
-        return RecolourBitmap(RecolourBitmap(bitmap, white, lightGrey), black, white);
-    return RecolourBitmap(bitmap, black, TintOf(stickerColour));
-}
-
 }  // namespace
 
-void DrawSticker(EditState& state, const std::string& file)
+Bitmap32 TintSticker(const Bitmap32& artwork, int stickerColour)
 {
-    const std::optional<Bitmap32> bitmap = DecodeBitmapFile(file);
-    if (!bitmap)
-        return;
-    const Bitmap32 tinted = TintSticker(*bitmap, state.stickerColour);
-    const OverlayRule rule = state.stickerColour == colourWhite ? stickerWhiteRule : stickerRule;
-    DrawOverlay(state, StickerFields(state), tinted, DefaultWidth::wheelDiameter, rule);
+    if (stickerColour == colourWhite)
+        return RecolourBitmap(RecolourBitmap(artwork, white, lightGrey), black, white);
+    return RecolourBitmap(artwork, black, TintOf(stickerColour));
 }
 
-void DrawFuelFlap(EditState& state, const std::string& file)
+void ComposeSticker(Picture& picture, const StickerParams& sticker, const Bitmap32& artwork)
 {
-    if (const std::optional<Bitmap32> bitmap = DecodeBitmapFile(file))
-        DrawOverlay(state, FlapFields(state), *bitmap, DefaultWidth::thirdOfWheelDiameter, flapRule);
+    const OverlayRule rule = sticker.colour == colourWhite ? stickerWhiteRule : stickerRule;
+    ComposeResampled(picture, sticker.placement, TintSticker(artwork, sticker.colour), rule);
 }
 
-void DrawAntenna(EditState& state, const std::string& file)
+void ComposeFuelFlap(Picture& picture, const OverlayParams& flap, const Bitmap32& artwork)
 {
-    if (const std::optional<Bitmap32> bitmap = DecodeBitmapFile(file))
-        DrawOverlay(state, AntennaFields(state), *bitmap, DefaultWidth::thirdOfWheelDiameter, antennaRule);
+    ComposeResampled(picture, flap, artwork, flapRule);
+}
+
+void ComposeAntenna(Picture& picture, const OverlayParams& antenna, const Bitmap32& artwork)
+{
+    ComposeResampled(picture, antenna, artwork, antennaRule);
+}
+
+BitmapDescription DescriptionOf(const Bitmap32& artwork)
+{
+    BitmapDescription description;
+    description.width = artwork.width;
+    description.height = artwork.height;
+    description.bytesPerRow = artwork.sourceBytesPerRow;
+    description.planes = 1;
+    description.bitsPerPixel = artwork.sourceBitsPerPixel;
+    return description;
+}
+
+BitmapDescription StickerDescriptionOf(const Bitmap32& artwork)
+{
+    BitmapDescription description = DescriptionOf(artwork);
+    description.bytesPerRow = artwork.width * 4;
+    description.bitsPerPixel = 32;
+    return description;
+}
+
+OverlaySize DefaultOverlaySize(uint32_t leftConfirmedRadius, const Bitmap32& artwork, DefaultWidth rule)
+{
+    const uint32_t diameter = 2u * leftConfirmedRadius;
+    OverlaySize size;
+    size.width = rule == DefaultWidth::wheelDiameter ? diameter : static_cast<uint32_t>(diameter / 3.0);
+    size.height = static_cast<uint32_t>(artwork.height) * size.width / static_cast<uint32_t>(artwork.width);
+    return size;
 }
 
 }  // namespace korvane

@@ -1,20 +1,17 @@
-// Pixel access to the 24-bit edited picture (blue, green, red; bottom row
-// first), for the drawing steps.
+// Pixel access to a 24-bit picture (blue, green, red; bottom row first;
+// rows of exactly width * 3 bytes), for the drawing steps.
 #pragma once
-
-#include "core/edit_state.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace korvane {
 
 class Picture {
 public:
-    explicit Picture(EditState& state)
-        : pixels_(state.compositePixels.data()), width_(state.imageWidth), height_(state.imageHeight)
-    {
-    }
+    Picture(uint8_t* pixels, int width, int height) : pixels_(pixels), width_(width), height_(height) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -30,18 +27,23 @@ public:
         return pixels_ + (static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(column)) * 3;
     }
 
+    uint8_t* Pixels() const { return pixels_; }
+    size_t ByteCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3; }
+
 private:
     uint8_t* pixels_;
     int width_;
     int height_;
 };
 
-// True when compositePixels holds exactly imageWidth x imageHeight pixels.
-inline bool HasCompositePicture(const EditState& state)
+// The buffer as a picture of width x height, or nothing when it does not
+// hold exactly that many pixels.
+inline std::optional<Picture> PictureIn(std::vector<uint8_t>& buffer, int width, int height)
 {
-    return state.imageWidth > 0 && state.imageHeight > 0 &&
-           state.compositePixels.size() ==
-               static_cast<size_t>(state.imageWidth) * static_cast<size_t>(state.imageHeight) * 3;
+    if (width <= 0 || height <= 0 ||
+        buffer.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3)
+        return std::nullopt;
+    return Picture(buffer.data(), width, height);
 }
 
 }  // namespace korvane

@@ -1,34 +1,38 @@
-// Rebuilds the edited picture from the photo and the enabled layers.
+// Rebuilds the edited picture from the photo and the enabled layers. This is
+// the one place where the drawing reads the edit state: it hands each layer
+// its own parameters and its decoded artwork, in a fixed order.
 #pragma once
 
 #include "core/edit_state.h"
+#include "picture_io/bitmap_file.h"
 
+#include <memory>
 #include <string>
 
 namespace korvane {
 
-// Where the catalogue downloads of this run are kept.
-struct CatalogueFiles {
-    std::string rim;      // fichier.bmp
-    std::string sticker;  // sticker.bmp
-    std::string flap;     // trappe.bmp
-    std::string antenna;  // antenne.bmp
+// The decoded catalogue pictures of the layers, nothing for a layer whose
+// picture was never downloaded. Each is decoded once, when it arrives, and
+// never changes afterwards, so it can be shared (an undo step keeps the
+// picture that was on).
+struct CatalogueArtwork {
+    std::shared_ptr<const Bitmap32> rim;
+    std::shared_ptr<const Bitmap32> sticker;
+    std::shared_ptr<const Bitmap32> flap;
+    std::shared_ptr<const Bitmap32> antenna;
 };
+
+// The catalogue file decoded, or nothing when it is missing or no picture
+// we draw.
+std::shared_ptr<const Bitmap32> DecodeArtworkFile(const std::string& path);
 
 // Copies sourcePixels into compositePixels, draws the enabled layers in their
 // fixed order (rims and discs, sticker, fuel flap, antenna, lowering) and
 // stamps the watermark. Without a photo whose buffer matches imageWidth x
 // imageHeight nothing changes. Besides the pixels it writes only what the
 // layers own: the overlays' bitmap descriptions and default sizes, and
-// loweringApplied. Does not touch uiState.
-void RenderLayers(EditState& state, const CatalogueFiles& files);
-
-// Sepia in place on compositePixels.
-void ApplySepiaPixels(EditState& state);
-
-// The larger-rim commands' field changes (rimSizeInches, wheelRadius from the
-// confirmed radii once detection has made circles, activeLayer 16); the
-// caller renders afterwards.
-void EnlargeRims(EditState& state, int inches);
+// loweringApplied. A layer without artwork is skipped and keeps its fields.
+// Does not touch uiState.
+void RenderLayers(EditState& state, const CatalogueArtwork& artwork);
 
 }  // namespace korvane

@@ -3,9 +3,7 @@
 #include "compose/circle.h"
 #include "core/arithmetic.h"
 #include "core/rim_sizes.h"
-#include "picture_io/bitmap_file.h"
 #include "picture_io/overlay_image.h"
-#include "resources/builtin.h"
 
 #include <array>
 #include <optional>
@@ -13,25 +11,11 @@
 namespace korvane {
 namespace {
 
-std::optional<OverlayImage> SquareOf(const std::optional<Bitmap32>& bitmap, int radius)
+std::optional<OverlayImage> SquareOf(const Bitmap32* artwork, int radius)
 {
-    if (!bitmap)
+    if (!artwork)
         return std::nullopt;
-    return ResampleToOverlay(*bitmap, 2 * int64_t{radius}, 2 * int64_t{radius});
-}
-
-// Wheel 0 takes the first bitmap of the pair, wheel 1 the second; swapped,
-// each takes the other, so the calipers face away from the other wheel.
-int BrakeBitmapOf(const EditState& state, int wheel)
-{
-    const bool first = (wheel == 0) != (state.caliperSwapped != 0);
-    return first ? state.brakeBitmapA : state.brakeBitmapB;
-}
-
-std::optional<Bitmap32> DecodeBuiltin(int resourceNumber)
-{
-    const std::span<const uint8_t> file = BuiltinBitmap(resourceNumber);
-    return DecodeBitmapMemory(file.data(), file.size());
+    return ResampleToOverlay(*artwork, 2 * int64_t{radius}, 2 * int64_t{radius});
 }
 
 void CopyPixel(uint8_t* target, const uint8_t* source)
@@ -61,36 +45,30 @@ void PaintDisc(const Picture& picture, int cx, int cy, int radius, const Overlay
 
 }  // namespace
 
-int DiscRadius(const EditState& state, int wheel)
+int DiscRadius(double discDiameter, uint32_t confirmedRadius, int rimSizeIndex)
 {
-    const double confirmedInches = static_cast<double>(ConfirmedInches(state.rimSizeIndex));
-    return TruncateToInt(state.brakeDiscDiameter / 50.8 * static_cast<double>(state.savedWheelRadius[wheel]) /
-                         (confirmedInches * 0.5));
+    const double confirmedInches = static_cast<double>(ConfirmedInches(rimSizeIndex));
+    return TruncateToInt(discDiameter / 50.8 * static_cast<double>(confirmedRadius) / (confirmedInches * 0.5));
 }
 
-void DrawRimsAndBrakes(EditState& state, const std::string& rimFile)
+void ComposeRims(Picture& picture, const RimParams& rims, const Bitmap32& rim,
+                 const std::array<const Bitmap32*, 2>& discs)
 {
-    if (!state.wheelCirclesExist)
-        return;
-    const std::optional<Bitmap32> rim = DecodeBitmapFile(rimFile);
-    if (!rim)
-        return;
-    std::array<std::optional<OverlayImage>, 2> rims;
-    std::array<std::optional<OverlayImage>, 2> discs;
-    std::array<int, 2> discRadius{};
+    std::array<std::optional<OverlayImage>, 2> rimImages;
+    std::array<std::optional<OverlayImage>, 2> discImages;
     for (int wheel = 0; wheel < 2; ++wheel) {
-        discRadius[wheel] = DiscRadius(state, wheel);
-        rims[wheel] = SquareOf(rim, state.wheelRadius[wheel]);
-        discs[wheel] = SquareOf(DecodeBuiltin(BrakeBitmapOf(state, wheel)), discRadius[wheel]);
-    }
-    const Picture picture(state);
-    for (int wheel = 0; wheel < 2; ++wheel) {
-        if (rims[wheel])
-            PaintRim(picture, state.wheelX[wheel], state.wheelY[wheel], state.wheelRadius[wheel], *rims[wheel]);
+        rimImages[wheel] = SquareOf(&rim, rims.wheels[wheel].radius);
+        discImages[wheel] = SquareOf(discs[wheel], rims.discRadius[wheel]);
     }
     for (int wheel = 0; wheel < 2; ++wheel) {
-        if (discs[wheel])
-            PaintDisc(picture, state.wheelX[wheel], state.wheelY[wheel], discRadius[wheel], *discs[wheel]);
+        const WheelCircle& circle = rims.wheels[wheel];
+        if (rimImages[wheel])
+            PaintRim(picture, circle.x, circle.y, circle.radius, *rimImages[wheel]);
+    }
+    for (int wheel = 0; wheel < 2; ++wheel) {
+        const WheelCircle& circle = rims.wheels[wheel];
+        if (discImages[wheel])
+            PaintDisc(picture, circle.x, circle.y, rims.discRadius[wheel], *discImages[wheel]);
     }
 }
 

@@ -2,20 +2,35 @@
 // through the rim's pure black openings.
 #pragma once
 
-#include "core/edit_state.h"
+#include "compose/picture.h"
+#include "picture_io/bitmap_file.h"
 
-#include <string>
+#include <array>
+#include <cstdint>
 
 namespace korvane {
 
-// Disc radius in pixels of wheel 0 or 1: the disc diameter in millimetres
-// against the confirmed radius and rim size, truncated toward zero.
-int DiscRadius(const EditState& state, int wheel);
+struct WheelCircle {
+    int x = 0;
+    int y = 0;
+    int radius = 0;
+};
 
-// Draws the rim file into both wheel circles, then each wheel's brake disc
-// through the exactly black pixels. Nothing when the wheel circles do not
-// exist yet or the rim file cannot be decoded; a wheel whose brake bitmap is
-// missing gets no disc.
-void DrawRimsAndBrakes(EditState& state, const std::string& rimFile);
+// Wheel 0 is the left wheel. The rims fill the current circles; each disc
+// has its own radius around the same centre.
+struct RimParams {
+    std::array<WheelCircle, 2> wheels;
+    std::array<int, 2> discRadius{};
+};
+
+// Disc radius in pixels: the disc diameter in millimetres against the
+// confirmed radius and rim size, truncated toward zero.
+int DiscRadius(double discDiameter, uint32_t confirmedRadius, int rimSizeIndex);
+
+// Draws the rim into both wheel circles, then each wheel's brake disc
+// through the exactly black pixels. A wheel without disc artwork (nullptr)
+// gets no disc.
+void ComposeRims(Picture& picture, const RimParams& rims, const Bitmap32& rim,
+                 const std::array<const Bitmap32*, 2>& discs);
 
 }  // namespace korvane

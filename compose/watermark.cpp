@@ -1,10 +1,5 @@
 #include "compose/watermark.h"
 
-#include "compose/picture.h"
-#include "picture_io/bitmap_file.h"
-#include "picture_io/overlay_image.h"
-#include "resources/builtin.h"
-
 namespace korvane {
 namespace {
 
@@ -16,9 +11,8 @@ bool IsSolidText(const uint8_t* pixel)
 
 }  // namespace
 
-void StampWatermark(EditState& state, const OverlayImage& mark)
+void StampWatermark(Picture& picture, const OverlayImage& mark)
 {
-    const Picture picture(state);
     if (picture.Width() < mark.width)
         return;
     const int left = picture.Width() - mark.width;
@@ -33,17 +27,6 @@ void StampWatermark(EditState& state, const OverlayImage& mark)
             target[2] = pixel[2];
         }
     }
-}
-
-void DrawWatermark(EditState& state)
-{
-    const std::span<const uint8_t> file = BuiltinBitmap(watermarkBitmap);
-    const std::optional<Bitmap32> bitmap = DecodeBitmapMemory(file.data(), file.size());
-    if (!bitmap)
-        return;
-    const std::optional<OverlayImage> mark = ResampleToOverlay(*bitmap, bitmap->width, bitmap->height);
-    if (mark)
-        StampWatermark(state, *mark);
 }
 
 }  // namespace korvane

@@ -109,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     EditState state = SmallPhotoWithWheels();
     SwitchLayerOn(state, size);
-    RenderLayers(state, files);
+    const std::shared_ptr<const Bitmap32> artwork = DecodeArtworkFile(LayerFile(files));
+    RenderLayers(state, {artwork, artwork, artwork, artwork});
 
     const bool wellFormed = state.compositePixels.size() == state.sourcePixels.size() &&
                             HeightFollowsWidth(state.stickerSize, state.stickerBitmap) &&

@@ -1,7 +1,9 @@
 // Small generated pictures and catalogue files for the compositing tests.
 #pragma once
 
+#include "compose/picture.h"
 #include "core/edit_state.h"
+#include "picture_io/bitmap_file.h"
 #include "resources/builtin.h"
 #include "tests/support/bmp_bytes.h"
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace korvane::test {
 
@@ -24,6 +27,50 @@ inline void SetPixel(EditState& state, int x, int y, Rgb colour)
 {
     uint8_t* p = state.compositePixels.data() + (static_cast<size_t>(y) * state.imageWidth + x) * 3;
     p[0] = colour.blue, p[1] = colour.green, p[2] = colour.red;
+}
+
+// A picture of width x height for one layer, whose pixel (x, y) starts as
+// colourOf(x, y), y counted from the bottom row.
+struct TestPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    TestPicture(int w, int h, const std::function<Rgb(int, int)>& colourOf)
+        : width(w), height(h), pixels(static_cast<size_t>(w) * h * 3)
+    {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                Set(x, y, colourOf(x, y));
+    }
+
+    Picture View() { return {pixels.data(), width, height}; }
+
+    Rgb At(int x, int y) const
+    {
+        const uint8_t* p = pixels.data() + (static_cast<size_t>(y) * width + x) * 3;
+        return {p[2], p[1], p[0]};
+    }
+
+    void Set(int x, int y, Rgb colour)
+    {
+        uint8_t* p = pixels.data() + (static_cast<size_t>(y) * width + x) * 3;
+        p[0] = colour.blue, p[1] = colour.green, p[2] = colour.red;
+    }
+};
+
+inline std::function<Rgb(int, int)> Plain(Rgb colour)
+{
+    return [colour](int, int) { return colour; };
+}
+
+// A catalogue picture as the layers receive it: decoded from its BMP bytes.
+inline Bitmap32 ArtworkOf(const RgbPicture& picture)
+{
+    const std::vector<uint8_t> file = EncodeTrueColourBmp(picture);
+    std::optional<Bitmap32> bitmap = DecodeBitmapMemory(file.data(), file.size());
+    EXPECT_TRUE(bitmap);
+    return bitmap ? std::move(*bitmap) : Bitmap32{};
 }
 
 // A photo of width x height whose pixel (x, y) is colourOf(x, y); the

@@ -1,4 +1,5 @@
 #include "compose/lowering.h"
+#include "compose/render.h"
 #include "tests/compose/compose_fixture.h"
 
 #include <cmath>
@@ -7,21 +8,28 @@ namespace korvane {
 namespace {
 
 using test::Rgb;
+using test::TestPicture;
+
+void Lower(TestPicture& picture, const LoweringParams& lowering)
+{
+    Picture view = picture.View();
+    LowerBody(view, lowering);
+}
 
 // The warp exactly as its steps are written: every pixel compared with the
 // real height of the ground line, every ray walked to its full reach.
-void ReferenceWarp(EditState& state, int a)
+void ReferenceWarp(TestPicture& picture, const LoweringParams& lowering)
 {
-    const std::vector<uint8_t> snapshot = state.compositePixels;
-    const int W = state.imageWidth, H = state.imageHeight;
+    const std::vector<uint8_t> snapshot = picture.pixels;
+    const int W = picture.width, H = picture.height, a = lowering.amount;
     const auto copy = [&](int toX, int toY, int fromX, int fromY) {
         for (int k = 0; k < 3; ++k)
-            state.compositePixels[(static_cast<size_t>(toY) * W + toX) * 3 + k] =
+            picture.pixels[(static_cast<size_t>(toY) * W + toX) * 3 + k] =
                 snapshot[(static_cast<size_t>(fromY) * W + fromX) * 3 + k];
     };
-    const double X0 = state.savedWheelX[0], X1 = state.savedWheelX[1];
-    const double Y0 = state.savedWheelY[0], Y1 = state.savedWheelY[1];
-    const double R0 = state.wheelRadius[0], R1 = state.wheelRadius[1];
+    const double X0 = lowering.centreX[0], X1 = lowering.centreX[1];
+    const double Y0 = lowering.centreY[0], Y1 = lowering.centreY[1];
+    const double R0 = lowering.radius[0], R1 = lowering.radius[1];
     if (X0 != X1) {
         const double m = ((Y1 - R1) - (Y0 - R0)) / (X1 - X0);
         for (int x = 0; x < W; ++x)
@@ -29,10 +37,10 @@ void ReferenceWarp(EditState& state, int a)
                 if (y < (Y0 - R0) + m * (x - X0) && y + a < H)
                     copy(x, y + a, x, y);
     }
-    const int t = state.wheelRadius[0] / 3;
+    const int t = lowering.radius[0] / 3;
     for (int w = 0; w < 2; ++w) {
-        const double Xw = state.savedWheelX[w], Yw = state.savedWheelY[w];
-        const int reach = state.wheelRadius[w] + t;
+        const double Xw = lowering.centreX[w], Yw = lowering.centreY[w];
+        const int reach = lowering.radius[w] + t;
         double angle = 0;
         for (int direction = 0; direction < 629; ++direction) {
             if (direction > 0)
@@ -55,23 +63,21 @@ struct WarpCase {
     int amount;
 };
 
-class WarpBodyTwin : public testing::TestWithParam<WarpCase> {};
+class LowerBodyTwin : public testing::TestWithParam<WarpCase> {};
 
-TEST_P(WarpBodyTwin, MatchesTheStepsAsWritten)
+TEST_P(LowerBodyTwin, MatchesTheStepsAsWritten)
 {
     const WarpCase& c = GetParam();
-    EditState state = test::PhotoState(c.width, c.height, test::Pattern);
-    state.savedWheelX = {c.x0, c.x1};
-    state.savedWheelY = {c.y0, c.y1};
-    state.wheelRadius = {c.r0, c.r1};
-    EditState reference = state;
-    WarpBody(state, c.amount);
-    ReferenceWarp(reference, c.amount);
-    EXPECT_EQ(state.compositePixels, reference.compositePixels);
+    TestPicture picture(c.width, c.height, test::Pattern);
+    TestPicture reference = picture;
+    const LoweringParams lowering{{c.x0, c.x1}, {c.y0, c.y1}, {c.r0, c.r1}, c.amount};
+    Lower(picture, lowering);
+    ReferenceWarp(reference, lowering);
+    EXPECT_EQ(picture.pixels, reference.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Geometries, WarpBodyTwin,
+    Geometries, LowerBodyTwin,
     testing::Values(WarpCase{"flat", 120, 80, 30, 90, 30, 30, 20, 20, 7},
                     WarpCase{"rising", 120, 80, 30, 90, 25, 40, 20, 18, 5},
                     // The line falls by a third of a row per column: many
@@ -87,47 +93,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Two wheels with their lowest points on row 10 and small reaches, and a
 // column far from both to look at.
-EditState FlatGroundAtRow10()
+constexpr LoweringParams flatGroundAtRow10{{10, 90}, {15, 15}, {5, 5}, 0};
+
+LoweringParams By(LoweringParams lowering, int amount)
 {
-    EditState state = test::PhotoState(100, 40, test::Pattern);
-    state.savedWheelX = {10, 90};
-    state.savedWheelY = {15, 15};
-    state.wheelRadius = {5, 5};
-    return state;
+    lowering.amount = amount;
+    return lowering;
 }
 
-TEST(WarpBody, APixelOnTheGroundLineStaysWhereItIs)
+TEST(LowerBody, APixelOnTheGroundLineStaysWhereItIs)
 {
-    EditState state = FlatGroundAtRow10();
-    WarpBody(state, 3);
+    TestPicture picture(100, 40, test::Pattern);
+    Lower(picture, By(flatGroundAtRow10, 3));
     const int x = 50;
-    EXPECT_EQ(test::PixelOf(state, x, 12), test::Pattern(x, 9));
-    EXPECT_EQ(test::PixelOf(state, x, 13), test::Pattern(x, 13)) << "row 10 lies on the line and must not move";
+    EXPECT_EQ(picture.At(x, 12), test::Pattern(x, 9));
+    EXPECT_EQ(picture.At(x, 13), test::Pattern(x, 13)) << "row 10 lies on the line and must not move";
 }
 
-TEST(WarpBody, TheBottomRowsBelowTheAmountKeepTheirPixels)
+TEST(LowerBody, TheBottomRowsBelowTheAmountKeepTheirPixels)
 {
-    EditState state = FlatGroundAtRow10();
-    state.wheelRadius = {5, 5};
-    state.savedWheelY = {25, 25};
-    WarpBody(state, 10);
+    TestPicture picture(100, 40, test::Pattern);
+    Lower(picture, {{10, 90}, {25, 25}, {5, 5}, 10});
     for (int y = 0; y < 10; ++y)
         for (int x = 20; x < 80; ++x)
-            ASSERT_EQ(test::PixelOf(state, x, y), test::Pattern(x, y)) << x << ", " << y;
-    EXPECT_EQ(test::PixelOf(state, 50, 10), test::Pattern(50, 0));
+            ASSERT_EQ(picture.At(x, y), test::Pattern(x, y)) << x << ", " << y;
+    EXPECT_EQ(picture.At(50, 10), test::Pattern(50, 0));
 }
 
-TEST(WarpBody, ARisingLineMovesMoreRowsOnTheRight)
+TEST(LowerBody, ARisingLineMovesMoreRowsOnTheRight)
 {
-    EditState state = test::PhotoState(100, 60, test::Pattern);
-    state.savedWheelX = {20, 80};
-    state.savedWheelY = {10, 40};
-    state.wheelRadius = {2, 2};
-    WarpBody(state, 4);
+    TestPicture picture(100, 60, test::Pattern);
+    Lower(picture, {{20, 80}, {10, 40}, {2, 2}, 4});
     const auto changedRows = [&](int x) {
         int changed = 0;
         for (int y = 0; y < 60; ++y)
-            changed += test::PixelOf(state, x, y) != test::Pattern(x, y);
+            changed += picture.At(x, y) != test::Pattern(x, y);
         return changed;
     };
     // Columns where the line is at or below row 0 move nothing.
@@ -135,70 +135,63 @@ TEST(WarpBody, ARisingLineMovesMoreRowsOnTheRight)
     EXPECT_LT(changedRows(35), changedRows(65));
 }
 
-TEST(WarpBody, WheelRaysNeverWriteRowOrColumnZero)
+TEST(LowerBody, WheelRaysNeverWriteRowOrColumnZero)
 {
     // Centre in the corner; the ground line lies below the picture.
-    EditState state = test::PhotoState(50, 50, test::Pattern);
-    state.savedWheelX = {0, 40};
-    state.savedWheelY = {0, 30};
-    state.wheelRadius = {20, 5};
-    WarpBody(state, 5);
+    TestPicture picture(50, 50, test::Pattern);
+    Lower(picture, {{0, 40}, {0, 30}, {20, 5}, 5});
     for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(test::PixelOf(state, i, 0), test::Pattern(i, 0));
-        EXPECT_EQ(test::PixelOf(state, 0, i), test::Pattern(0, i));
+        EXPECT_EQ(picture.At(i, 0), test::Pattern(i, 0));
+        EXPECT_EQ(picture.At(0, i), test::Pattern(0, i));
     }
-    EXPECT_EQ(test::PixelOf(state, 5, 10), test::Pattern(5, 5));
+    EXPECT_EQ(picture.At(5, 10), test::Pattern(5, 5));
 }
 
-TEST(WarpBody, ANegativeAmountOrAWrongBufferDoesNothing)
+TEST(LowerBody, ANegativeAmountDoesNothing)
 {
-    EditState state = FlatGroundAtRow10();
-    WarpBody(state, -1);
-    EXPECT_EQ(state.compositePixels, state.sourcePixels);
-    state.compositePixels.pop_back();
-    const std::vector<uint8_t> cut = state.compositePixels;
-    WarpBody(state, 3);
-    EXPECT_EQ(state.compositePixels, cut);
+    TestPicture picture(100, 40, test::Pattern);
+    const TestPicture before = picture;
+    Lower(picture, By(flatGroundAtRow10, -1));
+    EXPECT_EQ(picture.pixels, before.pixels);
 }
 
 TEST(LoweringAmount, FromTheLeftRadiusAndTheConfirmedRimSize)
 {
     struct Case {
-        int level, rimSizeIndex, radius, amount;
+        int level, rimSizeIndex, radius;
+        std::optional<int> amount;
     } cases[] = {{1, 4, 100, 13}, {2, 4, 100, 18}, {3, 4, 100, 23}, {4, 4, 100, 27}, {1, 0, 80, 14},
-                 {0, 4, 100, 0},  {5, 4, 100, 0}};
+                 {1, 4, 0, 0},    {0, 4, 100, {}}, {5, 4, 100, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " index " << c.rimSizeIndex);
-        EditState state;
-        state.rimSizeIndex = c.rimSizeIndex;
-        state.wheelRadius = {c.radius, 999};
-        EXPECT_EQ(LoweringAmount(state, c.level), c.amount);
+        EXPECT_EQ(LoweringAmount(c.radius, c.rimSizeIndex, c.level), c.amount);
     }
 }
 
-TEST(LowerBody, MarksTheLoweringAppliedEvenWhenNothingMoves)
+// Through the render: the flag goes up with any level that lowers, even by
+// nothing, and the picture moves by the level's amount.
+TEST(LowerBody, TheRenderMarksTheLoweringAppliedAndWarpsByTheLevelsAmount)
 {
-    EditState state = FlatGroundAtRow10();
-    state.wheelRadius = {0, 0};
-    LowerBody(state, 1);
-    EXPECT_EQ(state.loweringApplied, 1);
+    EditState state = test::PhotoState(100, 40, test::Pattern);
+    state.loweringOn = 1;
+    state.loweringLevel = 7;
+    RenderLayers(state, {});
+    EXPECT_EQ(state.loweringApplied, 0);
     EXPECT_EQ(state.compositePixels, state.sourcePixels);
 
-    EditState untouched = FlatGroundAtRow10();
-    LowerBody(untouched, 7);
-    EXPECT_EQ(untouched.loweringApplied, 0);
-}
+    state.loweringLevel = 1;
+    RenderLayers(state, {});
+    EXPECT_EQ(state.loweringApplied, 1);
+    EXPECT_EQ(state.compositePixels, state.sourcePixels) << "radius 0 lowers by nothing";
 
-TEST(LowerBody, WarpsByTheLevelsAmount)
-{
-    EditState state = FlatGroundAtRow10();
     state.rimSizeIndex = 0;
-    state.wheelRadius = {80, 80};
+    state.savedWheelX = {10, 90};
     state.savedWheelY = {90, 90};  // lowest points on row 10 again
-    EditState reference = state;
-    LowerBody(state, 1);
-    ReferenceWarp(reference, 14);
-    EXPECT_EQ(state.compositePixels, reference.compositePixels);
+    state.wheelRadius = {80, 80};
+    RenderLayers(state, {});
+    TestPicture reference(100, 40, test::Pattern);
+    ReferenceWarp(reference, {state.savedWheelX, state.savedWheelY, state.wheelRadius, 14});
+    EXPECT_EQ(state.compositePixels, reference.pixels);
 }
 
 }  // namespace

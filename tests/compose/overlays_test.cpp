@@ -1,5 +1,6 @@
 #include "compose/compose_overlay.h"
 #include "compose/overlays.h"
+#include "compose/render.h"
 #include "tests/compose/compose_fixture.h"
 
 #include <random>
@@ -9,6 +10,7 @@ namespace {
 
 using test::Rgb;
 using test::RgbPicture;
+using test::TestPicture;
 
 OverlayImage OnePixel(Rgb colour)
 {
@@ -28,9 +30,10 @@ class ComposeRule : public testing::TestWithParam<RuleCase> {};
 TEST_P(ComposeRule, CopiesMultipliesOrLeavesThePhoto)
 {
     const RuleCase& c = GetParam();
-    EditState state = test::PhotoState(1, 1, [&](int, int) { return c.photo; });
-    ComposeOverlay(state, OnePixel(c.overlay), {0, 0}, false, c.rule);
-    EXPECT_EQ(test::PixelOf(state, 0, 0), c.expected);
+    TestPicture picture(1, 1, test::Plain(c.photo));
+    Picture view = picture.View();
+    ComposeOverlay(view, OnePixel(c.overlay), {0, 0}, false, c.rule);
+    EXPECT_EQ(picture.At(0, 0), c.expected);
 }
 
 constexpr Rgb photo{200, 200, 200};
@@ -67,18 +70,20 @@ OverlayImage Numbered()
 
 TEST(ComposeOverlay, FirstStoredRowLowestAndMirroring)
 {
-    EditState state = test::PhotoState(8, 6, [](int, int) { return photo; });
-    ComposeOverlay(state, Numbered(), {2, 3}, false, stickerRule);
-    EXPECT_EQ(test::PixelOf(state, 2, 3), (Rgb{10, 0, 1}));
-    EXPECT_EQ(test::PixelOf(state, 4, 3), (Rgb{30, 0, 1}));
-    EXPECT_EQ(test::PixelOf(state, 2, 4), (Rgb{10, 0, 2}));
-    EXPECT_EQ(test::PixelOf(state, 5, 3), photo);
-    EXPECT_EQ(test::PixelOf(state, 2, 5), photo);
+    TestPicture picture(8, 6, test::Plain(photo));
+    Picture view = picture.View();
+    ComposeOverlay(view, Numbered(), {2, 3}, false, stickerRule);
+    EXPECT_EQ(picture.At(2, 3), (Rgb{10, 0, 1}));
+    EXPECT_EQ(picture.At(4, 3), (Rgb{30, 0, 1}));
+    EXPECT_EQ(picture.At(2, 4), (Rgb{10, 0, 2}));
+    EXPECT_EQ(picture.At(5, 3), photo);
+    EXPECT_EQ(picture.At(2, 5), photo);
 
-    EditState mirrored = test::PhotoState(8, 6, [](int, int) { return photo; });
-    ComposeOverlay(mirrored, Numbered(), {2, 3}, true, stickerRule);
-    EXPECT_EQ(test::PixelOf(mirrored, 2, 3), (Rgb{30, 0, 1})) << "the last column lands on x0";
-    EXPECT_EQ(test::PixelOf(mirrored, 4, 4), (Rgb{10, 0, 2}));
+    TestPicture mirrored(8, 6, test::Plain(photo));
+    Picture mirroredView = mirrored.View();
+    ComposeOverlay(mirroredView, Numbered(), {2, 3}, true, stickerRule);
+    EXPECT_EQ(mirrored.At(2, 3), (Rgb{30, 0, 1})) << "the last column lands on x0";
+    EXPECT_EQ(mirrored.At(4, 4), (Rgb{10, 0, 2}));
 }
 
 // The clipped loop against every pixel of the box tested one by one.
@@ -92,18 +97,19 @@ TEST(ComposeOverlay, BoxesPastAnyEdgeAreClipped)
     for (const Point origin : origins)
         for (const bool mirrored : {false, true}) {
             SCOPED_TRACE(testing::Message() << origin.x << ", " << origin.y << (mirrored ? " mirrored" : ""));
-            EditState state = test::PhotoState(10, 9, test::Pattern);
-            EditState reference = state;
-            ComposeOverlay(state, image, origin, mirrored, antennaRule);
+            TestPicture picture(10, 9, test::Pattern);
+            TestPicture reference = picture;
+            Picture view = picture.View();
+            ComposeOverlay(view, image, origin, mirrored, antennaRule);
             for (int r = 0; r < image.height; ++r)
                 for (int cx = 0; cx < image.width; ++cx) {
                     const int64_t x = int64_t{origin.x} + cx, y = int64_t{origin.y} + r;
                     if (x < 0 || x >= 10 || y < 0 || y >= 9)
                         continue;
                     const uint8_t* p = image.PixelAt(mirrored ? image.width - 1 - cx : cx, r);
-                    test::SetPixel(reference, int(x), int(y), {p[2], p[1], p[0]});
+                    reference.Set(int(x), int(y), {p[2], p[1], p[0]});
                 }
-            EXPECT_EQ(state.compositePixels, reference.compositePixels);
+            EXPECT_EQ(picture.pixels, reference.pixels);
         }
 }
 
@@ -128,17 +134,13 @@ class StickerTint : public testing::TestWithParam<TintCase> {};
 
 TEST_P(StickerTint, OnlyExactBlackTakesTheColour)
 {
-    const std::string file = test::WriteBmp(test::TestFolder(), "sticker.bmp", StickerPicture());
-    EditState state = test::PhotoState(10, 4, [](int, int) { return photo; });
-    state.stickerColour = GetParam().colour;
-    state.stickerAdjusted = 1;
-    state.stickerSize = {8, 2};
-    state.stickerPos = {1, 1};
-    DrawSticker(state, file);
-    EXPECT_EQ(test::PixelOf(state, 1, 1), GetParam().black);
-    EXPECT_EQ(test::PixelOf(state, 3, 2), (Rgb{1, 0, 0})) << "near black is copied as it is";
-    EXPECT_EQ(test::PixelOf(state, 5, 1), photo) << "white multiplies and leaves the photo";
-    EXPECT_EQ(test::PixelOf(state, 7, 2), (Rgb{10, 200, 30}));
+    TestPicture picture(10, 4, test::Plain(photo));
+    Picture view = picture.View();
+    ComposeSticker(view, {{{1, 1}, {8, 2}}, GetParam().colour}, test::ArtworkOf(StickerPicture()));
+    EXPECT_EQ(picture.At(1, 1), GetParam().black);
+    EXPECT_EQ(picture.At(3, 2), (Rgb{1, 0, 0})) << "near black is copied as it is";
+    EXPECT_EQ(picture.At(5, 1), photo) << "white multiplies and leaves the photo";
+    EXPECT_EQ(picture.At(7, 2), (Rgb{10, 200, 30}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, StickerTint,
@@ -149,32 +151,49 @@ INSTANTIATE_TEST_SUITE_P(Colours, StickerTint,
 
 TEST(StickerTint, WhiteModeCopiesTheDesignAndDropsTheBackground)
 {
-    const std::string file = test::WriteBmp(test::TestFolder(), "sticker.bmp", StickerPicture());
-    EditState state = test::PhotoState(10, 4, [](int, int) { return photo; });
+    TestPicture picture(10, 4, test::Plain(photo));
+    Picture view = picture.View();
+    ComposeSticker(view, {{{1, 1}, {8, 2}}, colourWhite}, test::ArtworkOf(StickerPicture()));
+    EXPECT_EQ(picture.At(1, 1), whitePixel);
+    EXPECT_EQ(picture.At(3, 1), photo);
+    EXPECT_EQ(picture.At(5, 1), photo) << "the white background became grey and is left out";
+    EXPECT_EQ(picture.At(7, 1), photo);
+}
+
+// The render's part: descriptions and default sizes written back.
+CatalogueArtwork Accessories(const RgbPicture& sticker, const RgbPicture& flapAndAntenna)
+{
+    CatalogueArtwork artwork;
+    artwork.sticker = std::make_shared<const Bitmap32>(test::ArtworkOf(sticker));
+    artwork.flap = artwork.antenna = std::make_shared<const Bitmap32>(test::ArtworkOf(flapAndAntenna));
+    return artwork;
+}
+
+EditState AccessoriesOn(int width, int height)
+{
+    EditState state = test::PhotoState(width, height, test::Plain(photo));
+    state.stickerOn = state.flapOn = state.antennaOn = 1;
+    state.stickerColour = colourBlack;
+    return state;
+}
+
+TEST(StickerTint, TheTintedCopyIsDescribed)
+{
+    EditState state = AccessoriesOn(10, 4);
     state.stickerColour = colourWhite;
-    state.stickerAdjusted = 1;
-    state.stickerSize = {8, 2};
-    state.stickerPos = {1, 1};
-    DrawSticker(state, file);
-    EXPECT_EQ(test::PixelOf(state, 1, 1), whitePixel);
-    EXPECT_EQ(test::PixelOf(state, 3, 1), photo);
-    EXPECT_EQ(test::PixelOf(state, 5, 1), photo) << "the white background became grey and is left out";
-    EXPECT_EQ(test::PixelOf(state, 7, 1), photo);
+    RenderLayers(state, Accessories(StickerPicture(), StickerPicture()));
     EXPECT_EQ(state.stickerBitmap.width, 8);
-    EXPECT_EQ(state.stickerBitmap.bitsPerPixel, 32) << "the tinted copy is described";
+    EXPECT_EQ(state.stickerBitmap.bitsPerPixel, 32);
+    EXPECT_EQ(state.stickerBitmap.bytesPerRow, 32);
+    EXPECT_EQ(state.flapBitmap.bitsPerPixel, 24);
 }
 
 TEST(OverlayDefaults, SizesFollowTheLeftWheelWhileNotAdjusted)
 {
-    const std::string folder = test::TestFolder();
-    const std::string sticker = test::WriteBmp(folder, "sticker.bmp", RgbPicture(400, 100, whitePixel));
-    const std::string flap = test::WriteBmp(folder, "flap.bmp", RgbPicture(90, 120, whitePixel));
-    EditState state = test::PhotoState(300, 200, [](int, int) { return photo; });
+    const CatalogueArtwork artwork = Accessories(RgbPicture(400, 100, whitePixel), RgbPicture(90, 120, whitePixel));
+    EditState state = AccessoriesOn(300, 200);
     state.savedWheelRadius = {100, 7};
-    state.stickerColour = colourBlack;
-    DrawSticker(state, sticker);
-    DrawFuelFlap(state, flap);
-    DrawAntenna(state, flap);
+    RenderLayers(state, artwork);
     EXPECT_EQ(state.stickerSize.width, 200u);
     EXPECT_EQ(state.stickerSize.height, 50u);
     EXPECT_EQ(state.flapSize.width, 66u);
@@ -188,53 +207,56 @@ TEST(OverlayDefaults, SizesFollowTheLeftWheelWhileNotAdjusted)
 
     state.flapAdjusted = 1;
     state.flapSize = {30, 40};
-    DrawFuelFlap(state, flap);
+    RenderLayers(state, artwork);
     EXPECT_EQ(state.flapSize.width, 30u) << "an adjusted size is kept";
 }
 
 TEST(OverlayDefaults, ADefaultSizeOfZeroDrawsNothing)
 {
-    const std::string file = test::WriteBmp(test::TestFolder(), "black.bmp", RgbPicture(40, 10));
-    EditState state = test::PhotoState(60, 20, [](int, int) { return photo; });
-    state.stickerColour = colourBlack;
-    DrawSticker(state, file);
-    DrawAntenna(state, file);
+    EditState state = AccessoriesOn(60, 20);
+    state.flapOn = 0;
+    EditState watermarkOnly = state;
+    watermarkOnly.stickerOn = watermarkOnly.antennaOn = 0;
+    RenderLayers(state, Accessories(RgbPicture(40, 10), RgbPicture(40, 10)));
+    RenderLayers(watermarkOnly, {});
     EXPECT_EQ(state.stickerSize.width, 0u);
-    EXPECT_EQ(state.compositePixels, state.sourcePixels);
+    EXPECT_EQ(state.compositePixels, watermarkOnly.compositePixels);
     EXPECT_EQ(state.stickerBitmap.width, 40) << "the description is still refreshed";
 }
 
-TEST(OverlayFiles, AMissingOrBrokenFileDrawsNothingAndChangesNoField)
+TEST(OverlayFiles, AMissingOrBrokenFileIsNoArtwork)
 {
     const std::string folder = test::TestFolder();
     test::WriteFileBytes(folder + "/broken.bmp", {'B', 'M', 0, 0});
-    for (const std::string& file : {folder + "/absent.bmp", folder + "/broken.bmp", folder}) {
-        SCOPED_TRACE(file);
-        EditState state = test::PhotoState(60, 20, [](int, int) { return photo; });
-        state.savedWheelRadius = {10, 10};
-        state.flapSize = {3, 4};
-        DrawSticker(state, file);
-        DrawFuelFlap(state, file);
-        DrawAntenna(state, file);
-        EXPECT_EQ(state.compositePixels, state.sourcePixels);
-        EXPECT_EQ(state.flapSize.width, 3u);
-        EXPECT_EQ(state.flapBitmap.width, 0);
-    }
+    for (const std::string& file : {folder + "/absent.bmp", folder + "/broken.bmp", folder})
+        EXPECT_EQ(DecodeArtworkFile(file), nullptr) << file;
+}
+
+TEST(OverlayFiles, ALayerWithoutArtworkDrawsNothingAndChangesNoField)
+{
+    EditState state = AccessoriesOn(60, 20);
+    state.savedWheelRadius = {10, 10};
+    state.flapSize = {3, 4};
+    EditState watermarkOnly = state;
+    watermarkOnly.stickerOn = watermarkOnly.flapOn = watermarkOnly.antennaOn = 0;
+    RenderLayers(state, {});
+    RenderLayers(watermarkOnly, {});
+    EXPECT_EQ(state.compositePixels, watermarkOnly.compositePixels);
+    EXPECT_EQ(state.flapSize.width, 3u);
+    EXPECT_EQ(state.flapBitmap.width, 0);
 }
 
 TEST(OverlayFiles, AbsurdSizesDrawNothing)
 {
-    const std::string file = test::WriteBmp(test::TestFolder(), "black.bmp", RgbPicture(4, 4));
-    EditState state = test::PhotoState(60, 20, [](int, int) { return photo; });
-    state.antennaAdjusted = 1;
-    state.antennaSize = {UINT32_MAX, 2};
-    DrawAntenna(state, file);
-    state.antennaSize = {100000, 100000};
-    DrawAntenna(state, file);
-    state.savedWheelRadius = {UINT32_MAX, 0};
-    state.stickerColour = colourBlack;
-    DrawSticker(state, file);
-    EXPECT_EQ(state.compositePixels, state.sourcePixels);
+    const Bitmap32 black = test::ArtworkOf(RgbPicture(4, 4));
+    TestPicture picture(60, 20, test::Plain(photo));
+    const TestPicture before = picture;
+    Picture view = picture.View();
+    ComposeAntenna(view, {{0, 0}, {UINT32_MAX, 2}}, black);
+    ComposeAntenna(view, {{0, 0}, {100000, 100000}}, black);
+    ComposeSticker(view, {{{0, 0}, DefaultOverlaySize(UINT32_MAX, black, DefaultWidth::wheelDiameter)}, colourBlack},
+                   black);
+    EXPECT_EQ(picture.pixels, before.pixels);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A catalogue file a few dozen bytes long can claim a picture of any size.
 // Decoded as it claims, a 30000 x 30000 header alone makes the decoder
-// allocate and clear gigabytes; the render must refuse it from the header,
-// skip the layer and leave every field of it as it was.
+// allocate and clear gigabytes; it must be refused from the header, and the
+// render then skips the layer and leaves every field of it as it was.
 #include "compose/render.h"
 #include "resources/builtin.h"
 #include "tests/compose/compose_fixture.h"
@@ -69,18 +69,19 @@ TEST_P(OversizedCatalogueFile, IsRefusedFromItsHeaderAndTheLayerSkipped)
 {
     const Oversized c = GetParam();
     const std::string folder = TestFolder();
-    const CatalogueFiles files{folder + "/fichier.bmp", folder + "/sticker.bmp", folder + "/trappe.bmp",
-                               folder + "/antenne.bmp"};
-    for (const std::string& file : {files.rim, files.sticker, files.flap, files.antenna})
-        ASSERT_TRUE(WriteFileBytes(file, samples::BmpHeaderClaiming(c.width, c.height)));
+    const std::string file = folder + "/claiming.bmp";
+    ASSERT_TRUE(WriteFileBytes(file, samples::BmpHeaderClaiming(c.width, c.height)));
 
     EditState without = PhotoWithWheels();
-    RenderLayers(without, files);
+    RenderLayers(without, {});
 
     EditState with = PhotoWithWheels();
     SwitchOn(with, c.layer);
     const size_t peakBefore = PeakResidentBytes();
-    RenderLayers(with, files);
+    CatalogueArtwork artwork;
+    artwork.rim = artwork.sticker = artwork.flap = artwork.antenna = DecodeArtworkFile(file);
+    EXPECT_EQ(artwork.rim, nullptr);
+    RenderLayers(with, artwork);
     const size_t growth = PeakResidentBytes() - peakBefore;
 
     EXPECT_LT(growth, allowedGrowth);

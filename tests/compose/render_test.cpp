@@ -9,20 +9,24 @@ using test::RgbPicture;
 
 // A rim of grey spokes with black openings, and three accessories.
 struct Catalogue {
-    CatalogueFiles files;
+    CatalogueArtwork artwork;
 
     Catalogue()
     {
-        const std::string folder = test::TestFolder();
         RgbPicture rim(40, 40, {180, 180, 185});
         for (int row = 0; row < 40; ++row)
             for (int column = 0; column < 40; ++column)
                 if ((column / 5 + row / 5) % 2 == 0)
                     rim.at(column, row) = {};
-        files.rim = test::WriteBmp(folder, "fichier.bmp", rim);
-        files.sticker = test::WriteBmp(folder, "sticker.bmp", RgbPicture(20, 5, {}));
-        files.flap = test::WriteBmp(folder, "trappe.bmp", RgbPicture(6, 6, {30, 30, 30}));
-        files.antenna = test::WriteBmp(folder, "antenne.bmp", RgbPicture(3, 12, {10, 10, 10}));
+        artwork.rim = Decoded(rim);
+        artwork.sticker = Decoded(RgbPicture(20, 5, {}));
+        artwork.flap = Decoded(RgbPicture(6, 6, {30, 30, 30}));
+        artwork.antenna = Decoded(RgbPicture(3, 12, {10, 10, 10}));
+    }
+
+    static std::shared_ptr<const Bitmap32> Decoded(const RgbPicture& picture)
+    {
+        return std::make_shared<const Bitmap32>(test::ArtworkOf(picture));
     }
 };
 
@@ -50,7 +54,7 @@ TEST(RenderLayers, WithNoLayerIsThePhotoWithTheWatermark)
     const Catalogue catalogue;
     EditState state = CarPhoto();
     state.compositePixels.assign(state.compositePixels.size(), 0);
-    RenderLayers(state, catalogue.files);
+    RenderLayers(state, catalogue.artwork);
     int inCorner = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -69,10 +73,10 @@ TEST(RenderLayers, TwoRendersInARowAreIdentical)
     const Catalogue catalogue;
     EditState state = CarPhoto();
     EveryLayerOn(state);
-    RenderLayers(state, catalogue.files);
+    RenderLayers(state, catalogue.artwork);
     const std::vector<uint8_t> first = state.compositePixels;
     EXPECT_NE(first, state.sourcePixels);
-    RenderLayers(state, catalogue.files);
+    RenderLayers(state, catalogue.artwork);
     EXPECT_EQ(state.compositePixels, first);
     EXPECT_EQ(state.loweringApplied, 1);
     EXPECT_EQ(state.stickerSize.width, 80u);
@@ -83,12 +87,12 @@ TEST(RenderLayers, SwitchingALayerOffRemovesItCompletely)
 {
     const Catalogue catalogue;
     EditState plain = CarPhoto();
-    RenderLayers(plain, catalogue.files);
+    RenderLayers(plain, catalogue.artwork);
     EditState state = CarPhoto();
     EveryLayerOn(state);
-    RenderLayers(state, catalogue.files);
+    RenderLayers(state, catalogue.artwork);
     state.rimsOn = state.stickerOn = state.flapOn = state.antennaOn = state.loweringOn = 0;
-    RenderLayers(state, catalogue.files);
+    RenderLayers(state, catalogue.artwork);
     EXPECT_EQ(state.compositePixels, plain.compositePixels);
 }
 
@@ -103,7 +107,7 @@ TEST(RenderLayers, TheStickerCoversTheRimsAndTheAntennaTheFlap)
     state.flapAdjusted = state.antennaAdjusted = 1;
     state.flapSize = {6, 6};
     state.antennaSize = {3, 12};
-    RenderLayers(state, catalogue.files);
+    RenderLayers(state, catalogue.artwork);
     EXPECT_EQ(test::PixelOf(state, 100, 60), (Rgb{255, 0, 0})) << "sticker over the rim";
     EXPECT_EQ(test::PixelOf(state, 203, 152), (Rgb{10, 10, 10})) << "antenna over the flap";
     EXPECT_EQ(test::PixelOf(state, 200, 152), (Rgb{30, 30, 30}));
@@ -114,24 +118,24 @@ TEST(RenderLayers, WithoutAPhotoNothingHappens)
     const Catalogue catalogue;
     EditState empty;
     EveryLayerOn(empty);
-    RenderLayers(empty, catalogue.files);
+    RenderLayers(empty, catalogue.artwork);
     EXPECT_TRUE(empty.compositePixels.empty());
 
     EditState mismatched = CarPhoto();
     mismatched.imageHeight = 201;
     const std::vector<uint8_t> before = mismatched.compositePixels;
-    RenderLayers(mismatched, catalogue.files);
+    RenderLayers(mismatched, catalogue.artwork);
     EXPECT_EQ(mismatched.compositePixels, before);
 }
 
-TEST(RenderLayers, MissingCatalogueFilesSkipOnlyTheirLayers)
+TEST(RenderLayers, LayersWithoutArtworkAreSkipped)
 {
     EditState state = CarPhoto();
     EveryLayerOn(state);
     state.loweringOn = 0;
-    RenderLayers(state, CatalogueFiles{"/nonexistent/a.bmp", "/nonexistent/b.bmp", "", "/"});
+    RenderLayers(state, CatalogueArtwork{});
     EditState plain = CarPhoto();
-    RenderLayers(plain, CatalogueFiles{});
+    RenderLayers(plain, CatalogueArtwork{});
     EXPECT_EQ(state.compositePixels, plain.compositePixels);
 }
 

@@ -1,3 +1,4 @@
+#include "compose/render.h"
 #include "compose/rims.h"
 #include "picture_io/overlay_image.h"
 #include "resources/builtin.h"
@@ -10,8 +11,23 @@ namespace {
 
 using test::Rgb;
 using test::RgbPicture;
+using test::TestPicture;
 
 constexpr Rgb grey{90, 90, 90};
+
+Bitmap32 BuiltinArtwork(int resource)
+{
+    const std::span<const uint8_t> file = BuiltinBitmap(resource);
+    std::optional<Bitmap32> bitmap = DecodeBitmapMemory(file.data(), file.size());
+    EXPECT_TRUE(bitmap);
+    return bitmap ? std::move(*bitmap) : Bitmap32{};
+}
+
+// Two wheels of the given circles and no discs.
+RimParams RimsAt(WheelCircle left, WheelCircle right)
+{
+    return {{left, right}, {0, 0}};
+}
 
 // A rim picture whose every pixel tells its column and row as a viewer
 // shows them; it has no black pixel.
@@ -24,17 +40,6 @@ RgbPicture NumberedRim(int side)
     return rim;
 }
 
-EditState TwoWheels(int width, int height)
-{
-    EditState state = test::PhotoState(width, height, [](int, int) { return grey; });
-    state.wheelCirclesExist = true;
-    state.rimSizeIndex = 4;
-    state.savedWheelRadius = {0, 0};
-    state.brakeBitmapA = brakeRedFirst;
-    state.brakeBitmapB = brakeRedSecond;
-    return state;
-}
-
 TEST(DiscRadius, FollowsTheDiameterAgainstTheRimSize)
 {
     struct Case {
@@ -45,11 +50,7 @@ TEST(DiscRadius, FollowsTheDiameterAgainstTheRimSize)
     } cases[] = {{4, 100, 294, 68}, {4, 100, 380, 88}, {0, 80, 294, 71}, {4, 0, 294, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rimSizeIndex << " " << c.savedRadius << " " << c.diameter);
-        EditState state;
-        state.rimSizeIndex = c.rimSizeIndex;
-        state.savedWheelRadius = {c.savedRadius, 0};
-        state.brakeDiscDiameter = c.diameter;
-        EXPECT_EQ(DiscRadius(state, 0), c.radius);
+        EXPECT_EQ(DiscRadius(c.diameter, c.savedRadius, c.rimSizeIndex), c.radius);
     }
 }
 
@@ -57,13 +58,9 @@ TEST(DiscRadius, FollowsTheDiameterAgainstTheRimSize)
 // pixels, the boundary included, and the rim's top row lands lowest.
 TEST(DrawRims, CopiesTheInscribedDiscUpsideDown)
 {
-    const std::string folder = test::TestFolder();
-    const std::string rimFile = test::WriteBmp(folder, "rim.bmp", NumberedRim(6));
-    EditState state = TwoWheels(30, 20);
-    state.wheelX = {8, 22};
-    state.wheelY = {9, 9};
-    state.wheelRadius = {3, 3};
-    DrawRimsAndBrakes(state, rimFile);
+    TestPicture picture(30, 20, test::Plain(grey));
+    Picture view = picture.View();
+    ComposeRims(view, RimsAt({8, 9, 3}, {22, 9, 3}), test::ArtworkOf(NumberedRim(6)), {});
     int drawn = 0;
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 15; ++x) {
@@ -71,42 +68,38 @@ TEST(DrawRims, CopiesTheInscribedDiscUpsideDown)
             const bool inside = dx >= -3 && dx <= 2 && dy >= -3 && dy <= 2 && dx * dx + dy * dy <= 9;
             SCOPED_TRACE(testing::Message() << "dx " << dx << " dy " << dy);
             const Rgb expected = inside ? Rgb{static_cast<uint8_t>(13 + dx), static_cast<uint8_t>(13 + dy), 200} : grey;
-            EXPECT_EQ(test::PixelOf(state, x, y), expected);
+            EXPECT_EQ(picture.At(x, y), expected);
             drawn += inside;
         }
     EXPECT_EQ(drawn, 27);
-    EXPECT_EQ(test::PixelOf(state, 5, 9), (Rgb{10, 13, 200})) << "dx = -R is drawn";
-    EXPECT_EQ(test::PixelOf(state, 11, 9), grey) << "dx = +R is not";
-    EXPECT_EQ(test::PixelOf(state, 8, 12), grey) << "dy = +R is not";
-    EXPECT_EQ(test::PixelOf(state, 19, 9), (Rgb{10, 13, 200})) << "the right wheel too";
+    EXPECT_EQ(picture.At(5, 9), (Rgb{10, 13, 200})) << "dx = -R is drawn";
+    EXPECT_EQ(picture.At(11, 9), grey) << "dx = +R is not";
+    EXPECT_EQ(picture.At(8, 12), grey) << "dy = +R is not";
+    EXPECT_EQ(picture.At(19, 9), (Rgb{10, 13, 200})) << "the right wheel too";
 }
 
 // The clipped loop against the loop as written: every offset of the square,
 // tested for the circle and for the picture one by one.
 TEST(DrawRims, CircleCrossingAnyEdgeIsDrawnUpToIt)
 {
-    const std::string folder = test::TestFolder();
-    const std::string rimFile = test::WriteBmp(folder, "rim.bmp", NumberedRim(10));
+    const Bitmap32 rim = test::ArtworkOf(NumberedRim(10));
     struct Case {
         int cx, cy;
     } cases[] = {{1, 8}, {18, 3}, {10, 0}, {-4, 14}, {23, 17}, {10, 21}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "centre " << c.cx << ", " << c.cy);
-        EditState state = TwoWheels(20, 16);
-        state.wheelX = {c.cx, -1000};
-        state.wheelY = {c.cy, -1000};
-        state.wheelRadius = {5, 5};
-        EditState reference = state;
-        DrawRimsAndBrakes(state, rimFile);
+        TestPicture picture(20, 16, test::Plain(grey));
+        TestPicture reference = picture;
+        Picture view = picture.View();
+        ComposeRims(view, RimsAt({c.cx, c.cy, 5}, {-1000, -1000, 5}), rim, {});
         const int R = 5;
         for (int dx = -R; dx <= R - 1; ++dx)
             for (int dy = -R; dy <= R - 1; ++dy) {
                 const int x = c.cx + dx, y = c.cy + dy;
                 if (dx * dx + dy * dy <= R * R && x >= 0 && x < 20 && y >= 0 && y < 16)
-                    test::SetPixel(reference, x, y,
-                                   {static_cast<uint8_t>(10 + R + dx), static_cast<uint8_t>(10 + R + dy), 200});
+                    reference.Set(x, y, {static_cast<uint8_t>(10 + R + dx), static_cast<uint8_t>(10 + R + dy), 200});
             }
-        EXPECT_EQ(state.compositePixels, reference.compositePixels);
+        EXPECT_EQ(picture.pixels, reference.pixels);
     }
 }
 
@@ -114,10 +107,7 @@ TEST(DrawRims, CircleCrossingAnyEdgeIsDrawnUpToIt)
 // 2r x 2r, its top row lowest.
 void ExpectDisc(const EditState& state, int wheel, int resource, int r)
 {
-    const std::span<const uint8_t> file = BuiltinBitmap(resource);
-    const std::optional<Bitmap32> bitmap = DecodeBitmapMemory(file.data(), file.size());
-    ASSERT_TRUE(bitmap);
-    const std::optional<OverlayImage> disc = ResampleToOverlay(*bitmap, 2 * r, 2 * r);
+    const std::optional<OverlayImage> disc = ResampleToOverlay(BuiltinArtwork(resource), 2 * r, 2 * r);
     ASSERT_TRUE(disc);
     for (int dy = -r; dy < r; ++dy)
         for (int dx = -r; dx < r; ++dx) {
@@ -129,9 +119,13 @@ void ExpectDisc(const EditState& state, int wheel, int resource, int r)
         }
 }
 
-EditState BlackRimsWithDiscs(const std::string& rimFile, bool swapped)
+// Through the render: it picks each wheel's disc of the pair.
+EditState BlackRimsWithDiscs(bool swapped)
 {
-    EditState state = TwoWheels(200, 80);
+    EditState state = test::PhotoState(400, 80, test::Plain(grey));  // the watermark lies right of the wheels
+    state.wheelCirclesExist = true;
+    state.rimsOn = 1;
+    state.rimSizeIndex = 4;
     state.wheelX = {45, 150};
     state.wheelY = {40, 40};
     state.wheelRadius = {36, 36};
@@ -140,22 +134,23 @@ EditState BlackRimsWithDiscs(const std::string& rimFile, bool swapped)
     state.brakeBitmapA = brakeRedFirst;
     state.brakeBitmapB = brakeBlueSecond;
     state.caliperSwapped = swapped;
-    DrawRimsAndBrakes(state, rimFile);
+    CatalogueArtwork artwork;
+    artwork.rim = std::make_shared<const Bitmap32>(test::ArtworkOf(RgbPicture(8, 8)));
+    RenderLayers(state, artwork);
     return state;
 }
 
 TEST(DrawBrakes, EachWheelTakesItsBitmapOfThePairAndKeepsItsOwnSize)
 {
-    const std::string rimFile = test::WriteBmp(test::TestFolder(), "black.bmp", RgbPicture(8, 8));
     {
         SCOPED_TRACE("not swapped");
-        const EditState state = BlackRimsWithDiscs(rimFile, false);
+        const EditState state = BlackRimsWithDiscs(false);
         ExpectDisc(state, 0, brakeRedFirst, 34);
         ExpectDisc(state, 1, brakeBlueSecond, 27);
     }
     {
         SCOPED_TRACE("swapped");
-        const EditState state = BlackRimsWithDiscs(rimFile, true);
+        const EditState state = BlackRimsWithDiscs(true);
         ExpectDisc(state, 0, brakeBlueSecond, 34);
         ExpectDisc(state, 1, brakeRedFirst, 27);
     }
@@ -169,54 +164,52 @@ TEST(DrawBrakes, ShowOnlyThroughExactlyBlackRimPixels)
     for (int row = 0; row < 8; ++row)
         for (int column = 4; column < 8; ++column)
             rim.at(column, row) = {0, 0, 1};
-    const std::string rimFile = test::WriteBmp(test::TestFolder(), "half.bmp", rim);
-    EditState state = TwoWheels(120, 60);
-    state.wheelX = {30, 90};
-    state.wheelY = {30, 30};
-    state.wheelRadius = {24, 24};
-    state.savedWheelRadius = {30, 30};
-    DrawRimsAndBrakes(state, rimFile);
-    const int r = DiscRadius(state, 0);
-    ASSERT_EQ(r, 20);
+    const Bitmap32 disc = BuiltinArtwork(brakeRedFirst);
+    TestPicture picture(120, 60, test::Plain(grey));
+    Picture view = picture.View();
+    const int r = 20;
+    ComposeRims(view, {{WheelCircle{30, 30, 24}, WheelCircle{90, 30, 24}}, {r, r}}, test::ArtworkOf(rim),
+                {&disc, &disc});
     int discPixels = 0;
     for (int dy = -r; dy < r; ++dy)
         for (int dx = -r; dx < r; ++dx) {
             if (dx * dx + dy * dy > r * r)
                 continue;
-            const Rgb pixel = test::PixelOf(state, 30 + dx, 30 + dy);
+            const Rgb pixel = picture.At(30 + dx, 30 + dy);
             if (dx >= 0)
                 ASSERT_EQ(pixel, (Rgb{0, 0, 1})) << dx << ", " << dy;
             else
                 discPixels += pixel != Rgb{};
         }
     EXPECT_GT(discPixels, 400);
-    EXPECT_EQ(test::PixelOf(state, 30 - r, 30), Rgb{}) << "the disc's background is black";
+    EXPECT_EQ(picture.At(30 - r, 30), Rgb{}) << "the disc's background is black";
 }
 
 TEST(DrawRimsAndBrakes, DrawsNothingWithoutARimOrWheelCircles)
 {
-    const std::string folder = test::TestFolder();
-    const std::string rimFile = test::WriteBmp(folder, "rim.bmp", NumberedRim(6));
-    EditState state = TwoWheels(30, 20);
+    EditState state = test::PhotoState(30, 20, test::Plain(grey));
+    state.rimsOn = 1;
     state.wheelX = {8, 22};
     state.wheelY = {9, 9};
     state.wheelRadius = {3, 3};
-    EditState noCircles = state;
-    noCircles.wheelCirclesExist = false;
-    DrawRimsAndBrakes(noCircles, rimFile);
-    EXPECT_EQ(noCircles.compositePixels, noCircles.sourcePixels);
-    DrawRimsAndBrakes(state, folder + "/absent.bmp");
-    EXPECT_EQ(state.compositePixels, state.sourcePixels);
-    test::WriteFileBytes(folder + "/broken.bmp", {'B', 'M', 1, 2, 3});
-    DrawRimsAndBrakes(state, folder + "/broken.bmp");
-    EXPECT_EQ(state.compositePixels, state.sourcePixels);
+    EditState watermarkOnly = state;
+    watermarkOnly.rimsOn = 0;
+    RenderLayers(watermarkOnly, {});
+    CatalogueArtwork artwork;
+    artwork.rim = std::make_shared<const Bitmap32>(test::ArtworkOf(NumberedRim(6)));
+    RenderLayers(state, artwork);
+    EXPECT_EQ(state.compositePixels, watermarkOnly.compositePixels) << "no circles yet";
+    state.wheelCirclesExist = true;
+    RenderLayers(state, {});
+    EXPECT_EQ(state.compositePixels, watermarkOnly.compositePixels) << "no rim";
 }
 
 // A black rim of radius 4 (47 pixels) stays black when its disc cannot be
 // made.
 TEST(DrawRimsAndBrakes, AbsurdCirclesAndDiscsDrawNothingAndDoNotCrash)
 {
-    const std::string rimFile = test::WriteBmp(test::TestFolder(), "black.bmp", RgbPicture(8, 8));
+    const Bitmap32 rim = test::ArtworkOf(RgbPicture(8, 8));
+    const Bitmap32 disc = BuiltinArtwork(brakeBlackFirst);
     struct Case {
         int x, y, radius;
         uint32_t saved;
@@ -228,17 +221,15 @@ TEST(DrawRimsAndBrakes, AbsurdCirclesAndDiscsDrawNothingAndDoNotCrash)
                  {10, 10, 4, 100, 0.0 / 0.0, 47}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.radius << " " << c.saved << " " << c.diameter);
-        EditState state = TwoWheels(30, 20);
-        state.wheelX = {c.x, c.x};
-        state.wheelY = {c.y, c.y};
-        state.wheelRadius = {c.radius, c.radius};
-        state.savedWheelRadius = {c.saved, c.saved};
-        state.brakeDiscDiameter = c.diameter;
-        DrawRimsAndBrakes(state, rimFile);
+        TestPicture picture(30, 20, test::Plain(grey));
+        Picture view = picture.View();
+        const WheelCircle circle{c.x, c.y, c.radius};
+        const int discRadius = DiscRadius(c.diameter, c.saved, 4);
+        ComposeRims(view, {{circle, circle}, {discRadius, discRadius}}, rim, {&disc, &disc});
         int black = 0;
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 30; ++x) {
-                const Rgb pixel = test::PixelOf(state, x, y);
+                const Rgb pixel = picture.At(x, y);
                 black += pixel == Rgb{};
                 ASSERT_TRUE(pixel == Rgb{} || pixel == grey) << x << ", " << y;
             }

@@ -1,4 +1,4 @@
-#include "compose/render.h"
+#include "compose/sepia.h"
 #include "tests/compose/compose_fixture.h"
 
 #include <algorithm>
@@ -8,23 +8,29 @@ namespace korvane {
 namespace {
 
 using test::Rgb;
+using test::TestPicture;
+
+void Sepia(TestPicture& picture)
+{
+    Picture view = picture.View();
+    SepiaInPlace(view);
+}
 
 struct SepiaCase {
     Rgb before;
     Rgb after;
 };
 
-class Sepia : public testing::TestWithParam<SepiaCase> {};
+class SepiaPixel : public testing::TestWithParam<SepiaCase> {};
 
-TEST_P(Sepia, ScalesTheBrightestChannel)
+TEST_P(SepiaPixel, ScalesTheBrightestChannel)
 {
-    EditState state = test::PhotoState(1, 1, [](int, int) { return Rgb{}; });
-    test::SetPixel(state, 0, 0, GetParam().before);
-    ApplySepiaPixels(state);
-    EXPECT_EQ(test::PixelOf(state, 0, 0), GetParam().after);
+    TestPicture picture(1, 1, test::Plain(GetParam().before));
+    Sepia(picture);
+    EXPECT_EQ(picture.At(0, 0), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, Sepia,
+INSTANTIATE_TEST_SUITE_P(Values, SepiaPixel,
                          testing::Values(SepiaCase{{255, 255, 255}, {199, 149, 99}},
                                          SepiaCase{{255, 0, 0}, {199, 149, 99}},
                                          SepiaCase{{0, 255, 0}, {199, 149, 99}},
@@ -33,41 +39,32 @@ INSTANTIATE_TEST_SUITE_P(Values, Sepia,
                                          SepiaCase{{100, 20, 3}, {78, 58, 39}},
                                          SepiaCase{{5, 128, 60}, {100, 75, 50}}));
 
-TEST(Sepia, ASecondPassDarkensAgain)
+TEST(Sepia, ASecondPassOverTheLookDarkensAgain)
 {
-    EditState state = test::PhotoState(1, 1, [](int, int) { return Rgb{255, 255, 255}; });
-    ApplySepiaPixels(state);
-    ApplySepiaPixels(state);
-    EXPECT_EQ(test::PixelOf(state, 0, 0), (Rgb{156, 117, 78}));
+    TestPicture picture(1, 1, test::Plain({255, 255, 255}));
+    Sepia(picture);
+    Sepia(picture);
+    EXPECT_EQ(picture.At(0, 0), (Rgb{156, 117, 78}));
 }
 
 // The per-pixel formula as written, against the table-driven pass.
 TEST(Sepia, MatchesTheFormulaOnEveryPixel)
 {
     std::mt19937 random(7);
-    EditState state = test::PhotoState(37, 23, [&](int, int) {
+    TestPicture picture(37, 23, [&](int, int) {
         return Rgb{static_cast<uint8_t>(random()), static_cast<uint8_t>(random()), static_cast<uint8_t>(random())};
     });
-    const EditState before = state;
-    ApplySepiaPixels(state);
+    const TestPicture before = picture;
+    Sepia(picture);
     for (int y = 0; y < 23; ++y)
         for (int x = 0; x < 37; ++x) {
-            const Rgb p = test::PixelOf(before, x, y);
+            const Rgb p = before.At(x, y);
             const int m = std::max({p.red, p.green, p.blue});
             const Rgb expected{static_cast<uint8_t>(static_cast<int>(0.784 * m)),
                                static_cast<uint8_t>(static_cast<int>(0.588 * m)),
                                static_cast<uint8_t>(static_cast<int>(0.392 * m))};
-            ASSERT_EQ(test::PixelOf(state, x, y), expected) << x << ", " << y;
+            ASSERT_EQ(picture.At(x, y), expected) << x << ", " << y;
         }
-}
-
-TEST(Sepia, LeavesABufferOfTheWrongSizeAlone)
-{
-    EditState state = test::PhotoState(4, 4, [](int, int) { return Rgb{200, 100, 50}; });
-    state.imageWidth = 5;
-    const std::vector<uint8_t> before = state.compositePixels;
-    ApplySepiaPixels(state);
-    EXPECT_EQ(state.compositePixels, before);
 }
 
 }  // namespace

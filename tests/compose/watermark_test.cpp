@@ -1,3 +1,4 @@
+#include "compose/render.h"
 #include "compose/watermark.h"
 #include "tests/compose/compose_fixture.h"
 
@@ -5,6 +6,7 @@ namespace korvane {
 namespace {
 
 using test::Rgb;
+using test::TestPicture;
 
 constexpr Rgb photo{40, 150, 220};
 
@@ -27,17 +29,19 @@ OverlayImage TestMark()
 
 TEST(Watermark, CopiesOnlySolidDarkPixelsIntoTheBottomRightCorner)
 {
-    EditState state = test::PhotoState(250, 120, [](int, int) { return photo; });
-    StampWatermark(state, TestMark());
-    EXPECT_EQ(test::PixelOf(state, 50, 0), (Rgb{153, 23, 49}));
-    EXPECT_EQ(test::PixelOf(state, 51, 0), photo);
-    EXPECT_EQ(test::PixelOf(state, 52, 0), photo);
-    EXPECT_EQ(test::PixelOf(state, 53, 0), photo);
-    EXPECT_EQ(test::PixelOf(state, 249, 99), (Rgb{1, 2, 3}));
-    EXPECT_EQ(test::PixelOf(state, 55, 60), (Rgb{100, 100, 0}));
+    TestPicture picture(250, 120, test::Plain(photo));
+    const TestPicture before = picture;
+    Picture view = picture.View();
+    StampWatermark(view, TestMark());
+    EXPECT_EQ(picture.At(50, 0), (Rgb{153, 23, 49}));
+    EXPECT_EQ(picture.At(51, 0), photo);
+    EXPECT_EQ(picture.At(52, 0), photo);
+    EXPECT_EQ(picture.At(53, 0), photo);
+    EXPECT_EQ(picture.At(249, 99), (Rgb{1, 2, 3}));
+    EXPECT_EQ(picture.At(55, 60), (Rgb{100, 100, 0}));
     int changed = 0;
-    for (size_t i = 0; i < state.compositePixels.size(); ++i)
-        changed += state.compositePixels[i] != state.sourcePixels[i];
+    for (size_t i = 0; i < picture.pixels.size(); ++i)
+        changed += picture.pixels[i] != before.pixels[i];
     EXPECT_EQ(changed, 3 * 3);
 }
 
@@ -45,24 +49,28 @@ TEST(Watermark, NarrowAndLowPictures)
 {
     {
         SCOPED_TRACE("199 wide: none");
-        EditState state = test::PhotoState(199, 120, [](int, int) { return photo; });
-        StampWatermark(state, TestMark());
-        EXPECT_EQ(state.compositePixels, state.sourcePixels);
+        TestPicture picture(199, 120, test::Plain(photo));
+        const TestPicture before = picture;
+        Picture view = picture.View();
+        StampWatermark(view, TestMark());
+        EXPECT_EQ(picture.pixels, before.pixels);
     }
     {
         SCOPED_TRACE("200 wide: across the full width");
-        EditState state = test::PhotoState(200, 120, [](int, int) { return photo; });
-        StampWatermark(state, TestMark());
-        EXPECT_EQ(test::PixelOf(state, 0, 0), (Rgb{153, 23, 49}));
-        EXPECT_EQ(test::PixelOf(state, 199, 99), (Rgb{1, 2, 3}));
+        TestPicture picture(200, 120, test::Plain(photo));
+        Picture view = picture.View();
+        StampWatermark(view, TestMark());
+        EXPECT_EQ(picture.At(0, 0), (Rgb{153, 23, 49}));
+        EXPECT_EQ(picture.At(199, 99), (Rgb{1, 2, 3}));
     }
     {
         SCOPED_TRACE("60 rows: stored rows 0 to 59 only");
-        EditState state = test::PhotoState(220, 60, [](int, int) { return photo; });
-        StampWatermark(state, TestMark());
-        EXPECT_EQ(test::PixelOf(state, 20, 0), (Rgb{153, 23, 49}));
+        TestPicture picture(220, 60, test::Plain(photo));
+        Picture view = picture.View();
+        StampWatermark(view, TestMark());
+        EXPECT_EQ(picture.At(20, 0), (Rgb{153, 23, 49}));
         for (int x = 0; x < 220; ++x)
-            EXPECT_EQ(test::PixelOf(state, x, 59), photo);
+            EXPECT_EQ(picture.At(x, 59), photo);
     }
 }
 
@@ -71,8 +79,8 @@ TEST(Watermark, NarrowAndLowPictures)
 // picture row with ink must lie in the left part of the mark.
 TEST(Watermark, TheBuiltInNameReadsUprightInTheCorner)
 {
-    EditState state = test::PhotoState(300, 150, [](int, int) { return photo; });
-    DrawWatermark(state);
+    EditState state = test::PhotoState(300, 150, test::Plain(photo));
+    RenderLayers(state, {});
     int darkRed = 0, highestRow = -1, highestColumn = -1;
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 300; ++x) {

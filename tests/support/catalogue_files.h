@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/private_folder.h"
-#include "compose/render.h"
+#include "app/catalogue.h"
 
 namespace korvane::test {
 

@@ -4,7 +4,7 @@
 // antenna, the last two stored upside down as the site stores them.
 #pragma once
 
-#include "compose/render.h"
+#include "app/catalogue.h"
 #include "tests/support/bmp_bytes.h"
 
 #include <string>

@@ -1,5 +1,6 @@
+// The larger-rim commands' field changes.
+#include "app/overlay_commands.h"
 #include "compose/lowering.h"
-#include "compose/render.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +47,10 @@ TEST(EnlargeRims, DoesNotAddUp)
 TEST(EnlargeRims, ThenTheSameLoweringMovesMore)
 {
     EditState state = Confirmed17Inch();
-    const int before = LoweringAmount(state, 1);
+    const std::optional<int> before = LoweringAmount(state.wheelRadius[0], state.rimSizeIndex, 1);
     EnlargeRims(state, 2);
     EXPECT_EQ(before, 13);
-    EXPECT_EQ(LoweringAmount(state, 1), 15);
+    EXPECT_EQ(LoweringAmount(state.wheelRadius[0], state.rimSizeIndex, 1), 15);
 }
 
 TEST(EnlargeRims, WithoutAUsableRimSizeChangesNothing)
