@@ -5,10 +5,9 @@
 namespace korvane {
 namespace {
 
-// Before the file is looked at, so a refused file leaves these reset too.
-void ResetForLoadAttempt(EditState& state)
+// Only once a file is accepted: a refused one must leave the work as it was.
+void ResetForNewPhoto(EditState& state)
 {
-    state.uiState = uiNoPhoto;
     state.activeLayer = layerNone;
     SwitchLayersOff(state);
     state.stickerAdjusted = 0;
@@ -16,6 +15,7 @@ void ResetForLoadAttempt(EditState& state)
 
 void InstallPhoto(EditState& state, LoadedPhoto&& photo)
 {
+    ResetForNewPhoto(state);
     state.sourcePixels = std::move(photo.pixels);
     // Until the first render the composite is the photo, so a sepia or a save
     // before any layer shows the photo rather than an empty picture.
@@ -32,7 +32,6 @@ void InstallPhoto(EditState& state, LoadedPhoto&& photo)
 
 PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path)
 {
-    ResetForLoadAttempt(state);
     LoadedPhoto photo = LoadPhotoFile(path);
     const PhotoRefusal refusal = photo.refusal;
     if (refusal == PhotoRefusal::none)

@@ -10,11 +10,10 @@
 
 namespace korvane {
 
-// A load attempt on the edit state: resets the layers and uiState first
-// (every attempt, refused or not), then on success installs the photo as
-// sourcePixels with a composite buffer of the same size, releases
-// markedPixels and sets the size and uiState 1. A refused file leaves the
-// previous photo's buffers and size in place. Does not refresh the screen.
+// A load attempt on the edit state. On success it switches the layers off,
+// installs the photo as sourcePixels with a composite buffer of the same
+// size, releases markedPixels and sets the size and uiState 1. A refused
+// file changes nothing at all. Does not refresh the screen.
 PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path);
 
 // The "Ouverture impossible" notice for a refusal.

@@ -19,6 +19,7 @@ struct BitmapDescription {
     int bytesPerRow = 0;
     int planes = 0;
     int bitsPerPixel = 0;
+    bool operator==(const BitmapDescription&) const = default;
 };
 
 // Values of `uiState`. The numbers are what the pages and the state event
@@ -140,6 +141,8 @@ struct EditState {
 
     // Detection.
     int gaussianHalfWidth = 0;
+
+    bool operator==(const EditState&) const = default;
 };
 
 // The fields one overlay layer owns, so that families of commands and the

@@ -9,6 +9,7 @@ namespace korvane {
 struct Point {
     int x = 0;
     int y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Size {
@@ -28,6 +29,7 @@ struct Rect {
 struct OverlaySize {
     uint32_t width = 0;
     uint32_t height = 0;
+    bool operator==(const OverlaySize&) const = default;
 };
 
 }  // namespace korvane

@@ -127,20 +127,22 @@ TEST(EditorFlow, ARefusedPhotoKeepsTheWorkAndSaysWhy)
 {
     Work work;
     work.Open(work.PhotoFile());
-    const std::vector<uint8_t> photo = work.state.sourcePixels;
-    const std::string bad = work.folder.FileNamed("notes.txt");
+    work.editor.HandleAppCommand("stick_flamme.bmpx");
+    ASSERT_EQ(work.state.uiState, uiComposite);
+    const EditState before = work.state;
+    const size_t picturesShown = work.desktop.pictures.size();
+    const std::string bad = work.folder.FileNamed("notes.jpg");
     test::WriteFileBytes(bad, {'h', 'i'});
     work.Open(bad);
     ASSERT_EQ(work.desktop.notices.size(), 1u);
     EXPECT_EQ(work.desktop.notices[0].caption, "Ouverture impossible");
-    EXPECT_EQ(work.state.uiState, 0);
-    EXPECT_EQ(work.state.sourcePixels, photo);
-    EXPECT_EQ(work.state.imageWidth, 1000);
+    EXPECT_TRUE(work.state == before);
+    EXPECT_EQ(work.state.stickerOn, 1);
+    EXPECT_EQ(work.desktop.pictures.size(), picturesShown);
 
-    // Cancelling the question changes nothing at all.
-    work.state.uiState = 5;
+    // Cancelling the question changes nothing either.
     work.editor.HandleAppCommand("open");
-    EXPECT_EQ(work.state.uiState, 5);
+    EXPECT_TRUE(work.state == before);
 }
 
 TEST(EditorFlow, SavesWhatTheCanvasShowsInEveryState)

@@ -1,5 +1,5 @@
-// A load attempt on the edit state: what every attempt resets, what a
-// refused file leaves in place and what a new photo replaces.
+// A load attempt on the edit state: a refused file changes nothing, a new
+// photo replaces the buffers and switches the layers off.
 #include "app/photo_install.h"
 
 #include "tests/picture_io/sample_photos.h"
@@ -31,7 +31,7 @@ protected:
     // A state in the middle of some work: every layer on, a later screen.
     static void StartSomeWork(EditState& state)
     {
-        state.uiState = 5;
+        state.uiState = uiComposite;
         state.activeLayer = layerRims;
         state.stickerOn = state.flapOn = state.antennaOn = state.rimsOn = state.loweringOn = 1;
         state.stickerAdjusted = state.stickerMirrored = 1;
@@ -41,14 +41,6 @@ protected:
         state.wheelCirclesExist = true;
         state.wheelX = {100, 700};
         state.markedPixels = state.sourcePixels;
-    }
-
-    static void ExpectReset(const EditState& state)
-    {
-        EXPECT_EQ(state.uiState, 0);
-        EXPECT_EQ(state.activeLayer, layerNone);
-        EXPECT_EQ(state.stickerOn + state.flapOn + state.antennaOn + state.rimsOn + state.loweringOn, 0);
-        EXPECT_EQ(state.stickerAdjusted + state.stickerMirrored, 0);
     }
 
     fs::path folder_;
@@ -69,7 +61,7 @@ TEST_F(PhotoInstall, AcceptedPhotoBecomesTheWorkingPicture)
     EXPECT_EQ(state.buffersAllocated, 1);
 }
 
-TEST_F(PhotoInstall, RefusedFileResetsTheLayersButKeepsThePreviousPhoto)
+TEST_F(PhotoInstall, RefusedFileChangesNothing)
 {
     const std::string refused[] = {Write("grey.jpg", samples::GreyJpeg(800, 600)), (folder_ / "missing.bmp").string(),
                                    (folder_ / "car.gif").string()};
@@ -79,13 +71,13 @@ TEST_F(PhotoInstall, RefusedFileResetsTheLayersButKeepsThePreviousPhoto)
         ASSERT_EQ(LoadPhotoFile(state, first_), PhotoRefusal::none);
         const std::vector<uint8_t> photo = state.sourcePixels;
         StartSomeWork(state);
+        const EditState before = state;
 
         EXPECT_NE(LoadPhotoFile(state, path), PhotoRefusal::none);
-        ExpectReset(state);
-        EXPECT_EQ(state.imageWidth, 1000);
-        EXPECT_EQ(state.imageHeight, 666);
-        EXPECT_TRUE(state.sourcePixels == photo);
-        EXPECT_EQ(state.markedPixels.size(), photo.size());
+        EXPECT_EQ(state.uiState, uiComposite);
+        EXPECT_EQ(state.activeLayer, layerRims);
+        EXPECT_EQ(state.stickerOn + state.flapOn + state.antennaOn + state.rimsOn + state.loweringOn, 5);
+        EXPECT_TRUE(state == before);
     }
 }
 
@@ -99,6 +91,7 @@ TEST_F(PhotoInstall, NewPhotoReplacesTheBuffersAndKeepsTheUnlistedFields)
     EXPECT_EQ(state.uiState, 1);
     EXPECT_EQ(state.activeLayer, layerNone);
     EXPECT_EQ(state.stickerOn + state.flapOn + state.antennaOn + state.rimsOn + state.loweringOn, 0);
+    EXPECT_EQ(state.stickerAdjusted + state.stickerMirrored, 0);
     EXPECT_EQ(state.imageWidth, 640);
     EXPECT_EQ(state.imageHeight, 480);
     EXPECT_TRUE(state.sourcePixels == samples::PatternPixels(640, 480));
