@@ -47,6 +47,8 @@ Notice RefusalNotice(PhotoRefusal refusal, int languageCode)
     case PhotoRefusal::tooSmall: return MakeNotice(NoticeKind::openTooSmall, languageCode);
     case PhotoRefusal::tooLarge:
         return MakeNotice(NoticeKind::openTooLarge, languageCode, std::to_string(maxPhotoPixels / 1'000'000));
+    case PhotoRefusal::fileTooLarge:
+        return MakeNotice(NoticeKind::openFileTooLarge, languageCode, std::to_string(maxPhotoFileBytes >> 20));
     case PhotoRefusal::none:
     case PhotoRefusal::unreadable: break;
     }

@@ -88,7 +88,7 @@ FileBytes ReadWholeFile(const std::string& path)
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         file.refusal = PhotoRefusal::unreadable;
     } else if (info.st_size > maxPhotoFileBytes) {
-        file.refusal = PhotoRefusal::tooLarge;
+        file.refusal = PhotoRefusal::fileTooLarge;
     } else {
         file.bytes.resize(static_cast<size_t>(info.st_size));
         size_t got = 0;
@@ -130,7 +130,7 @@ LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, si
     if (!format)
         return Refused(PhotoRefusal::unsupportedFormat);
     if (static_cast<uint64_t>(size) > static_cast<uint64_t>(maxPhotoFileBytes))
-        return Refused(PhotoRefusal::tooLarge);
+        return Refused(PhotoRefusal::fileTooLarge);
 
     if (data == nullptr || size == 0)
         return Refused(PhotoRefusal::unreadable);

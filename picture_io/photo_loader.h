@@ -34,7 +34,8 @@ enum class PhotoRefusal {
     unreadable,         // missing, a folder, cut off or not decodable
     notTwentyFourBits,  // decoded, but not 24 bits per pixel
     tooSmall,           // under 500 x 200
-    tooLarge,           // more pixels or bytes than we agree to hold
+    tooLarge,           // more pixels than we agree to hold
+    fileTooLarge,       // a file larger than maxPhotoFileBytes
 };
 
 // The working picture: 24-bit blue-green-red, bottom row first, each row

@@ -106,5 +106,28 @@ TEST_F(PhotoInstall, NewPhotoReplacesTheBuffersAndKeepsTheUnlistedFields)
     EXPECT_EQ(state.wheelX[1], 700);
 }
 
+// A file refused for its size says so; only a picture refused for its
+// pixel count speaks of pixels.
+TEST(RefusalNotice, NamesTheLimitThatWasPassed)
+{
+    struct Case {
+        PhotoRefusal refusal;
+        int languageCode;
+        const char* says;
+        const char* saysNot;
+    };
+    const Case cases[] = {
+        {PhotoRefusal::fileTooLarge, languageFrench, "fichier est trop gros pour une photo : au plus 256 Mo", "pixels"},
+        {PhotoRefusal::fileTooLarge, languageEnglish, "file is too large for a photo: at most 256 MB", "pixels"},
+        {PhotoRefusal::tooLarge, languageFrench, "67 millions de pixels", "Mo"},
+    };
+    for (const Case& c : cases) {
+        const Notice notice = RefusalNotice(c.refusal, c.languageCode);
+        SCOPED_TRACE(notice.text);
+        EXPECT_NE(notice.text.find(c.says), std::string::npos);
+        EXPECT_EQ(notice.text.find(c.saysNot), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace korvane

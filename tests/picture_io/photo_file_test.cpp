@@ -59,6 +59,22 @@ TEST_F(PhotoFile, WhatIsNoRegularFileIsUnreadable)
     }
 }
 
+// A 300 MB file is refused for its size (it was reported as "too many
+// pixels"), before it is read: the file here is sparse and holds no picture.
+TEST_F(PhotoFile, AFileOverTheSizeLimitIsRefusedForItsSize)
+{
+    for (const auto& [name, size] : {std::pair{"car.bmp", uint64_t{300} << 20},
+                                     std::pair{"car.jpg", uint64_t(maxPhotoFileBytes) + 1}}) {
+        SCOPED_TRACE(name);
+        const std::string path = Write(name, {'B', 'M'});
+        fs::resize_file(path, size);
+        EXPECT_EQ(LoadPhotoFile(path).refusal, PhotoRefusal::fileTooLarge);
+    }
+    const std::string atTheLimit = Write("limit.bmp", {'B', 'M'});
+    fs::resize_file(atTheLimit, maxPhotoFileBytes);
+    EXPECT_EQ(LoadPhotoFile(atTheLimit).refusal, PhotoRefusal::unreadable);
+}
+
 TEST_F(PhotoFile, FormatComesFromTheNameBeforeTheFileIsRead)
 {
     EXPECT_EQ(LoadPhotoFile((folder_ / "missing.gif").string()).refusal, PhotoRefusal::unsupportedFormat);
