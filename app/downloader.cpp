@@ -31,6 +31,13 @@ size_t WriteToSink(char* data, size_t size, size_t count, void* context)
     return bytes;
 }
 
+// Curl calls this about once a second and on every chunk; non-zero aborts.
+int AbortWhenCancelled(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* cancelled = static_cast<const std::atomic<bool>*>(context);
+    return cancelled->load() ? 1 : 0;
+}
+
 void InitialiseCurlOnce()
 {
     static std::once_flag once;
@@ -38,7 +45,7 @@ void InitialiseCurlOnce()
 }
 
 // Runs the transfer into `sink`; true on a complete successful answer.
-bool Fetch(const std::string& address, Sink& sink)
+bool Fetch(const std::string& address, Sink& sink, const std::atomic<bool>* cancelled)
 {
     CURL* curl = curl_easy_init();
     if (!curl)
@@ -55,6 +62,11 @@ bool Fetch(const std::string& address, Sink& sink)
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToSink);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    if (cancelled) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancelled);
+    }
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     return result == CURLE_OK && !sink.tooLarge;
@@ -62,7 +74,7 @@ bool Fetch(const std::string& address, Sink& sink)
 
 }  // namespace
 
-bool DownloadToFile(const std::string& address, const std::string& file)
+bool DownloadToFile(const std::string& address, const std::string& file, const std::atomic<bool>* cancelled)
 {
     InitialiseCurlOnce();
     // The body goes to a file beside the target so the rename cannot cross
@@ -78,7 +90,7 @@ bool DownloadToFile(const std::string& address, const std::string& file)
         std::remove(temporary.c_str());
         return false;
     }
-    bool complete = Fetch(address, sink);
+    bool complete = Fetch(address, sink, cancelled);
     complete = (std::fclose(sink.file) == 0) && complete && sink.written > 0;
     if (!complete || std::rename(temporary.c_str(), file.c_str()) != 0) {
         std::remove(temporary.c_str());

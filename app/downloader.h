@@ -2,6 +2,7 @@
 // replaced only by a complete, successful, non-empty answer.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace korvane {
@@ -14,6 +15,9 @@ constexpr long downloadConnectTimeoutSeconds = 10;
 constexpr long downloadTotalTimeoutSeconds = 60;
 
 // http, https and file addresses only. True when `file` now holds the body.
-bool DownloadToFile(const std::string& address, const std::string& file);
+// Setting `*cancelled` from another thread ends the transfer within about a
+// second, the previous file untouched.
+bool DownloadToFile(const std::string& address, const std::string& file,
+                    const std::atomic<bool>* cancelled = nullptr);
 
 }  // namespace korvane

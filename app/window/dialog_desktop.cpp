@@ -1,7 +1,7 @@
 // The main dialog as the desktop of the editor: its panes, its geometry,
 // the canvas surface and the cursors, the downloads.
-#include "app/downloader.h"
 #include "app/window/canvas_picture.h"
+#include "app/window/download_dialog.h"
 #include "app/window/korvane_dlg.h"
 
 #include <wx/settings.h>
@@ -74,7 +74,10 @@ void CkorvaneDlg::SetCanvasCursor(korvane::CanvasCursor cursor)
 
 bool CkorvaneDlg::Download(const std::string& address, const std::string& file)
 {
-    return korvane::DownloadToFile(address, file);
+    return DownloadWhileWaiting(this, address, file, LanguageCode(), [this](wxDialog& dialog) {
+        QuestionAsked();
+        observer_.DialogShown(dialog);
+    });
 }
 
 void CkorvaneDlg::BeginWaitCursor()

@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -82,6 +89,50 @@ TEST(Download, RefusesBodiesAboveTheCap)
     const std::string target = folder.FileNamed("fichier.bmp");
     EXPECT_FALSE(DownloadToFile("file://" + source, target));
     EXPECT_FALSE(fs::exists(target));
+}
+
+// A loopback port that takes connections and never answers, as a site
+// that hangs does.
+class SilentSite {
+public:
+    SilentSite()
+    {
+        socket_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket_, 4) == 0 &&
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~SilentSite() { close(socket_); }
+
+    int Port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
+TEST(Download, ACancelEndsAHangingTransferAndKeepsThePreviousFile)
+{
+    PrivateFolder folder;
+    const std::string target = folder.FileNamed("fichier.bmp");
+    WriteAll(target, "old picture");
+    SilentSite site;
+    ASSERT_NE(site.Port(), 0);
+
+    std::atomic<bool> cancelled{false};
+    auto download = std::async(std::launch::async, [&] {
+        return DownloadToFile("http://127.0.0.1:" + std::to_string(site.Port()) + "/slow.bmp", target, &cancelled);
+    });
+    EXPECT_EQ(download.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "the site answered";
+    cancelled = true;
+    // Without the cancel the transfer would run to its 60 s limit.
+    ASSERT_EQ(download.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_FALSE(download.get());
+    EXPECT_EQ(ReadAll(target), "old picture");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "screen/canvas.h"
 #include "server/site_server.h"
 #include "tests/support/synthetic_car.h"
+#include "tests/window/slow_site.h"
 #include "tests/window/window_run.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,63 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
     char magic[2] = {};
     file.read(magic, 2);
     EXPECT_EQ(std::string(magic, 2), "BM") << "no picture was saved";
+}
+
+TEST_F(EndToEnd, ASlowDownloadShowsItsDialogAndCancelChangesNothing)
+{
+    const int width = 800, height = 400;
+    SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
+    const std::string root = server_->RootUrl();
+    const int sitePort = std::stoi(root.substr(root.rfind(':') + 1));
+    SlowSite slow(sitePort, "/images/stickers/decal.bmp");
+    ASSERT_NE(slow.Port(), 0);
+    const fs::path before = folder_ / "before.png", waiting = folder_ / "waiting.png", after = folder_ / "after.png";
+
+    const std::vector<std::string> log = RunWindowScript(
+        {"--site-root", slow.RootUrl()},
+        "wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "load side " + slow.RootUrl() + "MiniSiteZBQ2/index_ok.php\n"
+        "wait side index_ok.php\n"
+        "sleep 300\n"
+        "log-state\n"
+        "shot " + before.string() + "\n"
+        "click side app:stick_decal.bmp_\n"
+        "wait-dialog Téléchargement…\n"
+        "dialog-shot " + waiting.string() + "\n"
+        "dialog-cancel\n"
+        "sleep 500\n"
+        "log-state\n"
+        "shot " + after.string() + "\n",
+        folder_);
+
+    ExpectInOrder(log, {
+        "command stick_decal.bmp_",
+        "dialog Téléchargement…",
+        "pressing cancel of Téléchargement…",
+        "notice Téléchargement impossible",
+        "finished command stick_decal.bmp_",
+        "done",
+    });
+    EXPECT_EQ(slow.HeldRequests(), 1);
+    std::vector<std::string> states;
+    for (const std::string& line : log) {
+        if (line.rfind("state ", 0) == 0)
+            states.push_back(line);
+    }
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1], states[0]) << "the cancelled download changed the state";
+
+    // The canvas is what it was before the click.
+    wxImage first, last;
+    ASSERT_TRUE(first.LoadFile(before.string(), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(last.LoadFile(after.string(), wxBITMAP_TYPE_PNG));
+    const korvane::CanvasGeometry canvas = korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, width, height);
+    EXPECT_EQ(MeanDifference(last, canvas.left, canvas.top, first.GetSubImage(wxRect(canvas.left, canvas.top, canvas.width, canvas.height))), 0.0);
 }
 
 }  // namespace

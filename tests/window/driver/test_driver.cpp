@@ -277,6 +277,13 @@ void TestDriver::OnTick(wxTimerEvent&)
         std::_Exit(1);
     }
     const bool dialogOpen = Modals().open.size() > 1;
+    if (dialogOpen && stepBegun_ && click_ == Click::sent) {
+        // The click's command opened a dialog: the page's script answers
+        // only once it is gone, but the click has plainly landed.
+        Log("clicked into a dialog");
+        ++next_;
+        stepBegun_ = false;
+    }
     if (dialogOpen && (next_ == steps_.size() || !IsDialogStep(WordsOf(steps_[next_]))))
         return;
     if (next_ == steps_.size()) {
@@ -359,6 +366,13 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         Log("wheels " + std::to_string(state.wheelX[0]) + " " + std::to_string(state.wheelY[0]) + " " +
             std::to_string(state.wheelRadius[0]) + " " + std::to_string(state.wheelX[1]) + " " +
             std::to_string(state.wheelY[1]) + " " + std::to_string(state.wheelRadius[1]));
+        return true;
+    }
+    if (what == "log-state" && count == 1) {
+        const korvane::EditState& state = dialog_->EditorOf().State();
+        Log("state " + std::to_string(state.uiState) + " layer " + std::to_string(state.activeLayer) + " on " +
+            std::to_string(state.rimsOn) + std::to_string(state.loweringOn) + std::to_string(state.stickerOn) +
+            std::to_string(state.flapOn) + std::to_string(state.antennaOn));
         return true;
     }
     if (what == "close" && count == 1) {
