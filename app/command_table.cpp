@@ -125,7 +125,7 @@ const std::vector<NamedCommand>& Commands()
         {"open", [](Editor& e) { e.OpenPhoto(); }},
         {"save", [](Editor& e) { e.SavePictureAs(); }},
         {"detect", [](Editor& e) { e.DetectWheels(); }},
-        {"detect_end", [](Editor& e) { DetectionEnd(e.ScreenState()); }},
+        {"detect_end", [](Editor& e) { e.EndDetection(); }},
         {"dialog_taille", [](Editor& e) { e.ChooseRimSize(RimSizeVariant::french); }},
         {"dialog_taille_en", [](Editor& e) { e.ChooseRimSize(RimSizeVariant::english); }},
         {"avant_apres", [](Editor& e) { ToggleBeforeAfter(e.ScreenState()); }},

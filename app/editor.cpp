@@ -181,6 +181,7 @@ void Editor::DetectWheels()
     state_.markedPixels = state_.sourcePixels;
     WaitCursor waiting(desktop_);
     state_.uiState = uiDetectionFailed;
+    state_.circlesConfirmed = false;
     state_.wheelX = {};
     state_.wheelY = {};
     state_.wheelRadius = {};
@@ -256,6 +257,7 @@ void Editor::ChooseRimSize(RimSizeVariant variant)
         state_.rimSizeIndex = ChosenRimSizeIndex(answer);
     state_.uiState = uiWheelsConfirmed;
     if (state_.wheelCirclesExist) {
+        state_.circlesConfirmed = true;
         for (int k = 0; k < 2; ++k) {
             state_.savedWheelX[k] = static_cast<uint32_t>(state_.wheelX[k]);
             state_.savedWheelY[k] = state_.wheelY[k];
@@ -264,6 +266,15 @@ void Editor::ChooseRimSize(RimSizeVariant variant)
     }
     state_.rimSizeInches = state_.rimSizeIndex + firstRimSize;
     RefreshScreen(screen_);
+}
+
+void Editor::EndDetection()
+{
+    if (HasPhoto(state_) && !state_.circlesConfirmed) {
+        ChooseRimSize(state_.languageCode == languageEnglish ? RimSizeVariant::english : RimSizeVariant::french);
+        return;
+    }
+    DetectionEnd(screen_);
 }
 
 // --- opening and saving -----------------------------------------------------

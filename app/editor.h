@@ -44,6 +44,9 @@ public:
     void DetectWheels();
     void RedrawWheelOutlines();
     void ChooseRimSize(RimSizeVariant variant);
+    // "Aller au menu": circles not confirmed yet are confirmed through the
+    // rim-size question first, as no layer can be placed without them.
+    void EndDetection();
     void OpenPhoto();
     void SavePictureAs();
     bool WritePicture(const std::string& path);

@@ -11,6 +11,7 @@ void ResetForNewPhoto(EditState& state)
     state.activeLayer = layerNone;
     SwitchLayersOff(state);
     state.stickerAdjusted = 0;
+    state.circlesConfirmed = false;
 }
 
 void InstallPhoto(EditState& state, LoadedPhoto&& photo)

@@ -103,6 +103,9 @@ struct EditState {
     std::array<uint32_t, 2> savedWheelRadius{};
     int rimSizeIndex = 0;
     int rimSizeInches = 0;
+    // The rim-size question was answered since the circles were last placed
+    // on this photo.
+    bool circlesConfirmed = false;
 
     // Rims and brake discs. The bitmaps are held by their resource numbers
     // (0 = none loaded); the pictures themselves are built in.

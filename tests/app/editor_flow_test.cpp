@@ -204,6 +204,57 @@ TEST(EditorFlow, TheMenuShowsAndSavesTheWorkWhileALayerIsOn)
     }
 }
 
+// "Aller au menu" before any size was stated asks it, in the person's
+// language, and any answer confirms the circles; once they are confirmed
+// it goes straight to the menu.
+TEST(EditorFlow, GoingToTheMenuConfirmsTheCirclesFirst)
+{
+    struct Case {
+        int languageCode;
+        RimSizeVariant variant;
+        bool cancelled;
+    };
+    const Case cases[] = {{languageFrench, RimSizeVariant::french, false},
+                          {languageEnglish, RimSizeVariant::english, false},
+                          {languageFrench, RimSizeVariant::french, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languageCode);
+        Work work;
+        work.state.languageCode = c.languageCode;
+        work.Open(work.PhotoFile());
+        work.editor.HandleAppCommand("detect");
+        ASSERT_EQ(work.state.uiState, uiAdjustingWheels);
+        work.editor.HandleAppCommand("left_right");
+        if (!c.cancelled)
+            work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
+        work.editor.HandleAppCommand("detect_end");
+        ASSERT_EQ(work.desktop.rimSizeDialogs, std::vector<RimSizeVariant>{c.variant});
+        EXPECT_EQ(work.state.uiState, uiWheelsConfirmed);
+        EXPECT_EQ(work.state.savedWheelX[0], static_cast<uint32_t>(work.state.wheelX[0]));
+        EXPECT_EQ(work.state.savedWheelRadius[1], static_cast<uint32_t>(work.state.wheelRadius[1]));
+        EXPECT_EQ(work.state.rimSizeInches, c.cancelled ? 13 : 17);
+
+        // Confirmed: back to the adjustment screen and out again asks nothing.
+        work.state.uiState = uiAdjustingWheels;
+        work.editor.HandleAppCommand("detect_end");
+        EXPECT_EQ(work.desktop.rimSizeDialogs.size(), 1u);
+        EXPECT_EQ(work.state.uiState, uiWheelsConfirmed);
+
+        // A new detection places new circles, to be confirmed again.
+        work.editor.HandleAppCommand("detect");
+        work.editor.HandleAppCommand("detect_end");
+        EXPECT_EQ(work.desktop.rimSizeDialogs.size(), 2u);
+    }
+}
+
+TEST(EditorFlow, GoingToTheMenuWithoutAPhotoAsksNothing)
+{
+    Work work;
+    work.editor.HandleAppCommand("detect_end");
+    EXPECT_TRUE(work.desktop.rimSizeDialogs.empty());
+    EXPECT_EQ(work.state.uiState, uiWheelsConfirmed);
+}
+
 TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
 {
     Work work;

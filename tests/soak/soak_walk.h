@@ -163,7 +163,8 @@ private:
         editor_.HandleAppCommand(command);
         if (command == "detect" && state_.uiState == 3)
             ++detections_;
-        if (command == "dialog_taille" || command == "dialog_taille_en")
+        // The rim-size question, also as "Aller au menu" asks it.
+        if (!desktop_.rimSizeDialogs.empty())
             rimSize_.inches = rimSize_.index + 13;
         if (command.rfind("wheel_up", 0) == 0)
             rimSize_.inches = rimSize_.index + 13 + (command.back() - '0');
