@@ -7,10 +7,9 @@
 #include "app/picture_save.h"
 #include "compose/picture.h"
 #include "compose/sepia.h"
+#include "app/wheel_detection.h"
 #include "core/arithmetic.h"
 #include "core/rim_sizes.h"
-#include "detect/hough_wheel_finder.h"
-#include "detect/wheel_finder.h"
 #include "detect/wheel_marks.h"
 #include "picture_io/bmp_writer.h"
 #include "picture_io/save_name.h"
@@ -159,13 +158,12 @@ void PrintEdgeProgress(const EdgeProgress& progress)
     std::fputs(ProgressLine(progress).c_str(), stdout);
 }
 
-// The finder, and the end of the program, with the detector's message on
+// The finders, and the end of the program, with the detector's message on
 // standard error and status 1, when the detector's memory runs out.
-int FindWheelsOrExit(const uint8_t* source, int w, int h, EditState& state)
+WheelDetection DetectWheelPairOrExit(const uint8_t* source, int w, int h, int gaussianHalfWidth)
 {
     try {
-        return FindWheels(source, w, h, state.wheelX, state.wheelY, state.wheelRadius, state.gaussianHalfWidth,
-                          PrintEdgeProgress);
+        return DetectWheelPair(source, w, h, gaussianHalfWidth, PrintEdgeProgress);
     } catch (const OutOfStorage& failure) {
         std::fputs(failure.Line().c_str(), stderr);
         std::exit(1);
@@ -187,25 +185,23 @@ void Editor::DetectWheels()
     state_.wheelRadius = {};
     state_.wheelCirclesExist = true;
     state_.detectedBy = DetectedBy::none;
+    state_.wheelCheck = WheelCheck::none;
     const uint8_t* source = state_.sourcePixels.data();
     const int w = state_.imageWidth;
     const int h = state_.imageHeight;
-    if (FindWheelsOrExit(source, w, h, state_) == 2) {
-        state_.detectedBy = DetectedBy::finder;
-    } else {
-        // The person's own car must not be lost to a photo the first finder
-        // cannot read: the Hough-transform finder gets its chance before the notice.
-        std::array<int, 2> x{}, y{}, radius{};
-        if (FindWheelsByHough(source, w, h, x, y, radius) == 2) {
-            state_.wheelX = x;
-            state_.wheelY = y;
-            state_.wheelRadius = radius;
-            state_.detectedBy = DetectedBy::houghFinder;
-        }
-    }
+    const WheelDetection found = DetectWheelPairOrExit(source, w, h, state_.gaussianHalfWidth);
+    state_.wheelX = found.x;
+    state_.wheelY = found.y;
+    state_.wheelRadius = found.radius;
+    state_.gaussianHalfWidth = found.gaussianHalfWidth;
+    state_.detectedBy = found.detectedBy;
+    state_.wheelCheck = found.check;
     if (state_.detectedBy != DetectedBy::none) {
         state_.uiState = uiAdjustingWheels;
         PaintWheelDiscs(source, state_.markedPixels.data(), state_.wheelX, state_.wheelY, state_.wheelRadius, w, h);
+        // The circles are shown all the same: the person can drag them.
+        if (state_.wheelCheck == WheelCheck::failed)
+            desktop_.ShowNotice(MakeNotice(NoticeKind::checkTheWheels, languageFrench));
     } else {
         desktop_.ShowNotice(MakeNotice(NoticeKind::detectionFailed, languageFrench));
     }

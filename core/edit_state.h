@@ -69,6 +69,10 @@ enum StickerColour : int {
 // Which finder placed the current wheel circles.
 enum class DetectedBy { none, finder, houghFinder };
 
+// Whether the current circles passed the check that they look like the two
+// wheels of a side view; none until a detection has placed circles.
+enum class WheelCheck { none, passed, failed };
+
 struct EditState {
     // Picture buffers: 24-bit blue-green-red, bottom row first, rows of
     // exactly imageWidth * 3 bytes. An empty buffer is "none".
@@ -96,6 +100,7 @@ struct EditState {
     std::array<int, 2> wheelY{};
     std::array<int, 2> wheelRadius{};
     DetectedBy detectedBy = DetectedBy::none;
+    WheelCheck wheelCheck = WheelCheck::none;
 
     // Circles confirmed with the rim size.
     std::array<uint32_t, 2> savedWheelX{};

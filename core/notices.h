@@ -10,6 +10,7 @@ namespace korvane {
 enum class NoticeKind {
     downloadFailed,       // detail: the catalogue item
     detectionFailed,
+    checkTheWheels,       // circles placed, but they may not be on the wheels
     brakeDiscTooLarge,
     openUnsupportedFormat,
     openUnreadable,

@@ -116,6 +116,10 @@ std::string StateEvent(const EditState& state, const Desktop& desktop)
         event.String("detectedBy", name);
     else
         event.Null("detectedBy");
+    if (state.wheelCheck == WheelCheck::none)
+        event.Null("wheelsChecked");
+    else
+        event.Boolean("wheelsChecked", state.wheelCheck == WheelCheck::passed);
     event.Raw("panes", PaneAddresses(desktop));
     return event.Text();
 }

@@ -120,13 +120,13 @@ TEST_F(BatchTest, StateBeforeDetectionHoldsEveryFieldAndNullWheels)
         "stickerOn", "stickerAdjusted", "stickerMirrored", "stickerPos", "stickerSize", "stickerBitmap",
         "stickerColour", "flapOn", "flapAdjusted", "flapMirrored", "flapPos", "flapSize", "flapBitmap", "antennaOn",
         "antennaAdjusted", "antennaMirrored", "antennaPos", "antennaSize", "antennaBitmap", "gaussianHalfWidth",
-        "detectedBy", "panes"};
+        "detectedBy", "wheelsChecked", "panes"};
     std::set<std::string> written;
     for (const auto& [key, value] : state.members)
         written.insert(key);
     EXPECT_EQ(written, expected);
 
-    for (const char* wheels : {"wheelX", "wheelY", "wheelRadius", "detectedBy"})
+    for (const char* wheels : {"wheelX", "wheelY", "wheelRadius", "detectedBy", "wheelsChecked"})
         EXPECT_TRUE(state[wheels].IsNull()) << wheels;
     for (const char* pair : {"savedWheelX", "savedWheelY", "savedWheelRadius", "stickerPos", "stickerSize",
                              "stickerBitmap", "flapPos", "flapSize", "flapBitmap", "antennaPos", "antennaSize",
@@ -308,6 +308,7 @@ TEST_F(BatchTest, AFailedDetectionNamesNoFinder)
     const JsonValue state = EventsOfKind(events, "state").at(0);
     EXPECT_EQ(state["uiState"].Int(), 2);
     EXPECT_TRUE(state["detectedBy"].IsNull());
+    EXPECT_TRUE(state["wheelsChecked"].IsNull());
     // The arrays exist from the first detection run on, even a failed one.
     EXPECT_EQ(Pair(state["wheelX"]), (std::vector<int>{0, 0}));
 }
@@ -345,6 +346,7 @@ TEST_F(PhotoDetectionTest, DetectionNamesItsFinderAndTheMarksFollowTheDrag)
     ASSERT_EQ(detected["detectedBy"].type, JsonValue::Type::string);
     EXPECT_TRUE(detected["detectedBy"].text == "finder" || detected["detectedBy"].text == "second-chance")
         << detected["detectedBy"].text;
+    EXPECT_EQ(detected["wheelsChecked"].type, JsonValue::Type::boolean);
     EXPECT_EQ(detected["uiState"].Int(), 3);
     const std::vector<int> x = Pair(detected["wheelX"]);
     const std::vector<int> y = Pair(detected["wheelY"]);

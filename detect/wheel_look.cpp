@@ -1,0 +1,142 @@
+// A wheel seen from the side, read along rays from its centre: each ray
+// crosses the rim (metal, light or dark with spokes), steps down into the
+// rubber of the tyre and steps up again where the tyre ends. What makes it a
+// wheel rather than any round patch is that the steps lie at one radius all
+// round, so the look counts the directions that agree.
+#include "detect/wheel_look.h"
+
+#include "core/arithmetic.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace korvane {
+namespace {
+
+constexpr int kRays = 64;
+// Samples along a ray in steps of a 25th of the given radius, out to 2.4 radii.
+constexpr int kStepsPerRadius = 25;
+constexpr int kSamples = 61;
+
+// The given radius lies between the rim's edge and a little beyond the tyre,
+// and rims fill half to three quarters of a tyre.
+constexpr int kRimFrom = 11;  // 0.44 radii
+constexpr int kRimTo = 33;    // 1.32 radii
+constexpr double kTyreFrom = 1.25;  // of the rim radius
+constexpr double kTyreTo = 2.1;
+
+// A step counts from this many grey levels on (JPEG noise stays below it).
+constexpr int kClearStep = 10;
+// A ray is read when this much of it lies inside the picture; a wheel cut by
+// the picture's edge still shows most of its directions.
+constexpr double kLeastRays = 0.6;
+
+struct Ray {
+    std::array<int, kSamples> grey{};
+    int valid = 0;  // samples inside the picture, from the centre out
+};
+
+std::array<Ray, kRays> ReadRays(const GreyPicture8& picture, double cx, double cy, double radius)
+{
+    std::array<Ray, kRays> rays;
+    const double step = radius / kStepsPerRadius;
+    for (int k = 0; k < kRays; ++k) {
+        const double angle = 2.0 * std::numbers::pi * k / kRays;
+        const double dx = std::cos(angle) * step;
+        const double dy = std::sin(angle) * step;
+        Ray& ray = rays[k];
+        for (int i = 0; i < kSamples; ++i) {
+            const double x = std::round(cx + dx * i);
+            const double y = std::round(cy + dy * i);
+            if (!(x >= 0 && y >= 0 && x < picture.w && y < picture.h))
+                break;
+            ray.grey[i] = picture.pixels[static_cast<size_t>(y) * picture.w + static_cast<size_t>(x)];
+            ray.valid = i + 1;
+        }
+    }
+    return rays;
+}
+
+// Grey just inside sample i minus grey just outside: positive where light
+// metal meets dark rubber.
+int StepDown(const Ray& ray, int i)
+{
+    return ray.grey[i - 1] - ray.grey[i + 1];
+}
+
+// Share of the rays reaching `last` whose strongest step (down when sign is
+// 1, up when -1) between searchFirst and searchLast lies in first .. last and
+// is at least kClearStep: an edge there that is the ray's main one.
+double ShareStepping(const std::array<Ray, kRays>& rays, int searchFirst, int searchLast, int first, int last,
+                     int sign, int& counted)
+{
+    int stepping = 0;
+    counted = 0;
+    for (const Ray& ray : rays) {
+        if (ray.valid <= std::max(last, searchLast) + 1)
+            continue;
+        ++counted;
+        int strongest = 0, at = -1;
+        for (int i = std::max(searchFirst, 1); i <= searchLast; ++i) {
+            const int step = sign * StepDown(ray, i);
+            if (step > strongest) {
+                strongest = step;
+                at = i;
+            }
+        }
+        stepping += strongest >= kClearStep && at >= first && at <= last;
+    }
+    return counted == 0 ? 0.0 : static_cast<double>(stepping) / counted;
+}
+
+}  // namespace
+
+GreyPicture8 LumaPicture(const uint8_t* source, int w, int h)
+{
+    GreyPicture8 grey{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h)};
+    for (size_t i = 0; i < grey.pixels.size(); ++i) {
+        const uint8_t* pixel = source + 3 * i;
+        grey.pixels[i] = static_cast<uint8_t>((29 * pixel[0] + 150 * pixel[1] + 77 * pixel[2]) >> 8);
+    }
+    return grey;
+}
+
+WheelLook LookAtWheel(const GreyPicture8& grey, double cx, double cy, double radius)
+{
+    WheelLook look;
+    if (!(radius >= 4.0) || !(radius <= grey.w + grey.h))
+        return look;
+    const std::array<Ray, kRays> rays = ReadRays(grey, cx, cy, radius);
+    const double unit = radius / kStepsPerRadius;
+    int counted = 0;
+    int rim = 0;
+    for (int j = kRimFrom; j <= kRimTo; ++j) {
+        const double share = ShareStepping(rays, kRimFrom - 1, kRimTo + 1, j - 1, j + 1, 1, counted);
+        if (counted >= kLeastRays * kRays && share > look.rimEdge) {
+            look.rimEdge = share;
+            rim = j;
+        }
+    }
+    if (rim == 0)
+        return look;
+    int tyre = 0;
+    const int tyreFrom = TruncateToInt(std::ceil(kTyreFrom * rim));
+    const int tyreTo = std::min(kSamples - 3, TruncateToInt(kTyreTo * rim));
+    if (tyreTo < tyreFrom)
+        return look;
+    for (int j = tyreFrom; j <= tyreTo; ++j) {
+        const double share = ShareStepping(rays, tyreFrom - 1, tyreTo + 1, j - 1, j + 1, -1, counted);
+        if (counted >= kLeastRays * kRays && share > look.tyreEdge) {
+            look.tyreEdge = share;
+            tyre = j;
+        }
+    }
+    look.rimRadius = rim * unit;
+    look.tyreRadius = tyre * unit;
+    look.score = look.rimEdge + look.tyreEdge;
+    return look;
+}
+
+}  // namespace korvane

@@ -1,0 +1,53 @@
+// The rules a pair of circles must obey to be shown as the wheels of a side
+// view without a word of warning.
+#include "detect/wheel_pair_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvane {
+namespace {
+
+constexpr double kMaxRadiusDifference = 0.25;  // of the larger radius
+constexpr double kMaxSlope = 0.15;             // |dy / dx| between the centres
+constexpr double kLeastSpacing = 3.5;          // centres this many larger radii apart
+constexpr double kHighestCentre = 2.0 / 3.0;   // of the height, from the bottom row
+// Each wheel and the two together, on the look's scale of 0 to 2.
+constexpr double kLeastWheelLook = 0.5;
+constexpr double kLeastPairLook = 1.2;
+
+bool HasSideViewGeometry(const GreyPicture8& grey, const WheelCircles& c)
+{
+    const double larger = std::max(c.radius[0], c.radius[1]);
+    const double smaller = std::min(c.radius[0], c.radius[1]);
+    if (!(smaller > 0) || larger - smaller > kMaxRadiusDifference * larger)
+        return false;
+    const double dx = static_cast<double>(c.x[1]) - c.x[0];
+    if (dx < kLeastSpacing * larger)
+        return false;
+    if (std::abs(static_cast<double>(c.y[1]) - c.y[0]) > kMaxSlope * dx)
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        if (c.x[k] < 0 || c.x[k] >= grey.w || c.y[k] < 0 || c.y[k] > kHighestCentre * grey.h)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsPlausibleWheelPair(const GreyPicture8& grey, const WheelCircles& circles)
+{
+    if (!HasSideViewGeometry(grey, circles))
+        return false;
+    double total = 0.0;
+    for (int k = 0; k < 2; ++k) {
+        const double look = LookAtWheel(grey, circles.x[k], circles.y[k], circles.radius[k]).score;
+        if (look < kLeastWheelLook)
+            return false;
+        total += look;
+    }
+    return total >= kLeastPairLook;
+}
+
+}  // namespace korvane

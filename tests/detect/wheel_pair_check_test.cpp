@@ -1,0 +1,145 @@
+// The check that two circles are the wheels of a side view, on a drawn car:
+// its true circles pass, and each way a finder goes wrong fails.
+#include "detect/wheel_pair_check.h"
+#include "tests/support/synthetic_car.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace korvane {
+namespace {
+
+using fixtures::MakeSyntheticCar;
+using fixtures::SyntheticCarOptions;
+using fixtures::SyntheticPicture;
+
+WheelCircles TrueCircles(const SyntheticPicture& car, bool onTheRim)
+{
+    WheelCircles circles;
+    for (int k = 0; k < 2; ++k) {
+        const fixtures::SyntheticWheel& wheel = car.wheels.at(k);
+        circles.x[k] = wheel.x;
+        circles.y[k] = wheel.y;
+        circles.radius[k] = onTheRim ? wheel.rimRadius : wheel.tyreRadius;
+    }
+    return circles;
+}
+
+bool Check(const SyntheticPicture& car, const WheelCircles& circles)
+{
+    return IsPlausibleWheelPair(LumaPicture(car.pixels.data(), car.width, car.height), circles);
+}
+
+TEST(WheelPairCheck, TheTrueCirclesOfDrawnCarsPass)
+{
+    const struct {
+        const char* name;
+        SyntheticCarOptions options;
+    } cars[] = {
+        {"default car", {}},
+        {"small wheels on a noisy photo", {.tyreShare = 0.035, .noise = 20}},
+        {"large wheels, many spokes, no shadow", {.tyreShare = 0.08, .spokes = 9, .shadow = false}},
+        {"white body", {.bodyColour = {230, 230, 230}}},
+    };
+    for (const auto& car : cars) {
+        SCOPED_TRACE(car.name);
+        const SyntheticPicture picture = MakeSyntheticCar(car.options);
+        EXPECT_TRUE(Check(picture, TrueCircles(picture, true))) << "circles on the rims";
+        EXPECT_TRUE(Check(picture, TrueCircles(picture, false))) << "circles on the tyres";
+    }
+}
+
+// The right half of the picture moved up by `rows`: the right wheel is then
+// as round as before but higher than the left.
+SyntheticPicture RightHalfRaised(SyntheticPicture picture, int rows)
+{
+    const size_t rowBytes = static_cast<size_t>(picture.width) * 3;
+    const size_t halfBytes = (picture.width / 2) * 3;
+    for (int y = picture.height - 1; y >= rows; --y)
+        std::memcpy(&picture.pixels[y * rowBytes + halfBytes], &picture.pixels[(y - rows) * rowBytes + halfBytes],
+                    rowBytes - halfBytes);
+    picture.wheels[1].y += rows;
+    return picture;
+}
+
+// Rows in the opposite order: the wheels at the top of the picture.
+SyntheticPicture UpsideDown(SyntheticPicture picture)
+{
+    const size_t rowBytes = static_cast<size_t>(picture.width) * 3;
+    for (int y = 0; y < picture.height / 2; ++y)
+        std::swap_ranges(picture.pixels.begin() + y * rowBytes, picture.pixels.begin() + (y + 1) * rowBytes,
+                         picture.pixels.begin() + (picture.height - 1 - y) * rowBytes);
+    for (fixtures::SyntheticWheel& wheel : picture.wheels)
+        wheel.y = picture.height - 1 - wheel.y;
+    return picture;
+}
+
+struct BrokenPair {
+    const char* name;
+    std::function<SyntheticPicture()> picture;
+    std::function<WheelCircles(const SyntheticPicture&)> circles;
+};
+
+const SyntheticPicture defaultCar = MakeSyntheticCar({});
+
+WheelCircles OnTheRims(const SyntheticPicture& car)
+{
+    return TrueCircles(car, true);
+}
+
+TEST(WheelPairCheck, EachWayOfBeingWrongFails)
+{
+    const BrokenPair cases[] = {
+        {"one circle on the rim, the other on the tyre: radii differ by a third", [] { return defaultCar; },
+         [](const SyntheticPicture& car) {
+             WheelCircles circles = TrueCircles(car, true);
+             circles.radius[1] = car.wheels[1].tyreRadius;
+             return circles;
+         }},
+        {"the right wheel a fifth of the spacing higher", [] { return RightHalfRaised(defaultCar, 120); }, OnTheRims},
+        {"wheels nearly touching", [] { return MakeSyntheticCar({.leftAt = 0.42, .rightAt = 0.58, .tyreShare = 0.07}); },
+         OnTheRims},
+        {"wheels in the upper part of the picture", [] { return UpsideDown(defaultCar); }, OnTheRims},
+        {"both circles on the body above the wheels", [] { return defaultCar; },
+         [](const SyntheticPicture& car) {
+             WheelCircles circles = TrueCircles(car, true);
+             for (int k = 0; k < 2; ++k)
+                 circles.y[k] += 2 * car.wheels[k].tyreRadius;
+             return circles;
+         }},
+        {"the right circle on the road beside its wheel", [] { return defaultCar; },
+         [](const SyntheticPicture& car) {
+             WheelCircles circles = TrueCircles(car, true);
+             circles.x[1] -= 2 * car.wheels[1].tyreRadius;
+             return circles;
+         }},
+        {"the circles of a car on a picture without one", [] { return fixtures::UniformPicture(1000, 666, {90, 90, 90}); },
+         [](const SyntheticPicture&) { return TrueCircles(defaultCar, true); }},
+        {"left and right swapped", [] { return defaultCar; },
+         [](const SyntheticPicture& car) {
+             WheelCircles circles = TrueCircles(car, true);
+             std::swap(circles.x[0], circles.x[1]);
+             return circles;
+         }},
+    };
+    for (const BrokenPair& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        const SyntheticPicture picture = broken.picture();
+        EXPECT_FALSE(Check(picture, broken.circles(picture)));
+    }
+}
+
+TEST(WheelPairCheck, RaisingTheRightHalfKeepsAPairThatIsStillLevelEnough)
+{
+    // The same shift as above, a quarter as large: a photo taken slightly from
+    // one end. Without this, the failing case above could fail for any reason.
+    const SyntheticPicture picture = RightHalfRaised(defaultCar, 30);
+    EXPECT_TRUE(Check(picture, TrueCircles(picture, true)));
+}
+
+}  // namespace
+}  // namespace korvane
