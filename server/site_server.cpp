@@ -1,132 +1,189 @@
 #include "server/site_server.h"
 
-#include "server/site_path.h"
+#include "server/connection.h"
+#include "server/site_answer.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace korvane {
 namespace {
 
-constexpr const char* loopback = "127.0.0.1";
-// The four panes ask for a page each at a time; the rest is room for clients
-// that send their request slowly, so they cannot hold up the panes' pages.
-constexpr size_t workerThreads = 64;
-constexpr time_t socketTimeoutSeconds = 5;
-// The largest file the site holds is a few hundred kilobytes.
-constexpr std::uintmax_t maxFileSize = 16 * 1024 * 1024;
+// New connections taken per turn of the loop, so the held ones are read
+// between batches and a flood cannot push out a request before it is read.
+constexpr int acceptBatch = 16;
+// When the process has no descriptor left for a new connection, the waiting
+// ones stay in the listener's queue this long before the next try.
+constexpr std::chrono::milliseconds acceptPause{100};
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
+// A socket listening on 127.0.0.1 and a free port, or -1.
+int ListenOnLoopback()
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > maxFileSize)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listener < 0)
+        return -1;
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, SOMAXCONN) != 0) {
+        close(listener);
+        return -1;
+    }
+    return listener;
 }
 
-class HttpSiteServer final : public SiteServer {
+int PortOf(int listener)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
+int MillisecondsUntil(ServerClock::time_point when, ServerClock::time_point now)
+{
+    if (when <= now)
+        return 0;
+    // Rounded up, so the loop never wakes just before a deadline.
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(when - now).count());
+}
+
+class LoopbackSiteServer final : public SiteServer {
 public:
-    HttpSiteServer(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-    ~HttpSiteServer() override
+    LoopbackSiteServer(std::filesystem::path folder, int listener, int wake)
+        : folder_(std::move(folder)), listener_(listener), wake_(wake), port_(PortOf(listener))
     {
-        http_.stop();
-        if (listener_.joinable())
-            listener_.join();
+        loop_ = std::thread([this] { Serve(); });
     }
 
-    bool Start()
+    ~LoopbackSiteServer() override
     {
-        Configure();
-        port_ = http_.bind_to_any_port(loopback);
-        if (port_ <= 0)
-            return false;
-        listener_ = std::thread([this] {
-            http_.listen_after_bind();
-            listenerDone_ = true;
-        });
-        // stop() only reaches a server whose loop has begun, so the loop must
-        // be running before anyone can ask for it to end.
-        while (!http_.is_running()) {
-            if (listenerDone_)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wake_, &one, sizeof one);
+        loop_.join();
+        connections_.clear();
+        close(listener_);
+        close(wake_);
     }
 
-    std::string RootUrl() const override { return "http://" + HostName() + "/"; }
+    std::string RootUrl() const override { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
 private:
-    std::string HostName() const { return std::string(loopback) + ":" + std::to_string(port_); }
-
-    void Configure()
+    void Serve()
     {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
-        http_.set_read_timeout(socketTimeoutSeconds);
-        http_.set_write_timeout(socketTimeoutSeconds);
-        // One request per connection: an idle kept-alive browser connection
-        // would otherwise hold one of the few worker threads.
-        http_.set_keep_alive_max_count(1);
-        http_.set_payload_max_length(0);
-        http_.set_default_headers({{"Cache-Control", "no-store"}, {"X-Content-Type-Options", "nosniff"}});
-        http_.set_pre_routing_handler(
-            [this](const httplib::Request& request, httplib::Response& response) { return Screen(request, response); });
-        http_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            ServeFile(request, response);
+        std::vector<pollfd> watched;
+        while (true) {
+            const auto now = ServerClock::now();
+            const bool accepting = now >= acceptPausedUntil_;
+            watched.assign({{wake_, POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
+            for (const auto& connection : connections_)
+                watched.push_back({connection->Socket(), static_cast<short>(connection->ReadingRequest() ? POLLIN : POLLOUT), 0});
+            if (poll(watched.data(), watched.size(), Timeout(now)) < 0 && errno != EINTR)
+                return;
+            if (watched[0].revents != 0)
+                return;
+            ServeReady(watched);
+            if (watched[1].revents != 0)
+                AcceptSome();
+        }
+    }
+
+    // Reads and answers the held connections the poll found ready, then
+    // closes those that are done or past their deadline.
+    void ServeReady(const std::vector<pollfd>& watched)
+    {
+        const auto now = ServerClock::now();
+        for (size_t i = 0; i < connections_.size(); ++i) {
+            Connection& connection = *connections_[i];
+            if (watched[i + 2].revents == 0)
+                continue;
+            if (connection.ReadingRequest())
+                connection.Read(answerer_, now);
+            else
+                connection.Write();
+        }
+        std::erase_if(connections_, [now](const auto& connection) {
+            return connection->Done() || connection->Deadline() <= now;
         });
     }
 
-    // Only GET and HEAD, and only addressed to this server by its own name
-    // (a page of another host reached through DNS rebinding names that host).
-    httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) const
+    void AcceptSome()
     {
-        if (request.method != "GET" && request.method != "HEAD") {
-            response.status = 405;
-            response.set_header("Allow", "GET, HEAD");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (request.has_header("Host")) {
-            const std::string host = request.get_header_value("Host");
-            if (host != HostName() && host != "localhost:" + std::to_string(port_)) {
-                response.status = 400;
-                return httplib::Server::HandlerResponse::Handled;
+        for (int taken = 0; taken < acceptBatch; ++taken) {
+            const int socket = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                if (errno == EINTR || errno == ECONNABORTED)
+                    continue;
+                if (errno != EAGAIN && errno != EWOULDBLOCK)
+                    acceptPausedUntil_ = ServerClock::now() + acceptPause;
+                return;
             }
+            Hold(socket);
         }
-        return httplib::Server::HandlerResponse::Unhandled;
     }
 
-    void ServeFile(const httplib::Request& request, httplib::Response& response) const
+    // Takes a new connection into the table, making room if it is full, and
+    // reads at once what the client has already sent.
+    void Hold(int socket)
     {
-        const auto file = ResolveSiteFile(folder_, request.path);
-        const auto type = file ? SiteContentType(*file) : std::nullopt;
-        const auto bytes = type ? ReadWholeFile(*file) : std::nullopt;
-        if (!bytes) {
-            response.status = 404;
-            return;
+        const auto now = ServerClock::now();
+        auto connection = std::make_unique<Connection>(socket, now);
+        if (connections_.size() >= maxHeldConnections) {
+            const auto oldestReading = std::find_if(connections_.begin(), connections_.end(),
+                                                    [](const auto& held) { return held->ReadingRequest(); });
+            if (oldestReading == connections_.end())
+                return;
+            connections_.erase(oldestReading);
         }
-        response.set_content(*bytes, type->c_str());
+        connection->Read(answerer_, now);
+        if (!connection->Done())
+            connections_.push_back(std::move(connection));
+    }
+
+    // Until the nearest deadline or the end of a pause in accepting; for
+    // ever when there is neither.
+    int Timeout(ServerClock::time_point now) const
+    {
+        auto wake = ServerClock::time_point::max();
+        for (const auto& connection : connections_)
+            wake = std::min(wake, connection->Deadline());
+        if (now < acceptPausedUntil_)
+            wake = std::min(wake, acceptPausedUntil_);
+        return wake == ServerClock::time_point::max() ? -1 : MillisecondsUntil(wake, now);
+    }
+
+    std::string Answer(RequestHeadReader::State state, const RequestHead& head) const
+    {
+        if (state == RequestHeadReader::State::Complete)
+            return AnswerRequest(folder_, port_, head);
+        return AnswerUnreadableHead(state);
     }
 
     const std::filesystem::path folder_;
-    httplib::Server http_;
-    int port_ = 0;
-    std::atomic<bool> listenerDone_ = false;
-    std::thread listener_;
+    const int listener_;
+    const int wake_;
+    const int port_;
+    const Connection::Answerer answerer_ = [this](RequestHeadReader::State state, const RequestHead& head) {
+        return Answer(state, head);
+    };
+    // In the order they were taken: the oldest first.
+    std::vector<std::unique_ptr<Connection>> connections_;
+    ServerClock::time_point acceptPausedUntil_{};
+    std::thread loop_;
 };
 
 }  // namespace
@@ -137,10 +194,15 @@ std::unique_ptr<SiteServer> SiteServer::Start(const std::string& folder)
     auto canonical = std::filesystem::canonical(folder, error);
     if (error || !std::filesystem::is_directory(canonical, error))
         return nullptr;
-    auto server = std::make_unique<HttpSiteServer>(std::move(canonical));
-    if (!server->Start())
+    const int listener = ListenOnLoopback();
+    if (listener < 0)
         return nullptr;
-    return server;
+    const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wake < 0) {
+        close(listener);
+        return nullptr;
+    }
+    return std::make_unique<LoopbackSiteServer>(std::move(canonical), listener, wake);
 }
 
 }  // namespace korvane

@@ -158,6 +158,40 @@ INSTANTIATE_TEST_SUITE_P(NoListingNoOtherFiles, RefusedTarget,
                          testing::Values("/", "/MiniSiteZBQ2/", "/MiniSiteZBQ2", "/MiniSiteZBQ/images/",
                                          "/MiniSiteZBQ2/missing.php", "/MiniSiteZBQ2/notes.txt"));
 
+// Every kind of answer, byte for byte: the browser panes and the downloader
+// have always been sent exactly these.
+TEST_F(SiteServerTest, AnswersAreWrittenExactlyAsBefore)
+{
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(port_) + "\r\n";
+    const std::string closing = "Connection: close\r\n";
+    const std::string common = "Cache-Control: no-store\r\nConnection: close\r\n";
+    const std::string empty = common + "Content-Length: 0\r\nX-Content-Type-Options: nosniff\r\n\r\n";
+    const struct {
+        std::string request;
+        std::string answer;
+    } cases[] = {
+        {"GET /MiniSiteZBQ2/page.php HTTP/1.1\r\n" + host + "\r\n",
+         "HTTP/1.1 200 OK\r\n" + common +
+             "Content-Length: 26\r\nContent-Type: text/html; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\n"
+             "\r\n<!doctype html><p>page</p>"},
+        {"HEAD /MiniSiteZBQ/images/jante.bmp HTTP/1.0\r\n\r\n",
+         "HTTP/1.1 200 OK\r\n" + common +
+             "Content-Length: 6\r\nContent-Type: image/bmp\r\nX-Content-Type-Options: nosniff\r\n\r\n"},
+        {"GET /MiniSiteZBQ2/missing.php HTTP/1.1\r\n" + host + closing + "\r\n", "HTTP/1.1 404 Not Found\r\n" + empty},
+        {"POST /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: evil\r\nContent-Length: 2\r\n\r\nab",
+         "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, HEAD\r\n" + empty},
+        {"GET /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: evil\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n" + empty},
+        {"BREW /MiniSiteZBQ2/page.php HTTP/1.1\r\n", "HTTP/1.1 400 Bad Request\r\n" + empty},
+        {"GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n" + host + "\r\n", "HTTP/1.1 414 URI Too Long\r\n" + empty},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request.substr(0, 60));
+        const auto response = RawExchange(port_, c.request);
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->head + "\r\n" + response->body, c.answer);
+    }
+}
+
 TEST_F(SiteServerTest, OnlyGetAndHeadAreAnswered)
 {
     for (const char* method : {"POST", "PUT", "DELETE", "PATCH", "OPTIONS"}) {
