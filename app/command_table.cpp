@@ -3,6 +3,7 @@
 #include "app/editor.h"
 #include "app/overlay_commands.h"
 #include "core/arithmetic.h"
+#include "core/wheel_radius.h"
 #include "resources/builtin.h"
 #include "screen/screen.h"
 
@@ -28,7 +29,7 @@ Action Nudge(int wheel, int dx, int dy, int dr)
             return;
         state.wheelX[wheel] = WrappingAdd(state.wheelX[wheel], dx);
         state.wheelY[wheel] = WrappingAdd(state.wheelY[wheel], dy);
-        state.wheelRadius[wheel] = WrappingAdd(state.wheelRadius[wheel], dr);
+        state.wheelRadius[wheel] = NudgedRadius(state.wheelRadius[wheel], dr);
         editor.RedrawWheelOutlines();
     };
 }

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
 #include <filesystem>
 
 namespace korvane {
@@ -73,6 +74,25 @@ void RenderEveryLayer(benchmark::State& bench)
     }
 }
 BENCHMARK(RenderEveryLayer)->Unit(benchmark::kMillisecond);
+
+// Both circles as far outside as an int reaches, with the largest radius:
+// every ray of the lowering and the marks is walked only inside the picture.
+void RenderEveryLayerFarCircles(benchmark::State& bench)
+{
+    RenderScene scene = CarAt1000By667(true);
+    EditState& state = scene.state;
+    state.wheelX = {INT_MIN, INT_MAX};
+    state.wheelY = {INT_MIN, INT_MAX};
+    state.wheelRadius = {INT_MAX, INT_MAX};
+    state.savedWheelX = {2147483648u, 2147483647u};
+    state.savedWheelY = {INT_MIN, INT_MAX};
+    state.savedWheelRadius = {2147483648u, 2147483647u};
+    for (auto _ : bench) {
+        RenderLayers(state, scene.artwork);
+        benchmark::DoNotOptimize(state.compositePixels.data());
+    }
+}
+BENCHMARK(RenderEveryLayerFarCircles)->Unit(benchmark::kMillisecond);
 
 void ResampleRimToTwoBySixty(benchmark::State& bench)
 {

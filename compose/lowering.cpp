@@ -2,6 +2,7 @@
 
 #include "core/arithmetic.h"
 #include "core/circle_samples.h"
+#include "core/ray_span.h"
 #include "core/rim_sizes.h"
 
 #include <algorithm>
@@ -63,19 +64,15 @@ void MoveGroundStrip(const Picture& picture, const LoweringParams& lowering, con
     }
 }
 
-// 629 rays from the centre, 0.01 radian apart, each as long as the reach.
+// 629 rays from the centre, 0.01 radian apart, each as long as the reach;
+// only the part of a ray that can meet the picture is walked.
 void MoveWheelDisc(const Picture& picture, const std::vector<uint8_t>& snapshot, double centreX, double centreY,
                    int64_t reach, int amount)
 {
-    // A ray point further from the centre than every picture corner (plus the
-    // truncation) cannot land in the picture; the walk stops there.
-    const double farthestX = std::max(std::abs(centreX), std::abs(centreX - picture.Width())) + 4;
-    const double farthestY = std::max(std::abs(centreY), std::abs(centreY - picture.Height())) + 4;
-    const double farthest = std::sqrt(farthestX * farthestX + farthestY * farthestY);
-    const int64_t steps = std::min(reach, static_cast<int64_t>(std::min(farthest, 4.0e9)));
     const size_t rowBytes = static_cast<size_t>(picture.Width()) * 3;
     for (const auto [cosine, sine] : CircleSamples()) {
-        for (int64_t j = 0; j < steps; ++j) {
+        const RaySpan span = RayInsidePicture(centreX, centreY, cosine, sine, reach, picture.Width(), picture.Height());
+        for (int64_t j = span.begin; j < span.end; ++j) {
             const int x = TruncateToInt(centreX + static_cast<double>(j) * cosine);
             const int y = TruncateToInt(centreY + static_cast<double>(j) * sine);
             if (x <= 0 || x >= picture.Width() || y <= 0 || y >= picture.Height() || y - amount < 0)

@@ -2,49 +2,24 @@
 // towards the canvas red (blue 2, green 24, red 152) from the photo's pixel.
 #include "detect/wheel_marks.h"
 
-#include "core/circle_samples.h"
 #include "core/arithmetic.h"
-
-#include <algorithm>
-#include <cmath>
+#include "core/circle_samples.h"
+#include "core/ray_span.h"
 
 namespace korvane {
 namespace {
 
 constexpr uint8_t markColour[3] = {2, 24, 152};
 
-// The distances along a ray at which a point can land inside the picture:
-// a point that does lies in [1, w) x [1, h) before truncation, and its
-// distance from the centre is i within rounding far below a pixel. Outside
-// this span nothing can be painted, however far the user has moved or grown
-// the mark.
-struct RaySpan {
-    int begin = 0;
-    int end = 0;
-};
-
-RaySpan ReachablePart(int centreX, int centreY, int radius, int w, int h)
-{
-    const double x = centreX;
-    const double y = centreY;
-    const double dx = x < 1 ? 1 - x : (x > w ? x - w : 0.0);
-    const double dy = y < 1 ? 1 - y : (y > h ? y - h : 0.0);
-    const double nearest = std::hypot(dx, dy);
-    const double farthest = std::hypot(std::max(std::fabs(x - 1), std::fabs(x - w)),
-                                       std::max(std::fabs(y - 1), std::fabs(y - h)));
-    auto clampToRadius = [&](double distance) {
-        return distance <= 0 ? 0 : distance >= radius ? radius : static_cast<int>(distance);
-    };
-    return {clampToRadius(nearest - 2), clampToRadius(farthest + 3)};
-}
-
 void PaintDisc(const uint8_t* source, uint8_t* marked, int centreX, int centreY, int radius, int w, int h)
 {
-    const RaySpan span = ReachablePart(centreX, centreY, radius, w, h);
     for (const CircleSample& sample : CircleSamples()) {
-        for (int i = span.begin; i < span.end; ++i) {
-            const int px = TruncateToInt(centreX + i * sample.cosine);
-            const int py = TruncateToInt(centreY + i * sample.sine);
+        // However far the mark was moved or grown, only the part of the ray
+        // that can meet the picture is walked.
+        const RaySpan span = RayInsidePicture(centreX, centreY, sample.cosine, sample.sine, radius, w, h);
+        for (int64_t i = span.begin; i < span.end; ++i) {
+            const int px = TruncateToInt(centreX + static_cast<double>(i) * sample.cosine);
+            const int py = TruncateToInt(centreY + static_cast<double>(i) * sample.sine);
             if (!(px > 0 && px < w && py > 0 && py < h))
                 continue;
             const size_t at = (static_cast<size_t>(py) * w + px) * 3;

@@ -42,6 +42,10 @@ Seeds CommandSeeds()
                      Text("dialog_taille\nwheel_up3\nd380\ndisque_rouge\ninversion_disque\nsepia\navant_apres\nreset")});
     seeds.push_back({"session_opens", Text("open\ndetect\nopen\nopen\nopen\nopen\ndetect_end")});
     seeds.push_back({"session_nudges", Text("left_plus\nleft_plus\nright_moins\nright_left\ndetect\ndialog_taille_en")});
+    std::string toTheFloor = "detect\n";
+    for (int press = 0; press < 60; ++press)
+        toTheFloor += "left_moins\nright_moins\n";
+    seeds.push_back({"session_radius_floor", Text(toTheFloor + "dialog_taille\njante1.bmpx\nwheel_up3\ncar_down60")});
     seeds.push_back({"session_sizes", Text("stick_x.bmpx\nstick_moins\nstick_moins\nstick_moins\nstick_moins\n"
                                            "stick_moins\nstick_moins\nstick_moins\nstick_moins\nstick_moins")});
     return seeds;
@@ -60,7 +64,14 @@ Seeds ScriptSeeds()
             {"blank_lines", Text("\n \t\n#\n\f\v\n")},
             {"every_layer", Text("jante1.bmpx\nstick_a.bmpx\ntrape_a.bmpx\nanten_a.bmpx\ndrag 640 500 700 480\n"
                                  "color_white\ncar_down30\nwheel_up2\nsave x.bmp\nstate\n")},
-            {"marks", Text("detect\ndrag 300 300 320 310\nleft_plus\ndetect_end\ndialog_taille_en 24\nstate\n")}};
+            {"marks", Text("detect\ndrag 300 300 320 310\nleft_plus\ndetect_end\ndialog_taille_en 24\nstate\n")},
+            // Circles far outside the picture, one with a radius taken below
+            // the floor: the rims, discs, marks and lowering must still end.
+            {"far_circles", Text("detect\ndrag 300 300 -2147483648 300\ndrag 900 300 2147483647 -2147483648\n"
+                                 "left_moins\nleft_moins\nright_moins\ndialog_taille 13\njante1.bmpx\nwheel_up1\n"
+                                 "car_down30\nstate\n")},
+            {"radius_floor", Text("detect\ndrag 300 300 301 300\nleft_moins\nleft_moins\nright_moins\n"
+                                  "dialog_taille 24\njante1.bmpx\nd380\ncar_down60\nstate\n")}};
 }
 
 // libFuzzer's dictionary format: one quoted word a line.

@@ -1,6 +1,7 @@
 #include "screen/mark_drag.h"
 
 #include "core/arithmetic.h"
+#include "core/wheel_radius.h"
 #include "screen/canvas.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ bool ApplyMarkDrag(Screen& screen, MarkGrab grab, Point pressed, Point released)
     }
     if (grab.grip == MarkGrip::resize) {
         const Point picture = ClientToPicture(screen, released);
-        const int radius = TruncateToInt(DistanceToCentre(state, grab.wheel, picture));
+        const int radius = RadiusAtDistance(DistanceToCentre(state, grab.wheel, picture));
         const bool changed = radius != state.wheelRadius[grab.wheel];
         state.wheelRadius[grab.wheel] = radius;
         return changed;

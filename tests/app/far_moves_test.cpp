@@ -87,7 +87,47 @@ TEST(FarMoves, MovesAndNudgesPastTheIntRangeWrapAround)
     s.editor.HandleAppCommand("right_plus");
     EXPECT_EQ(s.state.wheelX[0], INT_MIN);
     EXPECT_EQ(s.state.wheelY[1], INT_MAX);
-    EXPECT_EQ(s.state.wheelRadius[1], INT_MIN);
+    EXPECT_EQ(s.state.wheelRadius[1], INT_MAX) << "a radius does not wrap";
+}
+
+// A radius never goes below 1, however often "minus" is pressed; one that a
+// detection left at 0 is not made smaller, and "plus" brings it back.
+TEST(FarMoves, MinusNudgesStopAtARadiusOfOne)
+{
+    Session s;
+    struct Case {
+        int radius, minusPresses, after;
+    } cases[] = {{3, 1, 2}, {3, 5, 1}, {1, 1, 1}, {0, 2, 0}, {INT_MIN, 1, INT_MIN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.radius << " minus " << c.minusPresses);
+        s.state.wheelRadius = {c.radius, c.radius};
+        for (int press = 0; press < c.minusPresses; ++press) {
+            s.editor.HandleAppCommand("left_moins");
+            s.editor.HandleAppCommand("right_moins");
+        }
+        EXPECT_EQ(s.state.wheelRadius, (std::array<int, 2>{c.after, c.after}));
+    }
+    s.state.wheelRadius = {0, 0};
+    s.editor.HandleAppCommand("left_plus");
+    EXPECT_EQ(s.state.wheelRadius[0], 1);
+}
+
+// Resizing by the rim: let go on the centre the mark keeps a radius of 1;
+// let go three billion pixels away it takes the largest radius.
+TEST(FarMoves, AMarkResizedByTheMouseKeepsARadiusOfOneOrMore)
+{
+    Session s;
+    Screen& screen = s.editor.ScreenState();
+    const Point centre{400, 300};
+    s.state.wheelX[0] = ClientToPicture(screen, centre).x;
+    s.state.wheelY[0] = ClientToPicture(screen, centre).y;
+    EXPECT_TRUE(ApplyMarkDrag(screen, {0, MarkGrip::resize}, centre, centre));
+    EXPECT_EQ(s.state.wheelRadius[0], 1);
+
+    s.state.wheelX[0] = INT_MIN;
+    s.state.wheelY[0] = INT_MIN;
+    EXPECT_TRUE(ApplyMarkDrag(screen, {0, MarkGrip::resize}, centre, centre));
+    EXPECT_EQ(s.state.wheelRadius[0], INT_MAX);
 }
 
 TEST(FarMoves, DraggingAWheelMarkPastTheIntRangeWrapsAround)

@@ -2,6 +2,8 @@
 #include "compose/render.h"
 #include "tests/compose/compose_fixture.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace korvane {
@@ -17,8 +19,9 @@ void Lower(TestPicture& picture, const LoweringParams& lowering)
 }
 
 // The warp exactly as its steps are written: every pixel compared with the
-// real height of the ground line, every ray walked to its full reach.
-void ReferenceWarp(TestPicture& picture, const LoweringParams& lowering)
+// real height of the ground line, every ray walked to its full reach, or to
+// `longestRay` where the rest of a ray is known to lie outside the picture.
+void ReferenceWarp(TestPicture& picture, const LoweringParams& lowering, int64_t longestRay = INT64_MAX)
 {
     const std::vector<uint8_t> snapshot = picture.pixels;
     const int W = picture.width, H = picture.height, a = lowering.amount;
@@ -40,12 +43,12 @@ void ReferenceWarp(TestPicture& picture, const LoweringParams& lowering)
     const int t = lowering.radius[0] / 3;
     for (int w = 0; w < 2; ++w) {
         const double Xw = lowering.centreX[w], Yw = lowering.centreY[w];
-        const int reach = lowering.radius[w] + t;
+        const int64_t reach = std::min(int64_t{lowering.radius[w]} + t, longestRay);
         double angle = 0;
         for (int direction = 0; direction < 629; ++direction) {
             if (direction > 0)
                 angle += 0.01;
-            for (int j = 0; j < reach; ++j) {
+            for (int64_t j = 0; j < reach; ++j) {
                 const int x = static_cast<int>(Xw + j * std::cos(angle));
                 const int y = static_cast<int>(Yw + j * std::sin(angle));
                 if (0 < x && x < W && 0 < y && y < H && y - a >= 0)
@@ -86,10 +89,34 @@ INSTANTIATE_TEST_SUITE_P(
                     WarpCase{"rightToLeft", 120, 80, 100, 20, 30, 22, 15, 25, 6},
                     WarpCase{"wheelsPastTheEdges", 60, 40, 2, 57, 3, 38, 14, 16, 9},
                     WarpCase{"centreFarOutside", 50, 40, 10, 4000000000u, -300, 10, 330, 8, 3},
+                    // Rays that travel thousands of pixels before they meet the picture.
+                    WarpCase{"centreFarBelow", 90, 50, 45, 80, -3000, 20, 4000, 9, 5},
+                    WarpCase{"centreFarRight", 90, 50, 5000, 30, 25, 20, 6000, 9, 2},
                     WarpCase{"sameColumn", 80, 60, 40, 40, 20, 30, 10, 12, 5},
                     WarpCase{"amountZero", 80, 60, 20, 60, 20, 20, 12, 12, 0},
                     WarpCase{"amountPastTheTop", 40, 30, 10, 30, 15, 15, 8, 8, 45}),
     [](const testing::TestParamInfo<WarpCase>& info) { return std::string(info.param.name); });
+
+// The circles a person can make: a centre dragged off the left edge is -1,
+// which the confirmed column reads as 4294967295, and a radius shrunk below
+// zero then enlarged becomes the largest int; the other wheel takes a third
+// of that as its widening. Every ray is walked only where it can meet the
+// picture (a walk to the full reach would take hours); beyond 1000 steps no
+// ray of these two meets this picture.
+TEST(LowerBody, FarCentresAndTheLargestRadiusAreWalkedOnlyInsideThePicture)
+{
+    const LoweringParams cases[] = {{{4294967295u, 60}, {20, 25}, {INT_MAX, 10}, 4},
+                                    {{2147483648u, 30}, {INT_MIN, 20}, {INT_MAX, 10}, 3},
+                                    {{30, 4294967295u}, {-40, 20}, {70, INT_MAX}, 6}};
+    for (const LoweringParams& lowering : cases) {
+        SCOPED_TRACE(testing::Message() << lowering.centreX[0] << ", " << lowering.centreY[0]);
+        TestPicture picture(100, 60, test::Pattern);
+        TestPicture reference = picture;
+        Lower(picture, lowering);
+        ReferenceWarp(reference, lowering, 1000);
+        EXPECT_EQ(picture.pixels, reference.pixels);
+    }
+}
 
 // Two wheels with their lowest points on row 10 and small reaches, and a
 // column far from both to look at.

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ public:
             done = Drag();
         else if (draw < 377)
             done = Save();
+        else if (draw < 389)
+            done = FarDrag();
+        else if (draw < 398)
+            done = ShrinkWheels();
         else
             done = NamedCommand();
         ForgetWhatTheDesktopSaw();
@@ -193,6 +198,27 @@ private:
         editor_.OnLeftButtonUp(to);
         return "drag " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) + "," +
                std::to_string(to.y);
+    }
+
+    // A release at an end of the int range: a mark or an overlay lands far
+    // outside the picture, as a script can leave it.
+    std::string FarDrag()
+    {
+        const Point from{Uniform(0, 1279), Uniform(0, 1023)};
+        const Point to{Uniform(0, 1) ? INT_MAX : INT_MIN, Uniform(0, 1) ? INT_MAX : INT_MIN};
+        editor_.OnLeftButtonDown(from);
+        editor_.OnLeftButtonUp(to);
+        return "far drag " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) +
+               "," + std::to_string(to.y);
+    }
+
+    // "minus" pressed until a wheel's radius is at its floor.
+    std::string ShrinkWheels()
+    {
+        const char* command = Uniform(0, 1) ? "left_moins" : "right_moins";
+        for (int press = 0; press < 200; ++press)
+            editor_.HandleAppCommand(command);
+        return std::string(command) + " 200 times";
     }
 
     // Into a handful of names, so some saves replace an earlier one (after

@@ -55,10 +55,20 @@ inline std::string OverlayProblem(const char* name, const OverlaySize& size, con
            ", its bitmap " + std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height);
 }
 
+// A radius is at least 1, or the 0 of a detection that found nothing.
+inline std::string RadiusProblem(const EditState& state)
+{
+    for (const int radius : state.wheelRadius) {
+        if (radius < 0)
+            return "a wheel radius below zero: " + std::to_string(radius);
+    }
+    return "";
+}
+
 inline std::string StateProblem(const EditState& state, const RimSizeExpectation& rimSize)
 {
     for (const std::string& problem :
-         {BufferProblem(state), RimSizeProblem(state, rimSize),
+         {BufferProblem(state), RimSizeProblem(state, rimSize), RadiusProblem(state),
           OverlayProblem("the sticker", state.stickerSize, state.stickerBitmap),
           OverlayProblem("the fuel flap", state.flapSize, state.flapBitmap),
           OverlayProblem("the antenna", state.antennaSize, state.antennaBitmap)}) {
