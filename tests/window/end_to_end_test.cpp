@@ -326,4 +326,91 @@ TEST_F(EndToEnd, ASlowDownloadShowsItsDialogAndCancelChangesNothing)
     EXPECT_EQ(MeanDifference(last, canvas.left, canvas.top, first.GetSubImage(wxRect(canvas.left, canvas.top, canvas.width, canvas.height))), 0.0);
 }
 
+TEST_F(EndToEnd, TheRimSizeQuestionTakesOnlyOneOfItsSizesAndOpensOnTheConfirmedOne)
+{
+    const int width = 800, height = 400;
+    SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
+
+    const std::vector<std::string> log = Run(
+        "wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "load side " + Page("index_ok.php") + "\n"
+        "wait side index_ok.php\n"
+        // Enter on an empty list and on 12, which is not offered, does
+        // nothing; on 17 it answers.
+        "answer-rim keys Return 1 2 Return BackSpace 7 Return\n"
+        "click side app:dialog_taille_en\n"
+        "sleep 300\n"
+        "log-state\n"
+        // Changing the size starts from the one confirmed; Esc keeps it.
+        "answer-rim keys Escape\n"
+        "click side app:dialog_taille_en\n"
+        "sleep 300\n"
+        "log-state\n");
+
+    ExpectInOrder(log, {
+        "command dialog_taille_en",
+        "rim-size-dialog shows none ok off",
+        "finished command dialog_taille_en",
+        "state 7 layer 0 on 00000 rim 17",
+        "command dialog_taille_en",
+        "rim-size-dialog shows 17 ok on",
+        "finished command dialog_taille_en",
+        "state 7 layer 0 on 00000 rim 17",
+        "done",
+    });
+}
+
+TEST_F(EndToEnd, QuittingWithUnsavedWorkAsksFirst)
+{
+    const int width = 800, height = 400;
+    SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
+    const fs::path saved = folder_ / "on-quit.bmp";
+
+    const std::vector<std::string> log = Run(
+        "wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "load side " + Page("index_ok.php") + "\n"
+        "wait side index_ok.php\n"
+        "click side app:stick_decal.bmp_\n"
+        "wait command commands1.php\n"
+        // The close box, cancelled: the window stays.
+        "answer-save-changes cancel\n"
+        "close\n"
+        "sleep 500\n"
+        "log-state\n"
+        // Ctrl+Q, and Esc in the question: the window stays.
+        "answer-save-changes keys Escape\n"
+        "key ctrl+q\n"
+        "sleep 500\n"
+        "log-state\n"
+        // The end of the script closes the window: save, then quit.
+        "answer-save-changes save\n"
+        "answer-save " + saved.string() + "\n");
+
+    ExpectInOrder(log, {
+        "command stick_decal.bmp_",
+        "save-changes-dialog korvane",
+        "state 5 layer 14 on 00100 rim 0",
+        "save-changes-dialog korvane",
+        "state 5 layer 14 on 00100 rim 0",
+        "done",
+        "save-changes-dialog korvane",
+        "save-chooser 18",
+        "released side",
+    });
+    std::ifstream file(saved, std::ios::binary);
+    char magic[2] = {};
+    file.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM") << "quitting did not save";
+}
+
 }  // namespace

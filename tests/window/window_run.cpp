@@ -180,9 +180,13 @@ void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::s
     for (const std::string& line : expected) {
         while (at < log.size() && log[at] != line)
             ++at;
-        EXPECT_LT(at, log.size()) << "missing, or out of order, in the log: " << line;
-        if (at == log.size())
+        if (at == log.size()) {
+            std::ostringstream all;
+            for (const std::string& logged : log)
+                all << "  " << logged << "\n";
+            ADD_FAILURE() << "missing, or out of order, in the log: " << line << "\nthe log:\n" << all.str();
             return;
+        }
         ++at;
     }
 }

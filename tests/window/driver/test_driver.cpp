@@ -372,7 +372,8 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         const korvane::EditState& state = dialog_->EditorOf().State();
         Log("state " + std::to_string(state.uiState) + " layer " + std::to_string(state.activeLayer) + " on " +
             std::to_string(state.rimsOn) + std::to_string(state.loweringOn) + std::to_string(state.stickerOn) +
-            std::to_string(state.flapOn) + std::to_string(state.antennaOn));
+            std::to_string(state.flapOn) + std::to_string(state.antennaOn) + " rim " +
+            std::to_string(state.rimSizeInches));
         return true;
     }
     if (what == "close" && count == 1) {
