@@ -56,7 +56,7 @@ Action BrakeDisc(double diameter, int limit)
     return [=](Editor& editor) {
         EditState& state = editor.State();
         if (!(state.rimSizeInches - 1 > limit)) {
-            editor.Desk().ShowNotice(MakeNotice(NoticeKind::brakeDiscTooLarge, languageFrench));
+            editor.Desk().ShowNotice(MakeNotice(NoticeKind::brakeDiscTooLarge, state.languageCode));
             return;
         }
         state.brakeDiscDiameter = diameter;

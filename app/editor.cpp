@@ -65,7 +65,7 @@ std::shared_ptr<const Bitmap32>& Editor::ArtworkOf(int layer)
 
 void Editor::ShowDownloadFailure(const std::string& itemName)
 {
-    desktop_.ShowNotice(MakeNotice(NoticeKind::downloadFailed, languageFrench, itemName));
+    desktop_.ShowNotice(MakeNotice(NoticeKind::downloadFailed, state_.languageCode, itemName));
 }
 
 // Downloads over the layer's file and decodes it once; when the answer is no
@@ -203,7 +203,7 @@ void Editor::DetectWheels()
         if (state_.wheelCheck == WheelCheck::failed)
             desktop_.ShowNotice(MakeNotice(NoticeKind::checkTheWheels, languageFrench));
     } else {
-        desktop_.ShowNotice(MakeNotice(NoticeKind::detectionFailed, languageFrench));
+        desktop_.ShowNotice(MakeNotice(NoticeKind::detectionFailed, state_.languageCode));
     }
     RefreshScreen(screen_);
 }
@@ -285,7 +285,7 @@ bool Editor::LoadPhoto(const std::string& path)
 {
     const PhotoRefusal refusal = LoadPhotoFile(state_, path);
     if (refusal != PhotoRefusal::none) {
-        desktop_.ShowNotice(RefusalNotice(refusal, languageFrench));
+        desktop_.ShowNotice(RefusalNotice(refusal, state_.languageCode));
         return false;
     }
     RefreshScreen(screen_);
@@ -302,22 +302,22 @@ bool Editor::WritePicture(const std::string& path)
 {
     const std::vector<uint8_t>* buffer = state_.uiState == uiNoPhoto ? nullptr : ShownBuffer(state_);
     if (!buffer) {
-        desktop_.ShowNotice(MakeNotice(NoticeKind::nothingToSave, languageFrench));
+        desktop_.ShowNotice(MakeNotice(NoticeKind::nothingToSave, state_.languageCode));
         return false;
     }
     const std::optional<SaveName> name = SaveNameFor(path);
     if (!name) {
-        desktop_.ShowNotice(MakeNotice(NoticeKind::saveNoFileName, languageFrench, path));
+        desktop_.ShowNotice(MakeNotice(NoticeKind::saveNoFileName, state_.languageCode, path));
         return false;
     }
     std::error_code error;
     if (name->path != path && std::filesystem::exists(name->path, error) &&
-        !desktop_.AskYesNo(MakeNotice(NoticeKind::fileExists, languageFrench, name->path)))
+        !desktop_.AskYesNo(MakeNotice(NoticeKind::fileExists, state_.languageCode, name->path)))
         return false;
     const WriteResult written = WriteBmpFile(buffer->data(), name->path, state_.imageWidth, state_.imageHeight);
     if (!written) {
         PrintSaveFailure(written.failure);
-        desktop_.ShowNotice(SaveFailureNotice(written, name->path, languageFrench));
+        desktop_.ShowNotice(SaveFailureNotice(written, name->path, state_.languageCode));
         return false;
     }
     return true;

@@ -17,12 +17,13 @@ struct NoticeRow {
     NoticeWords english;
 };
 
+// French puts a non-breaking space before "?".
 const NoticeRow noticeTable[] = {
     {NoticeKind::downloadFailed,
      {"Téléchargement impossible", "L'image « ", " » n'a pas pu être téléchargée depuis le site. Rien n'a été changé."},
      {"Download failed", "The picture \"", "\" could not be downloaded from the site. Nothing was changed."}},
     {NoticeKind::detectionFailed,
-     {"Détection impossible", "Impossible de détecter les jantes essayez avec une autre photo", ""},
+     {"Détection impossible", "Impossible de détecter les jantes : essayez avec une autre photo.", ""},
      {"Detection failed", "The wheels could not be found: try another photo.", ""}},
     {NoticeKind::checkTheWheels,
      {"Vérifiez les roues",
@@ -81,8 +82,11 @@ const NoticeRow noticeTable[] = {
      {"Sauvegarde impossible", "L'image n'a pas pu être enregistrée dans « ", " » : c'est le nom d'un dossier."},
      {"Cannot save", "The picture could not be saved as \"", "\": that is the name of a folder."}},
     {NoticeKind::fileExists,
-     {"Fichier existant", "Le fichier « ", " » existe déjà. Voulez-vous le remplacer ?"},
+     {"Fichier existant", "Le fichier « ", " » existe déjà. Voulez-vous le remplacer\u00a0?"},
      {"File exists", "The file \"", "\" already exists. Do you want to replace it?"}},
+    {NoticeKind::rimSizeQuestion,
+     {"Taille des jantes", "Quelle est la dimension des jantes en pouces\u00a0?", ""},
+     {"Wheels/Rims Size", "What is the wheels/rims size (in inches)?", ""}},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ enum class NoticeKind {
     saveNotAllowed,       // detail: the file name
     saveIsFolder,         // detail: the file name
     fileExists,           // a question; detail: the file name
+    rimSizeQuestion,      // the words of the rim-size question
 };
 
 struct Notice {

@@ -3,6 +3,7 @@
 #include "app/batch/json_text.h"
 #include "app/batch/state_event.h"
 #include "app/downloader.h"
+#include "core/edit_state.h"
 
 #include <filesystem>
 #include <utility>
@@ -17,16 +18,10 @@ RimSizeAnswer Cancellation()
     return answer;
 }
 
-struct DialogWords {
-    const char* caption;
-    const char* text;
-};
-
-DialogWords RimSizeDialogWords(RimSizeVariant variant)
+Notice RimSizeQuestion(RimSizeVariant variant)
 {
-    if (variant == RimSizeVariant::english)
-        return {"Wheels/Rims Size", "What is the wheels/rims size (in inchs)?"};
-    return {"Taille des jantes", "Quelle est la dimension des jantes en pouces?"};
+    return MakeNotice(NoticeKind::rimSizeQuestion,
+                      variant == RimSizeVariant::english ? languageEnglish : languageFrench);
 }
 
 }  // namespace
@@ -71,8 +66,8 @@ std::optional<std::string> ScriptedDesktop::AskSavePath()
 
 RimSizeAnswer ScriptedDesktop::AskRimSize(RimSizeVariant variant, std::optional<int>)
 {
-    const DialogWords words = RimSizeDialogWords(variant);
-    WriteDialog(words.caption, words.text);
+    const Notice question = RimSizeQuestion(variant);
+    WriteDialog(question.caption, question.text);
     return std::exchange(rimSizeAnswer_, Cancellation());
 }
 

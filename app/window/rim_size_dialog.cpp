@@ -1,5 +1,7 @@
 #include "app/window/rim_size_dialog.h"
 
+#include "core/edit_state.h"
+#include "core/notices.h"
 #include "core/rim_sizes.h"
 
 #include <wx/button.h>
@@ -18,11 +20,17 @@ constexpr int listControl = 1007;
 // box counts the drop-down list, which here opens over the dialog.
 constexpr int templateWidth = 171;
 
+korvane::Notice Question(int languageCode)
+{
+    return korvane::MakeNotice(korvane::NoticeKind::rimSizeQuestion, languageCode);
+}
+
 }  // namespace
 
-RimSizeDialogBase::RimSizeDialogBase(wxWindow* parent, const wxString& caption, const wxString& question)
-    : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
-      question_(question)
+RimSizeDialogBase::RimSizeDialogBase(wxWindow* parent, const korvane::Notice& words)
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(words.caption), wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      question_(wxString::FromUTF8(words.text))
 {
     // Esc and the close box cancel; OK is not the default button. There is
     // no Cancel button for the toolkit's own Esc handling to press, so Esc
@@ -107,16 +115,9 @@ void RimSizeDialogBase::OnOK(wxCommandEvent&)
     EndModal(wxID_OK);
 }
 
-DialogTaille::DialogTaille(wxWindow* parent)
-    : RimSizeDialogBase(parent, wxString::FromUTF8("Taille des jantes"),
-                        wxString::FromUTF8("Quelle est la dimension des jantes en pouces\u00a0?"))
-{
-}
+DialogTaille::DialogTaille(wxWindow* parent) : RimSizeDialogBase(parent, Question(korvane::languageFrench)) {}
 
-Dialog_Taille_En::Dialog_Taille_En(wxWindow* parent)
-    : RimSizeDialogBase(parent, "Wheels/Rims Size", "What is the wheels/rims size (in inches)?")
-{
-}
+Dialog_Taille_En::Dialog_Taille_En(wxWindow* parent) : RimSizeDialogBase(parent, Question(korvane::languageEnglish)) {}
 
 korvane::RimSizeAnswer RunRimSizeDialog(wxWindow* parent, korvane::RimSizeVariant variant,
                                         std::optional<int> currentIndex,

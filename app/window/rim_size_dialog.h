@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/desktop.h"
+#include "core/notices.h"
 #include "app/window/my_combo_box.h"
 
 #include <wx/button.h>
@@ -23,7 +24,7 @@ public:
     void OpenOn(std::optional<int> index) { openOn_ = index; }
 
 protected:
-    RimSizeDialogBase(wxWindow* parent, const wxString& caption, const wxString& question);
+    RimSizeDialogBase(wxWindow* parent, const korvane::Notice& words);
 
 private:
     void OnInitDialog(wxInitDialogEvent& event);

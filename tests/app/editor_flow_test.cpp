@@ -145,6 +145,34 @@ TEST(EditorFlow, ARefusedPhotoKeepsTheWorkAndSaysWhy)
     EXPECT_TRUE(work.state == before);
 }
 
+TEST(EditorFlow, NoticesSpeakThePersonsLanguage)
+{
+    struct Case {
+        int languageCode;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {languageFrench, {"Sauvegarde impossible", "Ouverture impossible", "Attention", "Téléchargement impossible"}},
+        {languageEnglish, {"Cannot save", "Cannot open", "Warning", "Download failed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languageCode);
+        Work work;
+        work.state.languageCode = c.languageCode;
+        work.editor.WritePicture(work.folder.FileNamed("nothing.bmp"));
+        const std::string bad = work.folder.FileNamed("notes.jpg");
+        test::WriteFileBytes(bad, {'h', 'i'});
+        work.Open(bad);
+        work.editor.HandleAppCommand("d380");
+        work.desktop.fetch = [](const std::string&, const std::string&) { return false; };
+        work.editor.HandleAppCommand("jante1.bmpx");
+        std::vector<std::string> captions;
+        for (const Notice& notice : work.desktop.notices)
+            captions.push_back(notice.caption);
+        EXPECT_EQ(captions, c.captions);
+    }
+}
+
 TEST(EditorFlow, SavesWhatTheCanvasShowsInEveryState)
 {
     struct Case {
