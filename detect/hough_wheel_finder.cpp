@@ -5,6 +5,7 @@
 #include "detect/hough_wheel_finder.h"
 
 #include "core/arithmetic.h"
+#include "detect/wheel_pair_check.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -51,6 +52,9 @@ constexpr TransformSettings kSettingsStrictToLoose[] = {
 constexpr double kMaxSlope = 0.2;             // |dy / dx|: nearly level
 constexpr double kMinSpacing = 1.0 / 3.0;     // of the picture width
 constexpr double kMaxRadiusDifference = 0.3;  // of the larger radius
+// Pairs that obey the rules are refined and checked best first, this many
+// at most for each setting.
+constexpr size_t kPairsTried = 4;
 
 // The rim's edge is looked for from well inside the tyre to a little past
 // the found circle, which is already the rim when the transform locked onto
@@ -131,21 +135,22 @@ std::optional<double> PairCost(const Circle& left, const Circle& right, int w)
     return slope / kMaxSlope + difference / kMaxRadiusDifference + closeness;
 }
 
-// Circles are sorted by x, so i < j puts the left wheel first; the strict
-// comparison keeps the earliest of equally good pairs.
-std::optional<WheelPair> ChoosePair(const std::vector<Circle>& circles, int w)
+// Every pair the rules allow, best first. Circles are sorted by x, so i < j
+// puts the left wheel first; the stable sort keeps equally good pairs in the
+// order they were met.
+std::vector<WheelPair> PairsBestFirst(const std::vector<Circle>& circles, int w)
 {
-    std::optional<WheelPair> best;
-    double bestCost = 0.0;
+    std::vector<std::pair<double, WheelPair>> pairs;
     for (size_t i = 0; i < circles.size(); ++i) {
         for (size_t j = i + 1; j < circles.size(); ++j) {
-            const std::optional<double> cost = PairCost(circles[i], circles[j], w);
-            if (cost && (!best || *cost < bestCost)) {
-                best = WheelPair{circles[i], circles[j]};
-                bestCost = *cost;
-            }
+            if (const std::optional<double> cost = PairCost(circles[i], circles[j], w))
+                pairs.push_back({*cost, WheelPair{circles[i], circles[j]}});
         }
     }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<WheelPair> best;
+    for (size_t k = 0; k < pairs.size() && k < kPairsTried; ++k)
+        best.push_back(pairs[k].second);
     return best;
 }
 
@@ -212,6 +217,26 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
     return rim;
 }
 
+// The two circles on whole pixels, if they pass the pair check; with
+// lookedRims, each radius moved to the rim edge the wheel look sees.
+std::optional<WheelCircles> CheckedPair(const GreyPicture8& luma, const Circle (&rims)[2], bool lookedRims)
+{
+    WheelCircles circles;
+    for (int k = 0; k < 2; ++k) {
+        circles.x[k] = TruncateToInt(rims[k].x);
+        circles.y[k] = TruncateToInt(rims[k].y);
+        double radius = rims[k].radius;
+        if (lookedRims) {
+            const double rimRadius = LookAtWheel(luma, rims[k].x, rims[k].y, rims[k].radius).rimRadius;
+            radius = rimRadius > 0 ? rimRadius : radius;
+        }
+        circles.radius[k] = TruncateToInt(radius);
+    }
+    if (!IsPlausibleWheelPair(luma, circles))
+        return std::nullopt;
+    return circles;
+}
+
 }  // namespace
 
 int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
@@ -222,17 +247,22 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
     try {
         const SingleThreaded singleThreaded;
         const cv::Mat grey = SmoothedGrey(source, w, h);
+        const GreyPicture8 luma = LumaPicture(source, w, h);
         for (const TransformSettings& settings : kSettingsStrictToLoose) {
-            const std::optional<WheelPair> pair = ChoosePair(FindCircles(grey, settings), w);
-            if (!pair)
-                continue;
-            const Circle rims[2] = {RefineToRim(grey, pair->left), RefineToRim(grey, pair->right)};
-            for (int k = 0; k < 2; ++k) {
-                wheelX[k] = TruncateToInt(rims[k].x);
-                wheelY[k] = TruncateToInt(rims[k].y);
-                wheelRadius[k] = TruncateToInt(rims[k].radius);
+            for (const WheelPair& pair : PairsBestFirst(FindCircles(grey, settings), w)) {
+                const Circle rims[2] = {RefineToRim(grey, pair.left), RefineToRim(grey, pair.right)};
+                std::optional<WheelCircles> checked = CheckedPair(luma, rims, false);
+                // The ring search may have settled on one tyre and the other
+                // rim: the look's rim edge is where metal meets rubber.
+                if (!checked)
+                    checked = CheckedPair(luma, rims, true);
+                if (!checked)
+                    continue;
+                wheelX = checked->x;
+                wheelY = checked->y;
+                wheelRadius = checked->radius;
+                return 2;
             }
-            return 2;
         }
     } catch (const std::exception&) {
         // Out of memory, or a picture OpenCV refuses: no pair, like any other
