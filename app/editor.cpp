@@ -11,8 +11,7 @@
 #include "core/arithmetic.h"
 #include "core/rim_sizes.h"
 #include "detect/wheel_marks.h"
-#include "picture_io/bmp_writer.h"
-#include "picture_io/save_name.h"
+#include "picture_io/png_jpeg_writer.h"
 #include "resources/builtin.h"
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
@@ -314,12 +313,13 @@ bool Editor::WritePicture(const std::string& path)
     if (name->path != path && std::filesystem::exists(name->path, error) &&
         !desktop_.AskYesNo(MakeNotice(NoticeKind::fileExists, state_.languageCode, name->path)))
         return false;
-    const WriteResult written = WriteBmpFile(buffer->data(), name->path, state_.imageWidth, state_.imageHeight);
+    const WriteResult written = WritePictureFile(buffer->data(), state_.imageWidth, state_.imageHeight, *name);
     if (!written) {
         PrintSaveFailure(written.failure);
         desktop_.ShowNotice(SaveFailureNotice(written, name->path, state_.languageCode));
         return false;
     }
+    desktop_.ShowConfirmation(MakeNotice(NoticeKind::pictureSaved, languageFrench, name->path));
     return true;
 }
 

@@ -68,6 +68,9 @@ public:
 
     // A modal notice with one OK button.
     virtual void ShowNotice(const Notice& notice) = 0;
+    // A notice that only says what was done (where a picture was saved): the
+    // window shows it; the runner does not, its script already knows.
+    virtual void ShowConfirmation(const Notice& notice) = 0;
 
     // Fetch one address into one file; true only when the file now holds it.
     virtual bool Download(const std::string& address, const std::string& file) = 0;

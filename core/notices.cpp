@@ -34,8 +34,8 @@ const NoticeRow noticeTable[] = {
      {"Warning", "The disc diameter is too large for the size of your rims.", ""}},
     {NoticeKind::openUnsupportedFormat,
      {"Ouverture impossible",
-      "Ce format de fichier n'est pas pris en charge. Choisissez une photo BMP, JPEG ou PPM.", ""},
-     {"Cannot open", "This file format is not supported. Choose a BMP, JPEG or PPM photo.", ""}},
+      "Ce format de fichier n'est pas pris en charge. Choisissez une photo BMP, JPEG, PNG ou PPM.", ""},
+     {"Cannot open", "This file format is not supported. Choose a BMP, JPEG, PNG or PPM photo.", ""}},
     {NoticeKind::openUnreadable,
      {"Ouverture impossible", "Le fichier ne peut pas être lu : il est introuvable, incomplet ou endommagé.", ""},
      {"Cannot open", "The file cannot be read: it is missing, incomplete or damaged.", ""}},
@@ -81,6 +81,9 @@ const NoticeRow noticeTable[] = {
     {NoticeKind::saveIsFolder,
      {"Sauvegarde impossible", "L'image n'a pas pu être enregistrée dans « ", " » : c'est le nom d'un dossier."},
      {"Cannot save", "The picture could not be saved as \"", "\": that is the name of a folder."}},
+    {NoticeKind::pictureSaved,
+     {"Image enregistrée", "L'image a été enregistrée dans « ", " »."},
+     {"Picture saved", "The picture was saved as \"", "\"."}},
     {NoticeKind::fileExists,
      {"Fichier existant", "Le fichier « ", " » existe déjà. Voulez-vous le remplacer\u00a0?"},
      {"File exists", "The file \"", "\" already exists. Do you want to replace it?"}},
@@ -90,6 +93,22 @@ const NoticeRow noticeTable[] = {
 };
 
 }  // namespace
+
+bool IsSaveRefusal(NoticeKind kind)
+{
+    switch (kind) {
+    case NoticeKind::nothingToSave:
+    case NoticeKind::saveNoFileName:
+    case NoticeKind::saveFailed:
+    case NoticeKind::saveDiskFull:
+    case NoticeKind::saveNoFolder:
+    case NoticeKind::saveNotAllowed:
+    case NoticeKind::saveIsFolder:
+        return true;
+    default:
+        return false;
+    }
+}
 
 Notice MakeNotice(NoticeKind kind, int languageCode, const std::string& detail)
 {

@@ -25,6 +25,7 @@ enum class NoticeKind {
     saveNoFolder,         // detail: the file name
     saveNotAllowed,       // detail: the file name
     saveIsFolder,         // detail: the file name
+    pictureSaved,         // detail: the file name
     fileExists,           // a question; detail: the file name
     rimSizeQuestion,      // the words of the rim-size question
 };
@@ -34,6 +35,9 @@ struct Notice {
     std::string caption;
     std::string text;
 };
+
+// True for the notices of a save that wrote nothing.
+bool IsSaveRefusal(NoticeKind kind);
 
 // The notice of `kind` in the language of `languageCode` (French unless it
 // is English), with `detail` put in its place in the text.

@@ -35,6 +35,7 @@ public:
     RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const korvane::Notice&) override { return true; }
     void ShowNotice(const korvane::Notice&) override {}
+    void ShowConfirmation(const korvane::Notice&) override {}
     bool Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}

@@ -1,10 +1,11 @@
 // Each format is checked from its own layout: BMP by the offset of its rows,
 // PPM by the end of its text header, JPEG by the end-of-image marker after
-// its first scan.
+// its first scan, PNG by its end chunk.
 #include "picture_io/photo_completeness.h"
 
 #include "picture_io/jpeg_markers.h"
 
+#include <cstring>
 #include <optional>
 
 namespace korvane {
@@ -104,6 +105,28 @@ bool PpmComplete(const uint8_t* data, size_t size, int64_t width, int64_t height
     return ByteCountAvailable(size, at + 1, width * 3, height);
 }
 
+uint32_t ReadBigEndian32(const uint8_t* data, size_t at)
+{
+    return static_cast<uint32_t>(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
+}
+
+// PNG: after the 8-byte signature, chunks of a 4-byte length, a 4-byte
+// type, the data and a 4-byte check; the picture data ends where an
+// "IEND" chunk begins.
+bool PngReachesItsEnd(const uint8_t* data, size_t size)
+{
+    size_t at = 8;
+    while (at <= size && size - at >= 12) {
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+            return true;
+        const uint64_t next = uint64_t{at} + 12 + ReadBigEndian32(data, at);
+        if (next > size)
+            return false;
+        at = static_cast<size_t>(next);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool BmpPixelDataComplete(const uint8_t* data, size_t size)
@@ -133,6 +156,8 @@ bool PixelDataComplete(PhotoFormat format, const uint8_t* data, size_t size, int
         return PpmComplete(data, size, width, height);
     case PhotoFormat::jpeg:
         return JpegEndsAfterFirstScan(data, size);
+    case PhotoFormat::png:
+        return PngReachesItsEnd(data, size);
     }
     return false;
 }

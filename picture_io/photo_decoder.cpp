@@ -2,6 +2,8 @@
 // flags, so what was checked on the header is what gets decoded.
 #include "picture_io/photo_decoder.h"
 
+#include "picture_io/pixel_rows.h"
+
 #include <FreeImage.h>
 
 #include <cstring>
@@ -32,6 +34,8 @@ FREE_IMAGE_FORMAT FreeImageFormat(PhotoFormat format)
         return FIF_JPEG;
     case PhotoFormat::ppm:
         return FIF_PPM;
+    case PhotoFormat::png:
+        return FIF_PNG;
     }
     return FIF_UNKNOWN;
 }
@@ -79,9 +83,42 @@ BitmapHandle Load(PhotoFormat format, const uint8_t* data, size_t size, int extr
     return BitmapHandle(FreeImage_LoadFromMemory(FreeImageFormat(format), memory.get(), LoadFlags(format) | extraFlags));
 }
 
-bool IsPlainBitmap(FIBITMAP* bitmap)
+PhotoPixels PixelsOf(PhotoFormat format, FIBITMAP* bitmap)
 {
-    return FreeImage_GetImageType(bitmap) == FIT_BITMAP;
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const unsigned bitsPerPixel = FreeImage_GetBPP(bitmap);
+    if (type == FIT_BITMAP && bitsPerPixel == 24)
+        return PhotoPixels::bgr24;
+    if (format != PhotoFormat::png)
+        return PhotoPixels::other;
+    if (type == FIT_BITMAP && bitsPerPixel == 32)
+        return PhotoPixels::bgra32;
+    if (type == FIT_RGB16)
+        return PhotoPixels::rgb48;
+    if (type == FIT_RGBA16)
+        return PhotoPixels::rgba64;
+    return PhotoPixels::other;
+}
+
+void CopyRow(PhotoPixels pixels, const BYTE* from, uint8_t* to, int width)
+{
+    switch (pixels) {
+    case PhotoPixels::bgr24:
+        std::memcpy(to, from, static_cast<size_t>(width) * 3);
+        return;
+    case PhotoPixels::bgra32:
+        BgraRowOverWhite(from, to, width);
+        return;
+    // FreeImage's 16-bit rows are whole 16-bit values, aligned.
+    case PhotoPixels::rgb48:
+        Rgb16RowToBgr(reinterpret_cast<const uint16_t*>(from), to, width);
+        return;
+    case PhotoPixels::rgba64:
+        Rgba16RowOverWhite(reinterpret_cast<const uint16_t*>(from), to, width);
+        return;
+    case PhotoPixels::other:
+        return;
+    }
 }
 
 }  // namespace
@@ -95,6 +132,8 @@ std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName)
         return PhotoFormat::jpeg;
     case FIF_PPM:
         return PhotoFormat::ppm;
+    case FIF_PNG:
+        return PhotoFormat::png;
     default:
         return std::nullopt;
     }
@@ -115,28 +154,27 @@ std::optional<PhotoHeader> ReadPhotoHeader(PhotoFormat format, const uint8_t* da
     BitmapHandle header = Load(format, data, size, FIF_LOAD_NOPIXELS);
     if (header == nullptr)
         return std::nullopt;
-    // A high-depth picture (16 bits a channel) is not a plain bitmap; its
-    // depth is reported all the same so it is refused for its colours.
     return PhotoHeader{FreeImage_GetWidth(header.get()), FreeImage_GetHeight(header.get()),
-                       static_cast<int>(FreeImage_GetBPP(header.get()))};
+                       PixelsOf(format, header.get())};
 }
 
 std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
                                                       const PhotoHeader& expected)
 {
     BitmapHandle bitmap = Load(format, data, size, 0);
-    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap.get()) || !IsPlainBitmap(bitmap.get()) ||
-        FreeImage_GetBPP(bitmap.get()) != 24 || FreeImage_GetWidth(bitmap.get()) != expected.width ||
+    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap.get()) || expected.pixels == PhotoPixels::other ||
+        PixelsOf(format, bitmap.get()) != expected.pixels || FreeImage_GetWidth(bitmap.get()) != expected.width ||
         FreeImage_GetHeight(bitmap.get()) != expected.height)
         return std::nullopt;
 
     // FreeImage keeps each row aligned to 4 bytes, so a 24-bit row carries
     // width mod 4 padding bytes; rows come bottom first, as ours do.
-    const size_t rowBytes = static_cast<size_t>(expected.width) * 3;
+    const int width = static_cast<int>(expected.width);
+    const size_t rowBytes = static_cast<size_t>(width) * 3;
     std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(expected.height));
     for (int64_t y = 0; y < expected.height; ++y)
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * rowBytes,
-                    FreeImage_GetScanLine(bitmap.get(), static_cast<int>(y)), rowBytes);
+        CopyRow(expected.pixels, FreeImage_GetScanLine(bitmap.get(), static_cast<int>(y)),
+                pixels.data() + static_cast<size_t>(y) * rowBytes, width);
     return pixels;
 }
 

@@ -10,16 +10,22 @@
 
 namespace korvane {
 
-enum class PhotoFormat { bmp, jpeg, ppm };
+enum class PhotoFormat { bmp, jpeg, ppm, png };
 
 // Taken from the file name alone, never from the contents.
 std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName);
+
+// How the decoder stores a photo's pixels. Every format may give 24-bit
+// colour; a PNG may also give alpha or 16 bits a channel, which are turned
+// into 24-bit colour. Anything else (grey, palette, CMYK, 16 bits a
+// channel outside PNG) is refused for its colours.
+enum class PhotoPixels { bgr24, bgra32, rgb48, rgba64, other };
 
 // What the decoder says of a photo before it holds any pixel.
 struct PhotoHeader {
     int64_t width = 0;
     int64_t height = 0;
-    int bitsPerPixel = 0;
+    PhotoPixels pixels = PhotoPixels::other;
 };
 
 // Keeps the decoder's plugins registered for the life of the object.
@@ -35,8 +41,9 @@ public:
 std::optional<PhotoHeader> ReadPhotoHeader(PhotoFormat format, const uint8_t* data, size_t size);
 
 // The 24-bit pixels, bottom row first, each row exactly width * 3 bytes (the
-// decoder's row padding removed). Nothing when the decode fails or gives
-// anything other than the 24-bit picture of `expected` size.
+// decoder's row padding removed; alpha laid over white, 16-bit channels
+// reduced to 8). Nothing when the decode fails or gives anything other than
+// the picture `expected` describes.
 std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
                                                       const PhotoHeader& expected);
 

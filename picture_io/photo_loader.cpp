@@ -28,7 +28,7 @@ LoadedPhoto Refused(PhotoRefusal refusal)
 
 PhotoRefusal CheckHeader(const PhotoHeader& header)
 {
-    if (header.bitsPerPixel != 24)
+    if (header.pixels == PhotoPixels::other)
         return PhotoRefusal::notTwentyFourBits;
     if (header.width < minPhotoWidth || header.height < minPhotoHeight)
         return PhotoRefusal::tooSmall;

@@ -30,9 +30,9 @@ constexpr int maxWorkingSide = 1000;
 
 enum class PhotoRefusal {
     none,               // accepted
-    unsupportedFormat,  // the file name names no BMP, JPEG or PPM
+    unsupportedFormat,  // the file name names no BMP, JPEG, PNG or PPM
     unreadable,         // missing, a folder, cut off or not decodable
-    notTwentyFourBits,  // decoded, but not 24 bits per pixel
+    notTwentyFourBits,  // decoded, but not in colours we take (24 bits; for PNG also alpha or 16 bits)
     tooSmall,           // under 500 x 200
     tooLarge,           // more pixels than we agree to hold
     fileTooLarge,       // a file larger than maxPhotoFileBytes

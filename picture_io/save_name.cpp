@@ -1,5 +1,7 @@
 #include "picture_io/save_name.h"
 
+#include <cctype>
+
 namespace korvane {
 namespace {
 
@@ -9,6 +11,17 @@ size_t FilePartStart(const std::string& path)
     return slash == std::string::npos ? 0 : slash + 1;
 }
 
+bool EndsWithAnyCase(const std::string& text, const std::string& lowerEnd)
+{
+    if (text.size() < lowerEnd.size())
+        return false;
+    const size_t start = text.size() - lowerEnd.size();
+    for (size_t i = 0; i < lowerEnd.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[start + i])) != lowerEnd[i])
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<SaveName> SaveNameFor(const std::string& confirmedPath)
@@ -16,6 +29,10 @@ std::optional<SaveName> SaveNameFor(const std::string& confirmedPath)
     const std::string filePart = confirmedPath.substr(FilePartStart(confirmedPath));
     if (filePart.empty() || filePart == "." || filePart == "..")
         return std::nullopt;
+    if (EndsWithAnyCase(filePart, ".png"))
+        return SaveName{confirmedPath, PictureFormat::png};
+    if (EndsWithAnyCase(filePart, ".jpg") || EndsWithAnyCase(filePart, ".jpeg"))
+        return SaveName{confirmedPath, PictureFormat::jpeg};
     return SaveName{BmpNameFor(confirmedPath), PictureFormat::bmp};
 }
 

@@ -42,6 +42,7 @@ public:
     bool AskYesNo(const Notice& question) override;
 
     void ShowNotice(const Notice& notice) override;
+    void ShowConfirmation(const Notice&) override {}
 
     bool Download(const std::string& address, const std::string& file) override;
 

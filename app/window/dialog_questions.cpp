@@ -35,7 +35,13 @@ bool CkorvaneDlg::AskYesNo(const korvane::Notice& question)
 void CkorvaneDlg::ShowNotice(const korvane::Notice& notice)
 {
     QuestionAsked();
-    if (notice.kind == korvane::NoticeKind::saveFailed || notice.kind == korvane::NoticeKind::nothingToSave)
+    if (korvane::IsSaveRefusal(notice.kind))
         unsavedWork_.SaveRefused();
+    questions_.ShowNotice(*this, notice);
+}
+
+void CkorvaneDlg::ShowConfirmation(const korvane::Notice& notice)
+{
+    QuestionAsked();
     questions_.ShowNotice(*this, notice);
 }

@@ -116,10 +116,38 @@ TEST(EditorFlow, OpenDetectConfirmRimAndSave)
     EXPECT_EQ(work.desktop.waitCursorShown, 2);
     EXPECT_EQ(work.desktop.waitCursorDepth, 0);
 
-    work.desktop.saveAnswers.push_back(work.folder.FileNamed("result.png"));
+    work.desktop.saveAnswers.push_back(work.folder.FileNamed("result.gif"));
     work.editor.HandleAppCommand("save");
     EXPECT_EQ(ReadBytes(work.folder.FileNamed("result.bmp")),
               EncodeBmp(work.state.compositePixels.data(), work.state.imageWidth, work.state.imageHeight));
+    EXPECT_TRUE(work.desktop.notices.empty());
+    ASSERT_EQ(work.desktop.confirmations.size(), 1u);
+    EXPECT_EQ(work.desktop.confirmations[0].caption, "Image enregistrée");
+    EXPECT_NE(work.desktop.confirmations[0].text.find(work.folder.FileNamed("result.bmp")), std::string::npos);
+}
+
+// The name's ending picks the format; the confirmation names the file written.
+TEST(EditorFlow, SavesInTheFormatOfTheName)
+{
+    struct Case {
+        const char* name;
+        const char* written;
+        std::vector<uint8_t> start;
+    };
+    Work work;
+    work.Open(work.PhotoFile());
+    for (const Case& c : {Case{"car.PNG", "car.PNG", {0x89, 'P', 'N', 'G'}},
+                          Case{"car.Jpeg", "car.Jpeg", {0xFF, 0xD8, 0xFF}}, Case{"car.jpg", "car.jpg", {0xFF, 0xD8, 0xFF}},
+                          Case{"result.tiff", "result.bmp", {'B', 'M'}}}) {
+        SCOPED_TRACE(c.name);
+        work.desktop.confirmations.clear();
+        EXPECT_TRUE(work.editor.WritePicture(work.folder.FileNamed(c.name)));
+        const std::vector<uint8_t> file = ReadBytes(work.folder.FileNamed(c.written));
+        ASSERT_GE(file.size(), c.start.size());
+        EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + static_cast<long>(c.start.size())), c.start);
+        ASSERT_EQ(work.desktop.confirmations.size(), 1u);
+        EXPECT_NE(work.desktop.confirmations[0].text.find(work.folder.FileNamed(c.written)), std::string::npos);
+    }
     EXPECT_TRUE(work.desktop.notices.empty());
 }
 
@@ -291,13 +319,13 @@ TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
     test::WriteFileBytes(existing, {'o', 'l', 'd'});
 
     work.desktop.yesNoAnswer = false;
-    EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed("shot.jpg")));
+    EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed("shot.gif")));
     ASSERT_EQ(work.desktop.questions.size(), 1u);
     EXPECT_EQ(work.desktop.questions[0], "Fichier existant");
     EXPECT_EQ(ReadBytes(existing), (std::vector<uint8_t>{'o', 'l', 'd'}));
 
     work.desktop.yesNoAnswer = true;
-    EXPECT_TRUE(work.editor.WritePicture(work.folder.FileNamed("shot.jpg")));
+    EXPECT_TRUE(work.editor.WritePicture(work.folder.FileNamed("shot.gif")));
     EXPECT_GT(ReadBytes(existing).size(), 3u);
 
     // The confirmed name itself was already approved by the save question.

@@ -258,7 +258,7 @@ TEST_F(BatchTest, SavingOverAnotherFileAsksAndTheScriptAnswersNo)
     const fs::path existing = folder_.Path() / "out.bmp";
     WriteFile(existing, "keep me");
     const std::vector<JsonValue> events =
-        Events("open " + Photo().string() + "\nsave " + (folder_.Path() / "out.jpg").string() + "\nsave\n");
+        Events("open " + Photo().string() + "\nsave " + (folder_.Path() / "out.gif").string() + "\nsave\n");
     const std::vector<JsonValue> dialogs = EventsOfKind(events, "dialog");
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]["caption"].text, "Fichier existant");

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"too narrow", "car.bmp", [] { return PatternBmp(499, 800); }, R::tooSmall},
         AcceptCase{"too low", "car.bmp", [] { return PatternBmp(800, 199); }, R::tooSmall},
         AcceptCase{"too low JPEG", "car.jpg", [] { return PatternJpeg(800, 199); }, R::tooSmall},
-        AcceptCase{"PNG name", "car.png", [] { return PatternBmp(600, 300); }, R::unsupportedFormat},
+        AcceptCase{"GIF name", "car.gif", [] { return PatternBmp(600, 300); }, R::unsupportedFormat},
         AcceptCase{"PGM name", "car.pgm", [] { return PatternPpm(600, 300); }, R::unsupportedFormat},
         AcceptCase{"no extension", "car", [] { return PatternBmp(600, 300); }, R::unsupportedFormat},
         AcceptCase{"extension in a folder name", "shots.bmp/car", [] { return PatternBmp(600, 300); },

@@ -14,7 +14,7 @@ TEST(SaveName, BmpExtensionRuleAppliesToTheFileNameOnly)
     };
     for (const Case& c : {Case{"car", "car.bmp"}, Case{"car.gif", "car.bmp"}, Case{"car.bmp", "car.bmp"},
                           Case{"car.BMP", "car.bmp"}, Case{"car.bmp.old", "car.bmp"},
-                          Case{"car.png.old", "car.bmp"}, Case{"shots.2007/car", "shots.2007/car.bmp"},
+                          Case{"car.png.old", "car.bmp"}, Case{"car.jpe", "car.bmp"}, Case{"png", "png.bmp"}, Case{"shots.2007/car", "shots.2007/car.bmp"},
                           Case{"/home/ann/shots.2007/car.tif", "/home/ann/shots.2007/car.bmp"},
                           Case{"/home/ann/car", "/home/ann/car.bmp"}, Case{"car.", "car.bmp"},
                           Case{"./car", "./car.bmp"}}) {
@@ -23,6 +23,24 @@ TEST(SaveName, BmpExtensionRuleAppliesToTheFileNameOnly)
         ASSERT_TRUE(name);
         EXPECT_EQ(name->path, c.written);
         EXPECT_EQ(name->format, PictureFormat::bmp);
+    }
+}
+
+TEST(SaveName, PngAndJpegNamesAreKeptInTheirFormat)
+{
+    struct Case {
+        const char* confirmed;
+        PictureFormat format;
+    };
+    for (const Case& c : {Case{"car.png", PictureFormat::png}, Case{"car.PNG", PictureFormat::png},
+                          Case{"shots.2007/car.Png", PictureFormat::png}, Case{"car.jpg", PictureFormat::jpeg},
+                          Case{"car.JPG", PictureFormat::jpeg}, Case{"car.jpeg", PictureFormat::jpeg},
+                          Case{"/home/ann/car.old.JPEG", PictureFormat::jpeg}, Case{".png", PictureFormat::png}}) {
+        SCOPED_TRACE(c.confirmed);
+        const std::optional<SaveName> name = SaveNameFor(c.confirmed);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->path, c.confirmed);
+        EXPECT_EQ(name->format, c.format);
     }
 }
 

@@ -32,6 +32,7 @@ public:
     RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const Notice& question) override;
     void ShowNotice(const Notice& notice) override;
+    void ShowConfirmation(const Notice& notice) override { confirmations.push_back(notice); }
     bool Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override { ++waitCursorDepth; ++waitCursorShown; }
     void EndWaitCursor() override { --waitCursorDepth; }
@@ -49,6 +50,7 @@ public:
     std::vector<CanvasPicture> pictures;
     std::vector<CanvasCursor> cursors;
     std::vector<Notice> notices;
+    std::vector<Notice> confirmations;
     std::vector<std::string> questions;  // captions of yes/no questions
     std::vector<RimSizeVariant> rimSizeDialogs;
     std::vector<std::optional<int>> rimSizeOpenedOn;  // the entry each question opened on
