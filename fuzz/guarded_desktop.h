@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/desktop.h"
+#include "app/catalogue.h"
 #include "compose/render.h"
 
 #include <string>
