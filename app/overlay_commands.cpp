@@ -2,11 +2,34 @@
 
 #include "core/arithmetic.h"
 #include "core/rim_sizes.h"
+#include "picture_io/bitmap_file.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace korvane {
+
+namespace {
+
+uint32_t HeightFollowing(const BitmapDescription& bitmap, uint32_t width)
+{
+    return static_cast<uint32_t>(bitmap.height) * width / static_cast<uint32_t>(bitmap.width);
+}
+
+// The widest box of this bitmap's aspect that can still be resampled and
+// drawn; a wider one would vanish from the picture while its layer is on.
+uint32_t WidestDrawableWidth(const BitmapDescription& bitmap)
+{
+    uint32_t drawable = 1;
+    uint32_t tooWide = maxOverlayWidth + 1;
+    while (tooWide - drawable > 1) {
+        const uint32_t width = drawable + (tooWide - drawable) / 2;
+        (IsAcceptableBitmapSize(width, HeightFollowing(bitmap, width)) ? drawable : tooWide) = width;
+    }
+    return drawable;
+}
+
+}  // namespace
 
 void ResizeOverlay(OverlayFields overlay, int delta)
 {
@@ -15,11 +38,12 @@ void ResizeOverlay(OverlayFields overlay, int delta)
     // A box already narrower than the minimum is not widened by "smaller".
     if (delta < 0 && overlay.size.width < minOverlayWidth)
         width = overlay.size.width;
+    // Descriptions come from decoded bitmaps, which are of drawable sizes.
+    if (IsAcceptableBitmapSize(overlay.bitmap.width, overlay.bitmap.height))
+        width = std::min(width, WidestDrawableWidth(overlay.bitmap));
     overlay.size.width = width;
-    const uint32_t bitmapWidth = static_cast<uint32_t>(overlay.bitmap.width);
-    const uint32_t bitmapHeight = static_cast<uint32_t>(overlay.bitmap.height);
-    if (bitmapWidth != 0)
-        overlay.size.height = bitmapHeight * width / bitmapWidth;
+    if (overlay.bitmap.width != 0)
+        overlay.size.height = HeightFollowing(overlay.bitmap, width);
 }
 
 // Picture positions come from unsigned sums of the confirmed circles and are

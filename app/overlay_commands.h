@@ -15,8 +15,10 @@ namespace korvane {
 constexpr uint32_t minOverlayWidth = 10;
 constexpr uint32_t maxOverlayWidth = 10000;
 
-// Width changed by `delta`, then the height follows the bitmap's aspect in
-// unsigned 32-bit arithmetic; while no bitmap is known the height stays.
+// Width changed by `delta`, but never wider than the widest box of the
+// bitmap's aspect that can be drawn; then the height follows the bitmap's
+// aspect in unsigned 32-bit arithmetic. While no bitmap is known the height
+// stays.
 void ResizeOverlay(OverlayFields overlay, int delta);
 
 // Mirror flag toggled and the layer placed by the confirmed right wheel (the

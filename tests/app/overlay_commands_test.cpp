@@ -1,5 +1,6 @@
 // Sizes, mirror placement and default positions of the overlays.
 #include "app/overlay_commands.h"
+#include "picture_io/bitmap_file.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,38 @@ TEST(ResizeOverlay, HeightFollowsTheBitmapAspectAndWidthStaysInBounds)
     EXPECT_EQ(state.stickerSize.width, minOverlayWidth);
     EXPECT_EQ(state.stickerSize.height, 3u);
 
+    state.stickerBitmap = {};
     state.stickerSize = {maxOverlayWidth - 3, 1};
     ResizeOverlay(StickerFields(state), 10);
     EXPECT_EQ(state.stickerSize.width, maxOverlayWidth);
+}
+
+// Grown step by step, a layer stops at the widest box that can still be
+// drawn (4096 a side, 2^22 pixels in all), and one "smaller" from a box
+// past that brings it back within.
+TEST(ResizeOverlay, NeverGrowsPastTheDrawableLimit)
+{
+    struct Case {
+        int bitmapWidth, bitmapHeight;
+        uint32_t widest;
+    } cases[] = {{400, 100, 4096}, {300, 300, 2048}, {300, 100, 3548}, {20, 4000, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bitmapWidth << " x " << c.bitmapHeight);
+        EditState state;
+        state.stickerBitmap.width = c.bitmapWidth;
+        state.stickerBitmap.height = c.bitmapHeight;
+        state.stickerSize = {10, 0};
+        for (int press = 0; press < 1100; ++press)
+            ResizeOverlay(StickerFields(state), 10);
+        EXPECT_EQ(state.stickerSize.width, c.widest);
+        EXPECT_TRUE(IsAcceptableBitmapSize(state.stickerSize.width, state.stickerSize.height));
+        EXPECT_FALSE(IsAcceptableBitmapSize(c.widest + 1, static_cast<uint32_t>(c.bitmapHeight) * (c.widest + 1) /
+                                                              static_cast<uint32_t>(c.bitmapWidth)));
+
+        state.stickerSize = {9000, 9000u * c.bitmapHeight / c.bitmapWidth};
+        ResizeOverlay(StickerFields(state), -10);
+        EXPECT_EQ(state.stickerSize.width, c.widest);
+    }
 }
 
 TEST(ResizeOverlay, UnknownBitmapKeepsTheHeight)
