@@ -126,22 +126,29 @@ void Editor::RenderComposite()
     if (!HasPhoto(state_))
         return;
     {
-        // Decoding and resampling the rim for both wheels is the slow part.
+        // Resampling the rim for both wheels is the slow part.
         std::optional<WaitCursor> waiting;
         if (state_.rimsOn)
             waiting.emplace(desktop_);
         RenderLayers(state_, artwork_);
     }
+    compositeWithoutSepia_.clear();
     state_.uiState = uiComposite;
     RefreshScreen(screen_);
 }
 
 void Editor::ApplySepia()
 {
-    std::optional<Picture> composite = PictureIn(state_.compositePixels, state_.imageWidth, state_.imageHeight);
-    if (!HasPhoto(state_) || !composite)
+    if (!HasPhoto(state_) || !PictureIn(state_.compositePixels, state_.imageWidth, state_.imageHeight))
         return;
-    SepiaInPlace(*composite);
+    // The look is always of the picture without it, however often it is
+    // asked for.
+    if (compositeWithoutSepia_.empty())
+        compositeWithoutSepia_ = state_.compositePixels;
+    else
+        state_.compositePixels = compositeWithoutSepia_;
+    Picture composite(state_.compositePixels.data(), state_.imageWidth, state_.imageHeight);
+    SepiaInPlace(composite);
     state_.uiState = uiSepia;
     RefreshScreen(screen_);
 }
@@ -287,6 +294,7 @@ bool Editor::LoadPhoto(const std::string& path)
         desktop_.ShowNotice(RefusalNotice(refusal, state_.languageCode));
         return false;
     }
+    compositeWithoutSepia_.clear();
     RefreshScreen(screen_);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "screen/screen.h"
 
 #include <memory>
+#include <vector>
 
 #include <string>
 
@@ -64,6 +65,9 @@ private:
     Screen screen_;
     CatalogueFiles files_;
     CatalogueArtwork artwork_;
+    // The composite the sepia look shown was made from; empty while the
+    // composite carries no sepia.
+    std::vector<uint8_t> compositeWithoutSepia_;
 };
 
 }  // namespace korvane

@@ -429,5 +429,35 @@ TEST(EditorFlow, SepiaAndDetectionNeedAPhotoAndSepiaWorksRightAfterOpening)
     EXPECT_EQ(work.state.compositePixels[i + 2], static_cast<uint8_t>(0.784 * brightest));
 }
 
+// Sepia is the look of the picture without sepia: clicked again, even after
+// leaving for the menu or a comparison, it gives the same picture; after a
+// new render it is the look of that render.
+TEST(EditorFlow, ASecondSepiaGivesTheSamePictureAsTheFirst)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    work.editor.HandleAppCommand("sepia");
+    const std::vector<uint8_t> once = work.state.compositePixels;
+    ASSERT_NE(once, work.state.sourcePixels);
+    for (const char* between : {"sepia", "connexion", "avant_apres", "avant_apres"}) {
+        SCOPED_TRACE(between);
+        work.editor.HandleAppCommand(between);
+        work.editor.HandleAppCommand("sepia");
+        EXPECT_EQ(work.state.compositePixels, once);
+        EXPECT_EQ(work.state.uiState, 11);
+    }
+
+    work.editor.HandleAppCommand("jante1.bmpx");
+    const std::vector<uint8_t> rendered = work.state.compositePixels;
+    work.editor.HandleAppCommand("sepia");
+    const std::vector<uint8_t> lookOfTheRender = work.state.compositePixels;
+    EXPECT_NE(lookOfTheRender, once);
+    work.editor.HandleAppCommand("sepia");
+    EXPECT_EQ(work.state.compositePixels, lookOfTheRender);
+    const size_t i = 3 * 500;
+    const uint8_t brightest = std::max({rendered[i], rendered[i + 1], rendered[i + 2]});
+    EXPECT_EQ(work.state.compositePixels[i + 2], static_cast<uint8_t>(0.784 * brightest));
+}
+
 }  // namespace
 }  // namespace korvane
