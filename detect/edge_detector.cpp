@@ -1,10 +1,10 @@
 // Smoothing, derivatives and non-maximum suppression of the edge detector.
 // The work is done a row at a time on rows padded with their wrapped-around
 // neighbours, so no tap needs a modulo; every value is the one the plain
-// per-pixel formulas give.
+// per-pixel formulas give, computed in the same order.
 #include "detect/edge_detector.h"
 
-#include "detect/float_plane.h"
+#include "detect/edge_workspace.h"
 #include "detect/parallel_runs.h"
 #include "detect/vector_clones.h"
 
@@ -62,20 +62,14 @@ KORVANE_VECTOR_CLONES void DeriveAlongRow(const float* __restrict centre, const 
     }
 }
 
-// Rows begin .. end - 1 of DX. SX is only ever read within its own row, so
-// it is made a row at a time and never kept as a plane.
-void RowDerivative(const uint8_t* grey, const EdgeMasks& masks, int w, int begin, int end, const FloatPlane& dx)
+// One row of DX from its grey row.
+void RowDerivative(const uint8_t* greyRow, const EdgeMasks& masks, int w, EdgeWorkspace::RunRows& rows, float* out)
 {
     const int pad = masks.taps > 0 ? masks.taps - 1 : 0;
-    std::vector<float> paddedGrey(w + 2 * pad);
-    std::vector<float> smoothed(w);
-    std::vector<float> paddedSmoothed(w + 2 * pad);
-    for (int i = begin; i < end; ++i) {
-        PadRow(grey + static_cast<size_t>(i) * w, w, pad, paddedGrey);
-        SmoothAlongRow(paddedGrey.data() + pad, masks, w, smoothed.data());
-        PadRow(smoothed.data(), w, pad, paddedSmoothed);
-        DeriveAlongRow(paddedSmoothed.data() + pad, masks, w, dx[i]);
-    }
+    PadRow(greyRow, w, pad, rows.paddedGrey);
+    SmoothAlongRow(rows.paddedGrey.data() + pad, masks, w, rows.smoothed.data());
+    PadRow(rows.smoothed.data(), w, pad, rows.paddedSmoothed);
+    DeriveAlongRow(rows.paddedSmoothed.data() + pad, masks, w, out);
 }
 
 // One row of SY (the same exact pairing of products as along rows).
@@ -95,29 +89,35 @@ KORVANE_VECTOR_CLONES void SmoothAlongColumn(const uint8_t* grey, const EdgeMask
     }
 }
 
-// One row of DY.
-KORVANE_VECTOR_CLONES void DeriveAlongColumn(const FloatPlane& sy, const EdgeMasks& masks, int w, int h, int i,
-                                             float* __restrict out)
+// One row of DY from the SY rows k below and above it, k = 1 .. taps - 1.
+KORVANE_VECTOR_CLONES void DeriveAlongColumn(const float* const* below, const float* const* above,
+                                             const EdgeMasks& masks, int w, float* __restrict out)
 {
+    for (int j = 0; j < w; ++j)
+        out[j] = 0.0f;
     for (int k = 1; k < masks.taps; ++k) {
         const double sk = masks.slopeMask[k];
-        const float* __restrict below = sy[Wrap(i - k, h)];
-        const float* __restrict above = sy[Wrap(i + k, h)];
+        const float* __restrict rowBelow = below[k];
+        const float* __restrict rowAbove = above[k];
         for (int j = 0; j < w; ++j)
-            out[j] = static_cast<float>(out[j] + (sk * below[j] - sk * above[j]));
+            out[j] = static_cast<float>(out[j] + (sk * rowBelow[j] - sk * rowAbove[j]));
     }
 }
 
-// Norms, and the low eight bits of the unsuppressed magnitude, which only
-// the outermost frame keeps. A norm is finite and far below 2^31 / 40 (the
-// masks sum to less than 1), so the conversion is in range.
+// Norms. A norm is finite and far below 2^31 / 40 (the masks sum to less
+// than 1), so 40 times it converts to int in range.
 KORVANE_VECTOR_CLONES void NormRow(const float* __restrict xRow, const float* __restrict yRow,
-                                   float* __restrict norm, uint8_t* __restrict magnitude, int w)
+                                   float* __restrict norm, int w)
 {
-    for (int j = 0; j < w; ++j) {
+    for (int j = 0; j < w; ++j)
         norm[j] = GradientNorm(xRow[j], yRow[j]);
-        magnitude[j] = static_cast<uint8_t>(static_cast<int>(40.0 * norm[j]));
-    }
+}
+
+// The low eight bits of the unsuppressed magnitude, which only the
+// outermost frame keeps.
+uint8_t UnsuppressedLowBits(float norm)
+{
+    return static_cast<uint8_t>(static_cast<int>(40.0 * norm));
 }
 
 // One interior row of non-maximum suppression. Both neighbour choices are
@@ -154,45 +154,102 @@ KORVANE_VECTOR_CLONES void SuppressRow(const float* __restrict xRow, const float
     }
 }
 
+// Rows begin .. end - 1 of the magnitude picture. SY, DX, DY and the norm
+// are worked out a row at a time, each row once its inputs exist, and kept
+// only as long as a later row needs them: SY for 2 * taps - 1 rows, the
+// others for three. Rows just outside the run are worked out too, as the
+// neighbours its own rows need.
+void MagnitudeRows(const uint8_t* grey, const EdgeMasks& masks, uint8_t* magnitude, int w, int h, int begin, int end,
+                   EdgeWorkspace::RunRows& rows)
+{
+    const int reach = masks.taps > 0 ? masks.taps - 1 : 0;
+    const int syRows = 2 * reach + 1;
+    const int first = std::max(begin - 1, 0);
+    const int last = std::min(end + 1, h);
+    const int syFirst = first - reach;  // rows of SY counted without wrapping
+    auto syRow = [&](int q) { return rows.sy.data() + static_cast<size_t>((q - syFirst) % syRows) * w; };
+    auto ringRow = [&](std::vector<float>& ring, int r) { return ring.data() + static_cast<size_t>(r % 3) * w; };
+    auto magnitudeRow = [&](int i) { return magnitude + static_cast<size_t>(i) * w; };
+
+    std::array<const float*, 10> below{};
+    std::array<const float*, 10> above{};
+    int syNext = syFirst;
+    for (int r = first; r < last; ++r) {
+        for (; syNext <= r + reach; ++syNext)
+            SmoothAlongColumn(grey, masks, w, h, Wrap(syNext, h), syRow(syNext));
+        for (int k = 1; k <= reach; ++k) {
+            below[k] = syRow(r - k);
+            above[k] = syRow(r + k);
+        }
+        float* dx = ringRow(rows.dx, r);
+        float* dy = ringRow(rows.dy, r);
+        DeriveAlongColumn(below.data(), above.data(), masks, w, dy);
+        RowDerivative(grey + static_cast<size_t>(r) * w, masks, w, rows, dx);
+        float* norm = ringRow(rows.norm, r);
+        NormRow(dx, dy, norm, w);
+        if (r >= begin && r < end) {
+            uint8_t* out = magnitudeRow(r);
+            if (r == 0 || r == h - 1) {
+                for (int j = 0; j < w; ++j)
+                    out[j] = UnsuppressedLowBits(norm[j]);
+            } else {
+                out[0] = UnsuppressedLowBits(norm[0]);
+                out[w - 1] = UnsuppressedLowBits(norm[w - 1]);
+            }
+        }
+        // Row r - 1 now has both neighbours.
+        const int i = r - 1;
+        if (i >= begin && i < end && i >= 1 && i <= h - 2) {
+            SuppressRow(ringRow(rows.dx, i), ringRow(rows.dy, i), ringRow(rows.norm, i - 1), ringRow(rows.norm, i),
+                        ringRow(rows.norm, i + 1), rows.suppressed.data(), w);
+            uint8_t* out = magnitudeRow(i);
+            for (int j = 1; j < w - 1; ++j)
+                out[j] = static_cast<uint8_t>(rows.suppressed[j]);
+        }
+    }
+}
+
+void PrepareRows(EdgeWorkspace::RunRows& rows, const EdgeMasks& masks, int w)
+{
+    const int pad = masks.taps > 0 ? masks.taps - 1 : 0;
+    const size_t width = static_cast<size_t>(w);
+    rows.paddedGrey.resize(width + 2 * pad);
+    rows.smoothed.resize(width);
+    rows.paddedSmoothed.resize(width + 2 * pad);
+    rows.sy.resize((2 * static_cast<size_t>(pad) + 1) * width);
+    rows.dx.resize(3 * width);
+    rows.dy.resize(3 * width);
+    rows.norm.resize(3 * width);
+    rows.suppressed.resize(width);
+}
+
 }  // namespace
 
 void DetectEdges(float sigma, const uint8_t* grey, uint8_t* magnitude, int w, int h, int& gaussianHalfWidth,
-                 const EdgeProgressSink& progress)
+                 const EdgeProgressSink& progress, EdgeWorkspace& workspace)
 {
     const EdgeMasks masks = BuildEdgeMasks(sigma);
     gaussianHalfWidth = masks.taps / 2;
     Report(progress, {EdgeProgress::Step::smoothing, 2 * masks.taps + 1});
-
-    FloatPlane sy = AllocFloatPlane(h, w);
-    ForEachRun(h, [&](int begin, int end, int) {
-        for (int i = begin; i < end; ++i)
-            SmoothAlongColumn(grey, masks, w, h, i, sy[i]);
-    });
     Report(progress, {EdgeProgress::Step::derivative});
-    FloatPlane dx = AllocFloatPlane(h, w);
-    FloatPlane dy = AllocFloatPlane(h, w);
-    ForEachRun(h, [&](int begin, int end, int) {
-        RowDerivative(grey, masks, w, begin, end, dx);
-        for (int i = begin; i < end; ++i)
-            DeriveAlongColumn(sy, masks, w, h, i, dy[i]);
+    workspace.runs.resize(RunCount(h, w));
+    ForEachRun(h, w, [&](int begin, int end, int run) {
+        EdgeWorkspace::RunRows& rows = workspace.runs[run];
+        PrepareRows(rows, masks, w);
+        MagnitudeRows(grey, masks, magnitude, w, h, begin, end, rows);
+        CountLevels(magnitude, w, h, gaussianHalfWidth, begin, end, rows.histogram);
     });
-    sy.Release();
+    workspace.histogram.fill(0);
+    for (const EdgeWorkspace::RunRows& rows : workspace.runs)
+        for (size_t level = 0; level < rows.histogram.size(); ++level)
+            workspace.histogram[level] += rows.histogram[level];
+}
 
-    FloatPlane norm = AllocFloatPlane(h, w);
-    ForEachRun(h, [&](int begin, int end, int) {
-        for (int i = begin; i < end; ++i)
-            NormRow(dx[i], dy[i], norm[i], magnitude + static_cast<size_t>(i) * w, w);
-    });
-    // Interior rows only: the frame keeps the unsuppressed value.
-    ForEachRun(h - 2, [&](int begin, int end, int) {
-        std::vector<int32_t> suppressed(w);
-        for (int i = begin + 1; i < end + 1; ++i) {
-            SuppressRow(dx[i], dy[i], norm[i - 1], norm[i], norm[i + 1], suppressed.data(), w);
-            uint8_t* out = magnitude + static_cast<size_t>(i) * w;
-            for (int j = 1; j < w - 1; ++j)
-                out[j] = static_cast<uint8_t>(suppressed[j]);
-        }
-    });
+void DetectEdges(float sigma, const uint8_t* grey, uint8_t* magnitude, int w, int h, int& gaussianHalfWidth,
+                 const EdgeProgressSink& progress)
+{
+    EdgeWorkspace workspace;
+    DetectEdges(sigma, grey, magnitude, w, h, gaussianHalfWidth, progress, workspace);
 }
 
 }  // namespace korvane

@@ -50,15 +50,12 @@ struct Thresholds {
 Thresholds EstimateThresholds(const uint8_t* magnitude, int w, int h, int gaussianHalfWidth);
 
 // Writes the whole edge picture: 0 for an edge pixel, 255 for the others.
-// When high < low both come from EstimateThresholds. Reports its beginning
-// and any estimated thresholds.
+// Edge pixels are those reached by walks from each pixel of magnitude >=
+// high, in row order, over neighbours of magnitude >= low; a walk follows
+// only the first eligible neighbour from every pixel. When high < low both
+// come from EstimateThresholds. Reports its beginning and any estimated
+// thresholds.
 void HysteresisThreshold(int high, int low, uint8_t* edges, const uint8_t* magnitude, int w, int h,
                          int gaussianHalfWidth, const EdgeProgressSink& progress);
-
-bool InsideImage(int i, int j, int w, int h);
-
-// One walk from (i, j) over neighbours of magnitude >= low, marking 255 in
-// edges; it follows only the first eligible neighbour from every pixel.
-void TraceEdge(int i, int j, int low, uint8_t* edges, const uint8_t* magnitude, int w, int h);
 
 }  // namespace korvane

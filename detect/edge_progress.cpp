@@ -18,11 +18,4 @@ std::string ProgressLine(const EdgeProgress& progress)
     return {};
 }
 
-std::string OutOfStorage::Line() const
-{
-    if (row_ == wholeTable)
-        return "Out of storage: F2D.\n";
-    return "Out of storage: F2D " + std::to_string(row_) + ".\n";
-}
-
 }  // namespace korvane

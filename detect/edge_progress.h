@@ -41,16 +41,8 @@ std::string ProgressLine(const EdgeProgress& progress);
 // Line() is the line, with its newline, that has always stood for it.
 class OutOfStorage : public std::bad_alloc {
 public:
-    static constexpr int wholeTable = -1;
-
-    // row: the plane row that could not be made, or wholeTable.
-    explicit OutOfStorage(int row) : row_(row) {}
-
     const char* what() const noexcept override { return "out of storage for the edge detector's planes"; }
-    std::string Line() const;
-
-private:
-    int row_;
+    std::string Line() const { return "Out of storage: F2D.\n"; }
 };
 
 }  // namespace korvane

@@ -1,26 +1,42 @@
 // Hysteresis thresholding of the magnitude picture by single edge walks.
-#include "detect/edge_detector.h"
+// The walks run on a bordered copy of the picture, one state byte a pixel,
+// so that no step needs a bounds check: the border is never eligible.
+#include "detect/edge_workspace.h"
 
 #include "core/arithmetic.h"
+#include "detect/parallel_runs.h"
 
 #include <algorithm>
 #include <array>
 
 namespace korvane {
+namespace {
 
-bool InsideImage(int i, int j, int w, int h)
+// A walk may step on a pixel whose state is 0: eligible (magnitude >= low)
+// and not reached yet.
+constexpr uint8_t reached = 1;
+constexpr uint8_t ineligible = 2;
+
+// From a seed, mark pixels reached, stepping each time to the first
+// eligible neighbour in the order (-1,-1), (-1,0), (-1,+1), (0,-1), (0,+1),
+// (+1,-1), (+1,0), (+1,+1).
+void Walk(uint8_t* state, std::ptrdiff_t at, const std::array<std::ptrdiff_t, 8>& steps)
 {
-    return i >= 0 && i < h && j >= 0 && j < w;
+    for (;;) {
+        state[at] |= reached;
+        int next = 0;
+        while (next < 8 && state[at + steps[next]] != 0)
+            ++next;
+        if (next == 8)
+            return;
+        at += steps[next];
+    }
 }
 
-Thresholds EstimateThresholds(const uint8_t* magnitude, int w, int h, int gaussianHalfWidth)
-{
-    const int frame = gaussianHalfWidth;
-    std::array<int, 256> histogram{};
-    for (int i = frame; i < h - frame; ++i)
-        for (int j = frame; j < w - frame; ++j)
-            ++histogram[magnitude[static_cast<size_t>(i) * w + j]];
+}  // namespace
 
+Thresholds ThresholdsFromHistogram(const MagnitudeHistogram& histogram, int w, int h)
+{
     const int wanted = TruncateToInt(0.9 * std::max(w, h));
     int k = 255;
     int count = histogram[255];
@@ -43,50 +59,85 @@ Thresholds EstimateThresholds(const uint8_t* magnitude, int w, int h, int gaussi
     return thresholds;
 }
 
-void TraceEdge(int i, int j, int low, uint8_t* edges, const uint8_t* magnitude, int w, int h)
+void CountLevels(const uint8_t* magnitude, int w, int h, int frame, int begin, int end, MagnitudeHistogram& histogram)
 {
-    static constexpr int rowStep[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-    static constexpr int columnStep[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-    if (edges[static_cast<size_t>(i) * w + j] != 0)
-        return;
-    for (;;) {
-        edges[static_cast<size_t>(i) * w + j] = 255;
-        int next = 0;
-        for (; next < 8; ++next) {
-            const int r = i + rowStep[next];
-            const int c = j + columnStep[next];
-            if (!InsideImage(r, c, w, h))
-                continue;
-            const size_t at = static_cast<size_t>(r) * w + c;
-            if (magnitude[at] >= low && edges[at] == 0)
-                break;
-        }
-        if (next == 8)
-            return;
-        i += rowStep[next];
-        j += columnStep[next];
+    histogram.fill(0);
+    for (int i = std::max(begin, frame); i < std::min(end, h - frame); ++i) {
+        const uint8_t* row = magnitude + static_cast<size_t>(i) * w;
+        for (int j = frame; j < w - frame; ++j)
+            ++histogram[row[j]];
     }
+}
+
+Thresholds EstimateThresholds(const uint8_t* magnitude, int w, int h, int gaussianHalfWidth)
+{
+    MagnitudeHistogram histogram;
+    CountLevels(magnitude, w, h, gaussianHalfWidth, 0, h, histogram);
+    return ThresholdsFromHistogram(histogram, w, h);
+}
+
+void HysteresisThreshold(int high, int low, uint8_t* edges, const uint8_t* magnitude, int w, int h,
+                         const EdgeProgressSink& progress, EdgeWorkspace& workspace, int blankFrame)
+{
+    Report(progress, {EdgeProgress::Step::hysteresis});
+    if (high < low) {
+        const Thresholds estimated = ThresholdsFromHistogram(workspace.histogram, w, h);
+        high = estimated.high;
+        low = estimated.low;
+        Report(progress, {EdgeProgress::Step::thresholdsFromImage, 0, high, low});
+    }
+    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(w) + 2;
+    std::vector<uint8_t>& state = workspace.walkState;
+    state.resize(static_cast<size_t>(stride) * (h + 2));
+    auto stateRow = [&](int i) { return state.data() + (i + 1) * stride + 1; };
+    std::fill(state.begin(), state.begin() + stride, ineligible);
+    std::fill(state.end() - stride, state.end(), ineligible);
+    ForEachRun(h, w, [&](int begin, int end, int) {
+        for (int i = begin; i < end; ++i) {
+            const uint8_t* row = magnitude + static_cast<size_t>(i) * w;
+            uint8_t* out = stateRow(i);
+            out[-1] = ineligible;
+            out[w] = ineligible;
+            for (int j = 0; j < w; ++j)
+                out[j] = row[j] >= low ? 0 : ineligible;
+        }
+    });
+
+    const std::array<std::ptrdiff_t, 8> steps = {-stride - 1, -stride, -stride + 1, -1, 1, stride - 1, stride, stride + 1};
+    for (int i = 0; i < h; ++i) {
+        const uint8_t* row = magnitude + static_cast<size_t>(i) * w;
+        const uint8_t* rowState = stateRow(i);
+        for (int j = 0; j < w; ++j)
+            if (row[j] >= high && !(rowState[j] & reached))
+                Walk(state.data(), (i + 1) * stride + 1 + j, steps);
+    }
+
+    // Reached pixels become edges (0), the others background (255); the
+    // blanked frame is background too.
+    const int d = blankFrame < 0 ? 0 : std::min({blankFrame, w, h});
+    const int rightBegin = blankFrame < 0 ? w : std::max(0, w - d - 1);
+    ForEachRun(h, w, [&](int begin, int end, int) {
+        for (int i = begin; i < end; ++i) {
+            uint8_t* out = edges + static_cast<size_t>(i) * w;
+            if (blankFrame >= 0 && (i < d || i >= h - d)) {
+                std::fill(out, out + w, uint8_t{255});
+                continue;
+            }
+            const uint8_t* rowState = stateRow(i);
+            for (int j = 0; j < w; ++j)
+                out[j] = (rowState[j] & reached) ? 0 : 255;
+            std::fill(out, out + d, uint8_t{255});
+            std::fill(out + rightBegin, out + w, uint8_t{255});
+        }
+    });
 }
 
 void HysteresisThreshold(int high, int low, uint8_t* edges, const uint8_t* magnitude, int w, int h,
                          int gaussianHalfWidth, const EdgeProgressSink& progress)
 {
-    Report(progress, {EdgeProgress::Step::hysteresis});
-    const size_t size = static_cast<size_t>(w) * h;
-    std::fill(edges, edges + size, uint8_t{0});
-    if (high < low) {
-        const Thresholds estimated = EstimateThresholds(magnitude, w, h, gaussianHalfWidth);
-        high = estimated.high;
-        low = estimated.low;
-        Report(progress, {EdgeProgress::Step::thresholdsFromImage, 0, high, low});
-    }
-    for (int i = 0; i < h; ++i)
-        for (int j = 0; j < w; ++j)
-            if (magnitude[static_cast<size_t>(i) * w + j] >= high)
-                TraceEdge(i, j, low, edges, magnitude, w, h);
-    // Reached pixels become edges (0), the others background (255).
-    for (size_t at = 0; at < size; ++at)
-        edges[at] = edges[at] == 0 ? 255 : 0;
+    EdgeWorkspace workspace;
+    CountLevels(magnitude, w, h, gaussianHalfWidth, 0, h, workspace.histogram);
+    HysteresisThreshold(high, low, edges, magnitude, w, h, progress, workspace, -1);
 }
 
 }  // namespace korvane

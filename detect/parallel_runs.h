@@ -9,12 +9,14 @@ namespace korvane {
 
 // Splits 0 .. count - 1 into consecutive runs, calls work(begin, end, run)
 // for each, on the calling thread and on helper threads, and returns when all
-// are done. run counts from 0 up to RunCount(count) - 1; run 0 is on the
-// calling thread.
-void ForEachRun(int count, const std::function<void(int begin, int end, int run)>& work);
+// are done. itemSize is the work of one item in pixels (a row: its width),
+// which sets how many runs are worth their threads. run counts from 0 up to
+// RunCount(count, itemSize) - 1. An exception thrown by work is thrown again
+// here once all runs are done.
+void ForEachRun(int count, int itemSize, const std::function<void(int begin, int end, int run)>& work);
 
-// How many runs ForEachRun makes of count items.
-int RunCount(int count);
+// How many runs ForEachRun makes of count items of itemSize pixels.
+int RunCount(int count, int itemSize);
 
 // At most this many runs from now on (1: everything on the calling thread);
 // 0 restores the default, one per core up to eight. For the benchmarks and

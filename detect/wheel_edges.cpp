@@ -1,5 +1,5 @@
 // The finder's grey picture and its edge passes.
-#include "detect/edge_detector.h"
+#include "detect/edge_workspace.h"
 #include "detect/wheel_stages.h"
 
 #include "core/arithmetic.h"
@@ -43,23 +43,17 @@ std::vector<uint8_t> GreyPicture(const uint8_t* source, int w, int h)
 }
 
 void EdgePass(float sigma, const uint8_t* grey, uint8_t* edges, uint8_t* magnitude, int w, int h,
+              int& gaussianHalfWidth, const EdgeProgressSink& progress, EdgeWorkspace& workspace)
+{
+    DetectEdges(sigma, grey, magnitude, w, h, gaussianHalfWidth, progress, workspace);
+    HysteresisThreshold(3, 5, edges, magnitude, w, h, progress, workspace, gaussianHalfWidth);
+}
+
+void EdgePass(float sigma, const uint8_t* grey, uint8_t* edges, uint8_t* magnitude, int w, int h,
               int& gaussianHalfWidth, const EdgeProgressSink& progress)
 {
-    DetectEdges(sigma, grey, magnitude, w, h, gaussianHalfWidth, progress);
-    HysteresisThreshold(3, 5, edges, magnitude, w, h, gaussianHalfWidth, progress);
-
-    const int d = std::min({gaussianHalfWidth, w, h});
-    auto row = [&](int y) { return edges + static_cast<size_t>(y) * w; };
-    for (int y = 0; y < d; ++y) {
-        std::fill(row(y), row(y) + w, uint8_t{255});
-        std::fill(row(h - 1 - y), row(h - 1 - y) + w, uint8_t{255});
-    }
-    // The right band is one column wider than the others.
-    const int rightBegin = std::max(0, w - d - 1);
-    for (int y = 0; y < h; ++y) {
-        std::fill(row(y), row(y) + d, uint8_t{255});
-        std::fill(row(y) + rightBegin, row(y) + w, uint8_t{255});
-    }
+    EdgeWorkspace workspace;
+    EdgePass(sigma, grey, edges, magnitude, w, h, gaussianHalfWidth, progress, workspace);
 }
 
 }  // namespace korvane

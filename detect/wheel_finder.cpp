@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace korvane {
@@ -31,7 +32,8 @@ public:
         Pass& pass = kept ? kept_[static_cast<int>(sigma) - 1] : scratch_;
         if (!kept || pass.edges.empty()) {
             pass.edges.resize(grey_.size());
-            EdgePass(sigma, grey_.data(), pass.edges.data(), magnitude_.data(), w_, h_, pass.halfWidth, progress_);
+            EdgePass(sigma, grey_.data(), pass.edges.data(), magnitude_.data(), w_, h_, pass.halfWidth, progress_,
+                     workspace_);
         }
         gaussianHalfWidth = pass.halfWidth;
         return pass.edges;
@@ -48,14 +50,14 @@ private:
     int h_;
     const EdgeProgressSink& progress_;
     std::vector<uint8_t> magnitude_;
+    EdgeWorkspace workspace_;
     std::array<Pass, 4> kept_;  // sigma 1, 2, 3, 4
     Pass scratch_;              // sigma 1.5, 2.5, 3.5
 };
 
-}  // namespace
-
-int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, std::array<int, 2>& wheelY,
-               std::array<int, 2>& wheelRadius, int& gaussianHalfWidth, const EdgeProgressSink& progress)
+// The finder proper; its memory is had as it goes.
+int FindWheelsWithMemory(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, std::array<int, 2>& wheelY,
+                         std::array<int, 2>& wheelRadius, int& gaussianHalfWidth, const EdgeProgressSink& progress)
 {
     const std::size_t size = static_cast<size_t>(w) * h;
     // Vote cells are numbered in 32 bits; no photo comes near that size.
@@ -105,6 +107,18 @@ int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, 
     if (count == 2 && !(measured[0] && measured[1]))
         return static_cast<int>(measured[0]) + static_cast<int>(measured[1]);
     return count;
+}
+
+}  // namespace
+
+int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, std::array<int, 2>& wheelY,
+               std::array<int, 2>& wheelRadius, int& gaussianHalfWidth, const EdgeProgressSink& progress)
+{
+    try {
+        return FindWheelsWithMemory(source, w, h, wheelX, wheelY, wheelRadius, gaussianHalfWidth, progress);
+    } catch (const std::bad_alloc&) {
+        throw OutOfStorage();
+    }
 }
 
 }  // namespace korvane

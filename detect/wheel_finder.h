@@ -13,7 +13,7 @@ namespace korvane {
 // (index 0) and right (index 1) circles, y counted from the bottom row.
 // gaussianHalfWidth receives the edge detector's value of its last pass.
 // progress receives the edge detector's steps; OutOfStorage is thrown when
-// the detector's memory runs out.
+// the finder's working memory cannot be had.
 int FindWheels(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX, std::array<int, 2>& wheelY,
                std::array<int, 2>& wheelRadius, int& gaussianHalfWidth, const EdgeProgressSink& progress);
 

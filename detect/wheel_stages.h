@@ -3,6 +3,7 @@
 #pragma once
 
 #include "detect/edge_progress.h"
+#include "detect/edge_workspace.h"
 #include "detect/wheel_votes.h"
 
 #include <cstdint>
@@ -23,6 +24,10 @@ std::vector<uint8_t> GreyPicture(const uint8_t* source, int w, int h);
 // top and columns at the left, one column more at the right.
 void EdgePass(float sigma, const uint8_t* grey, uint8_t* edges, uint8_t* magnitude, int w, int h,
               int& gaussianHalfWidth, const EdgeProgressSink& progress);
+
+// The same with the detector's rows kept in workspace.
+void EdgePass(float sigma, const uint8_t* grey, uint8_t* edges, uint8_t* magnitude, int w, int h,
+              int& gaussianHalfWidth, const EdgeProgressSink& progress, EdgeWorkspace& workspace);
 
 // Groups the non-zero cells of peaks (which it clears as they join) around
 // seeds taken in column-major order; a cell joins when it lies within w / 7

@@ -1,15 +1,17 @@
-// The vote line of a pixel is worked out step by step as the plain
-// formula has it, from the single-precision slope of its gradient. What is new: the columns where
-// the line stays inside the picture are found in advance (along a line
-// k * s + E is monotonic in k, as rounding keeps order, so they are one run,
-// found by bisection), no cell is tried in vain, and the order in which the
-// cells are counted, which a saturating counter does not see.
+// Centre votes. A pixel's vote line is worked out step by step as the plain
+// formula has it, from the single-precision slope of its gradient. Along a
+// line k * s + e is monotonic in k (rounding keeps order), so the columns
+// where the line stays inside the picture, and those where it crosses a
+// band of rows, are each one run found by search: no cell is tried in vain.
+// A counter saturating at 255 ends the same whatever the order of its
+// increments, so the cells are counted band by band, in any order.
 #include "detect/wheel_votes.h"
 
 #include "detect/parallel_runs.h"
 #include "detect/vector_clones.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -37,8 +39,39 @@ GradientPlanes ComputeGradientPlanes(const uint8_t* grey, int w, int h)
     return planes;
 }
 
+namespace {
+
+// A band's 16-bit counts take at most this many bytes, well inside a core's
+// L2 cache.
+constexpr int largestBandBytes = 256 * 1024;
+
+// Lines ahead whose data is fetched before they are cast.
+constexpr size_t linesAhead = 8;
+
+// Rows of a band: at most what fits, and few enough for two bands a run,
+// which the runs share out as they come free. A lone run takes the whole
+// plane as one band: consecutive lines come from neighbouring pixels and
+// hit nearly the same cells, which are still in the cache, so bands would
+// only add the cost of splitting lines.
+int BandRows(int w, int h)
+{
+    const int runs = RunCount(h, w);
+    if (runs == 1)
+        return std::max(h, 1);
+    const int fitting = std::max(1, largestBandBytes / (2 * w));
+    const int shared = (h + 2 * runs - 1) / (2 * runs);
+    return std::clamp(shared, 1, fitting);
+}
+
+}  // namespace
+
 VoteCaster::VoteCaster(const GradientPlanes& planes, int w, int h)
-    : planes_(planes), w_(w), h_(h), lineIndex_(static_cast<size_t>(w) * h, unknownLine)
+    : planes_(planes),
+      w_(w),
+      h_(h),
+      bandRows_(BandRows(w, h)),
+      bandCount_((h + bandRows_ - 1) / bandRows_),
+      lineIndex_(static_cast<size_t>(w) * h, unknownLine)
 {
 }
 
@@ -57,6 +90,19 @@ int FirstReached(int begin, int end, Predicate reached)
             begin = middle + 1;
     }
     return begin;
+}
+
+// The same, from a guess that is usually right or one off: a few steps
+// instead of a search.
+template <typename Predicate>
+int FirstReachedNear(int begin, int end, double guess, Predicate reached)
+{
+    int k = !(guess > begin) ? begin : !(guess < end) ? end : static_cast<int>(std::ceil(guess));
+    while (k > begin && reached(k - 1))
+        --k;
+    while (k < end && !reached(k))
+        ++k;
+    return k;
 }
 
 }  // namespace
@@ -88,18 +134,27 @@ VoteCaster::VoteLine VoteCaster::MakeLine(int x, int y, float gx, float gv) cons
         line.first = FirstReached(begin, end, [&](int k) { return k * s + e < h; });
         line.end = FirstReached(line.first, end, [&](int k) { return !(k * s + e >= 1.0); });
     }
+    if (line.first < line.end) {
+        const int firstRow = static_cast<int>(line.first * s + e);
+        const int lastRow = static_cast<int>((line.end - 1) * s + e);
+        line.lowRow = std::min(firstRow, lastRow);
+        line.highRow = std::max(firstRow, lastRow);
+    }
     return line;
 }
 
 // Runs of rows each find their edge pixels and work out the lines of those
-// never seen before; then the new lines are numbered in row order and the
-// pass's list put together, also in row order.
+// never seen before; then the new lines are numbered in row order, and each
+// run files the lines of its pixels under the bands they cross.
 void VoteCaster::CollectPassLines(const uint8_t* edges)
 {
-    const int runs = RunCount(h_);
-    std::vector<RunLines> found(runs);
-    ForEachRun(h_, [&](int begin, int end, int run) {
-        RunLines& mine = found[run];
+    const int runs = RunCount(h_, w_);
+    runs_.resize(runs);
+    ForEachRun(h_, w_, [&](int begin, int end, int run) {
+        RunLines& mine = runs_[run];
+        mine.pass.clear();
+        mine.pixels.clear();
+        mine.lines.clear();
         for (int y = begin; y < end; ++y) {
             const uint8_t* edgeRow = edges + static_cast<size_t>(y) * w_;
             for (int x = 0; x < w_; ++x) {
@@ -111,64 +166,42 @@ void VoteCaster::CollectPassLines(const uint8_t* edges)
                     mine.pass.push_back(index);
                 } else if (index == unknownLine) {
                     // With both gradients 0 the slope is not a number: no vote.
-                    if (planes_.gx[at] == 0.0f && planes_.gv[at] == 0.0f) {
+                    const VoteLine line = planes_.gx[at] == 0.0f && planes_.gv[at] == 0.0f
+                                              ? VoteLine{}
+                                              : MakeLine(x, y, planes_.gx[at], planes_.gv[at]);
+                    if (line.first == line.end) {
                         lineIndex_[at] = noLine;
                         continue;
                     }
                     // Numbered below, once the runs before this one are counted.
                     mine.pass.push_back(newLine - static_cast<int>(mine.lines.size()));
                     mine.pixels.push_back(at);
-                    mine.lines.push_back(MakeLine(x, y, planes_.gx[at], planes_.gv[at]));
+                    mine.lines.push_back(line);
                 }
             }
         }
     });
     std::vector<int> firstLine(runs + 1, static_cast<int>(lines_.size()));
-    std::vector<size_t> firstEntry(runs + 1, 0);
-    for (int run = 0; run < runs; ++run) {
-        firstLine[run + 1] = firstLine[run] + static_cast<int>(found[run].lines.size());
-        firstEntry[run + 1] = firstEntry[run] + found[run].pass.size();
-    }
+    for (int run = 0; run < runs; ++run)
+        firstLine[run + 1] = firstLine[run] + static_cast<int>(runs_[run].lines.size());
     lines_.resize(firstLine[runs]);
-    passLines_.resize(firstEntry[runs]);
-    ForEachRun(runs, [&](int begin, int end, int) {
+    ForEachRun(runs, w_ * h_ / runs, [&](int begin, int end, int) {
         for (int run = begin; run < end; ++run) {
-            const RunLines& mine = found[run];
+            RunLines& mine = runs_[run];
             std::copy(mine.lines.begin(), mine.lines.end(), lines_.begin() + firstLine[run]);
             for (size_t n = 0; n < mine.pixels.size(); ++n)
                 lineIndex_[mine.pixels[n]] = firstLine[run] + static_cast<int>(n);
-            for (size_t n = 0; n < mine.pass.size(); ++n) {
-                const int entry = mine.pass[n];
-                passLines_[firstEntry[run] + n] = entry >= 0 ? entry : firstLine[run] + (newLine - entry);
+            mine.bands.resize(bandCount_);
+            for (std::vector<int>& band : mine.bands)
+                band.clear();
+            for (const int entry : mine.pass) {
+                const int index = entry >= 0 ? entry : firstLine[run] + (newLine - entry);
+                const VoteLine& line = lines_[index];
+                for (int band = line.lowRow / bandRows_; band <= line.highRow / bandRows_; ++band)
+                    mine.bands[band].push_back(index);
             }
         }
     });
-}
-
-namespace {
-
-// The counter indexes o * w + k of a line's cells, k = first .. first +
-// count - 1, o = trunc(k * slope + offset): all in range by construction of
-// first and end. A separate loop, so that it can be vectorised.
-KORVANE_VECTOR_CLONES void LineCells(double slope, double offset, int first, int count, int w,
-                                     uint32_t* __restrict cells)
-{
-    const auto width = static_cast<uint32_t>(w);
-    for (int i = 0; i < count; ++i) {
-        const int k = first + i;
-        const auto row = static_cast<uint32_t>(static_cast<int>(k * slope + offset));
-        cells[i] = row * width + static_cast<uint32_t>(k);
-    }
-}
-
-}  // namespace
-
-void VoteCaster::CastLine(VoteLine line, uint16_t* counts, uint32_t* cells) const
-{
-    const int count = line.end - line.first;
-    LineCells(line.slope, line.offset, line.first, count, w_, cells);
-    for (int i = 0; i < count; ++i)
-        ++counts[cells[i]];
 }
 
 namespace {
@@ -178,54 +211,94 @@ namespace {
 constexpr int linesPerBatch = 65535;
 
 // votes = min(votes + counts, 255), cell by cell.
-template <typename Count>
-void AddSaturated(const Count* __restrict counts, uint8_t* __restrict votes, size_t size)
+KORVANE_VECTOR_CLONES void AddSaturated(const uint16_t* __restrict counts, uint8_t* __restrict votes, size_t size)
 {
     for (size_t i = 0; i < size; ++i)
         votes[i] = static_cast<uint8_t>(std::min(votes[i] + counts[i], 255));
 }
 
+// The count indexes (o - bandBegin) * w + k of the cells k = first .. end -
+// 1, o = trunc(k * slope + offset); in the band by construction of first and
+// end. A loop of its own, so that it can be vectorised.
+KORVANE_VECTOR_CLONES void LineCells(double slope, double offset, int first, int end, int bandBegin, int w,
+                                     uint32_t* __restrict cells)
+{
+    const auto width = static_cast<uint32_t>(w);
+    for (int k = first; k < end; ++k) {
+        const auto row = static_cast<uint32_t>(static_cast<int>(k * slope + offset) - bandBegin);
+        cells[k - first] = row * width + static_cast<uint32_t>(k);
+    }
+}
+
 }  // namespace
 
-// A counter saturating at 255 ends the same whatever the order of its
-// increments. So each run counts its share of the lines on its own, in
-// batches counted without a limit and then added with saturation, and the
-// runs' planes are added with saturation at the end.
+// Rows bandBegin .. bandEnd - 1 of the counters, from every line that
+// crosses them: the part of a line inside the band is one run of columns,
+// found from where the line meets the band's first and last rows.
+void VoteCaster::CastBand(int band, uint8_t* votes, BandBuffers& buffers) const
+{
+    const int bandBegin = band * bandRows_;
+    const int bandEnd = std::min(h_, bandBegin + bandRows_);
+    const size_t bandCells = static_cast<size_t>(bandEnd - bandBegin) * w_;
+    uint8_t* bandVotes = votes + static_cast<size_t>(bandBegin) * w_;
+    std::fill(bandVotes, bandVotes + bandCells, uint8_t{0});
+    std::vector<uint16_t>& counts = buffers.counts;
+    counts.assign(bandCells, 0);
+    uint32_t* cells = buffers.cells.data();
+    const double top = bandBegin;
+    const double bottom = bandEnd;
+    int batchLines = 0;
+    for (const RunLines& run : runs_) {
+        const std::vector<int>& crossing = run.bands[band];
+        for (size_t n = 0; n < crossing.size(); ++n) {
+            if (n + linesAhead < crossing.size())
+                __builtin_prefetch(&lines_[crossing[n + linesAhead]]);
+            const VoteLine& line = lines_[crossing[n]];
+            const double s = line.slope;
+            const double e = line.offset;
+            int first = line.first;
+            int end = line.end;
+            // trunc(v) >= row exactly when v >= row, and < row when v < row,
+            // for the v >= 1 of a line's cells.
+            if (line.lowRow < bandBegin) {
+                if (s >= 0.0)
+                    first = FirstReachedNear(first, end, (top - e) / s, [&](int k) { return k * s + e >= top; });
+                else
+                    end = FirstReachedNear(first, end, (top - e) / s, [&](int k) { return k * s + e < top; });
+            }
+            if (line.highRow >= bandEnd) {
+                if (s >= 0.0)
+                    end = FirstReachedNear(first, end, (bottom - e) / s, [&](int k) { return k * s + e >= bottom; });
+                else
+                    first = FirstReachedNear(first, end, (bottom - e) / s, [&](int k) { return k * s + e < bottom; });
+            }
+            LineCells(s, e, first, end, bandBegin, w_, cells);
+            for (int i = 0; i < end - first; ++i)
+                ++counts[cells[i]];
+            if (++batchLines == linesPerBatch) {
+                AddSaturated(counts.data(), bandVotes, bandCells);
+                std::fill(counts.begin(), counts.end(), uint16_t{0});
+                batchLines = 0;
+            }
+        }
+    }
+    AddSaturated(counts.data(), bandVotes, bandCells);
+}
+
+// The bands are handed out one at a time to whichever run is free: each
+// band's counters are written by one thread only.
 void VoteCaster::CastVotes(const uint8_t* edges, uint8_t* votes)
 {
     CollectPassLines(edges);
-    const size_t size = static_cast<size_t>(w_) * h_;
-    const int lineCount = static_cast<int>(passLines_.size());
-    const int runs = RunCount(lineCount);
-    runCounts_.resize(runs);
-    runVotes_.resize(runs);
-    ForEachRun(lineCount, [&](int begin, int end, int run) {
-        std::vector<uint16_t>& counts = runCounts_[run];
-        uint8_t* own = votes;
-        if (run > 0) {
-            runVotes_[run].resize(size);
-            own = runVotes_[run].data();
-        }
-        std::fill(own, own + size, uint8_t{0});
-        counts.assign(size, 0);
+    const int runs = RunCount(bandCount_, bandRows_ * w_);
+    bandBuffers_.resize(runs);
+    std::atomic<int> nextBand{0};
+    ForEachRun(bandCount_, bandRows_ * w_, [&](int, int, int run) {
+        BandBuffers& buffers = bandBuffers_[run];
         // Room for the cells of the longest line: w / 10 columns either side.
-        std::vector<uint32_t> cells(static_cast<size_t>(2 * (w_ / 10) + 1));
-        for (int batch = begin; batch < end; batch += linesPerBatch) {
-            const int batchEnd = std::min(end, batch + linesPerBatch);
-            for (int n = batch; n < batchEnd; ++n)
-                CastLine(lines_[passLines_[n]], counts.data(), cells.data());
-            AddSaturated(counts.data(), own, size);
-            if (batchEnd < end)
-                std::fill(counts.begin(), counts.end(), uint16_t{0});
-        }
-    });
-    if (runs == 1)
-        return;
-    ForEachRun(h_, [&](int begin, int end, int) {
-        const size_t first = static_cast<size_t>(begin) * w_;
-        const size_t count = static_cast<size_t>(end - begin) * w_;
-        for (int run = 1; run < runs; ++run)
-            AddSaturated(runVotes_[run].data() + first, votes + first, count);
+        buffers.cells.resize(static_cast<size_t>(2 * (w_ / 10) + 1));
+        for (int band = nextBand++; band < bandCount_; band = nextBand++)
+            CastBand(band, votes, buffers);
     });
 }
 
@@ -250,7 +323,7 @@ void SharpenPeaks(const uint8_t* votes, uint8_t* peaks, int w, int h)
 {
     std::fill(peaks, peaks + static_cast<size_t>(w) * h, uint8_t{0});
     auto row = [&](int y) { return votes + static_cast<size_t>(y) * w; };
-    ForEachRun(h - 4, [&](int begin, int end, int) {
+    ForEachRun(h - 4, w, [&](int begin, int end, int) {
         for (int y = begin + 2; y < end + 2; ++y)
             SharpenRow(row(y - 2), row(y - 1), row(y), row(y + 1), row(y + 2), peaks + static_cast<size_t>(y) * w, w);
     });

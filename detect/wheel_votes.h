@@ -20,6 +20,10 @@ GradientPlanes ComputeGradientPlanes(const uint8_t* grey, int w, int h);
 // does not depend on the pass, so the caster remembers every line it worked
 // out and the columns where it stays inside the picture; passes after the
 // first pay only for the pixels that were never edges before.
+//
+// The counters are cast band by band: a band is a run of rows small enough
+// to stay in a core's cache, it is counted by one thread, and each line
+// gives it the part of its cells that falls in its rows.
 class VoteCaster {
 public:
     // w * h must not pass 2^32.
@@ -29,16 +33,19 @@ public:
     void CastVotes(const uint8_t* edges, uint8_t* votes);
 
 private:
-    // The cells (o, k) with first <= k < end get a vote, o = trunc(k * slope + offset).
+    // The cells (o, k) with first <= k < end get a vote, o = trunc(k * slope
+    // + offset); o runs from lowRow to highRow (either way, by the slope).
     struct VoteLine {
         double slope = 0.0;
         double offset = 0.0;
         int first = 0;
         int end = 0;
+        int lowRow = 0;
+        int highRow = 0;
     };
 
     static constexpr int unknownLine = -1;
-    static constexpr int noLine = -2;
+    static constexpr int noLine = -2;  // no gradient, or no cell inside the picture
     // In a run's list of a pass, newLine - n stands for the run's n-th new line.
     static constexpr int newLine = -3;
 
@@ -47,20 +54,28 @@ private:
         std::vector<int> pass;            // the lines of its edge pixels, in row order
         std::vector<std::size_t> pixels;  // where its new lines come from
         std::vector<VoteLine> lines;      // its new lines
+        std::vector<std::vector<int>> bands;  // the lines of its edge pixels that cross each band
     };
 
     void CollectPassLines(const uint8_t* edges);
     VoteLine MakeLine(int x, int y, float gx, float gv) const;
-    void CastLine(VoteLine line, uint16_t* counts, uint32_t* cells) const;
+    // A run's room for counting a band, kept from pass to pass.
+    struct BandBuffers {
+        std::vector<uint16_t> counts;
+        std::vector<uint32_t> cells;  // of one line
+    };
+
+    void CastBand(int band, uint8_t* votes, BandBuffers& buffers) const;
 
     const GradientPlanes& planes_;
     int w_;
     int h_;
+    int bandRows_;
+    int bandCount_;
     std::vector<int> lineIndex_;
     std::vector<VoteLine> lines_;
-    std::vector<int> passLines_;                    // lines of this pass's edge pixels
-    std::vector<std::vector<uint16_t>> runCounts_;  // each run's counts of one batch
-    std::vector<std::vector<uint8_t>> runVotes_;    // each run's saturated votes (run 0: the result)
+    std::vector<RunLines> runs_;                // kept from pass to pass for their room
+    std::vector<BandBuffers> bandBuffers_;
 };
 
 // The 5 x 5 sharpening of the vote plane (asymmetric: the cell two columns

@@ -256,15 +256,5 @@ TEST(HysteresisThreshold, WalkFollowsOnlyTheFirstArmOfAJunction)
         EXPECT_EQ(edges[cell(3 + d, 5 + d)], 0) << "second arm " << d;
 }
 
-TEST(InsideImage, Bounds)
-{
-    EXPECT_TRUE(InsideImage(0, 0, 3, 2));
-    EXPECT_TRUE(InsideImage(1, 2, 3, 2));
-    EXPECT_FALSE(InsideImage(2, 0, 3, 2));
-    EXPECT_FALSE(InsideImage(0, 3, 3, 2));
-    EXPECT_FALSE(InsideImage(-1, 0, 3, 2));
-    EXPECT_FALSE(InsideImage(0, -1, 3, 2));
-}
-
 }  // namespace
 }  // namespace korvane

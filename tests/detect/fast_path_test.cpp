@@ -110,6 +110,31 @@ TEST_P(FastPathRuns, DetectEdgesGivesTheLiteralMagnitudes)
     }
 }
 
+// Estimated thresholds, and fixed ones low enough for long walks that meet.
+TEST_P(FastPathRuns, HysteresisGivesTheLiteralEdges)
+{
+    const RunLimit limit(GetParam());
+    for (const NamedPicture& named : EdgePictures()) {
+        const SyntheticPicture& p = named.picture;
+        const std::vector<uint8_t> grey = GreyOf(p);
+        for (const float sigma : {1.0f, 2.5f}) {
+            std::vector<uint8_t> magnitude(grey.size());
+            int halfWidth = 0;
+            DetectEdges(sigma, grey.data(), magnitude.data(), p.width, p.height, halfWidth, noProgress);
+            for (const auto& [high, low] : {std::pair{3, 5}, std::pair{40, 10}, std::pair{0, 0}}) {
+                SCOPED_TRACE(named.name + ", sigma " + std::to_string(sigma) + ", high " + std::to_string(high) +
+                             ", low " + std::to_string(low));
+                std::vector<uint8_t> fast(grey.size(), 7), literal(grey.size(), 9);
+                HysteresisThreshold(high, low, fast.data(), magnitude.data(), p.width, p.height, halfWidth,
+                                    noProgress);
+                literal::HysteresisThreshold(high, low, literal.data(), magnitude.data(), p.width, p.height,
+                                             halfWidth, noProgress);
+                ASSERT_EQ(fast, literal);
+            }
+        }
+    }
+}
+
 TEST_P(FastPathRuns, VotesOfSuccessivePassesAreTheLiteralVotes)
 {
     const RunLimit limit(GetParam());

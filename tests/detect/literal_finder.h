@@ -216,13 +216,55 @@ inline std::vector<Candidate> FindClusters(uint8_t* peaks, int w, int h)
     return candidates;
 }
 
+// Hysteresis with a bounds check at every step of every walk.
+inline void HysteresisThreshold(int high, int low, uint8_t* edges, const uint8_t* magnitude, int w, int h,
+                                int gaussianHalfWidth, const EdgeProgressSink& progress)
+{
+    Report(progress, {EdgeProgress::Step::hysteresis});
+    std::fill(edges, edges + static_cast<size_t>(w) * h, uint8_t{0});
+    if (high < low) {
+        const Thresholds estimated = EstimateThresholds(magnitude, w, h, gaussianHalfWidth);
+        high = estimated.high;
+        low = estimated.low;
+        Report(progress, {EdgeProgress::Step::thresholdsFromImage, 0, high, low});
+    }
+    auto at = [&](int i, int j) { return static_cast<size_t>(i) * w + j; };
+    for (int i = 0; i < h; ++i) {
+        for (int j = 0; j < w; ++j) {
+            if (magnitude[at(i, j)] < high || edges[at(i, j)] != 0)
+                continue;
+            int r = i, c = j;
+            for (;;) {
+                edges[at(r, c)] = 255;
+                bool moved = false;
+                for (int dr = -1; dr <= 1 && !moved; ++dr) {
+                    for (int dc = -1; dc <= 1 && !moved; ++dc) {
+                        const int nr = r + dr, nc = c + dc;
+                        if ((dr == 0 && dc == 0) || nr < 0 || nr >= h || nc < 0 || nc >= w)
+                            continue;
+                        if (magnitude[at(nr, nc)] >= low && edges[at(nr, nc)] == 0) {
+                            r = nr;
+                            c = nc;
+                            moved = true;
+                        }
+                    }
+                }
+                if (!moved)
+                    break;
+            }
+        }
+    }
+    for (size_t n = 0; n < static_cast<size_t>(w) * h; ++n)
+        edges[n] = edges[n] == 0 ? 255 : 0;
+}
+
 inline void EdgePass(float sigma, const std::vector<uint8_t>& greyBackup, std::vector<uint8_t>& work,
                      std::vector<uint8_t>& magnitude, int w, int h, int& gaussianHalfWidth,
                      const EdgeProgressSink& progress)
 {
     work = greyBackup;
     literal::DetectEdges(sigma, work.data(), magnitude.data(), w, h, gaussianHalfWidth);
-    HysteresisThreshold(3, 5, work.data(), magnitude.data(), w, h, gaussianHalfWidth, progress);
+    literal::HysteresisThreshold(3, 5, work.data(), magnitude.data(), w, h, gaussianHalfWidth, progress);
     const int d = gaussianHalfWidth;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
