@@ -18,6 +18,11 @@ struct JpegFrame {
 // The frame header before the first scan; nothing when there is none.
 std::optional<JpegFrame> ReadJpegFrame(const uint8_t* data, size_t size);
 
+// The EXIF orientation (1 to 8) of the first "Exif" application segment
+// before the first scan: how the stored rows must be turned to stand
+// upright. 1, rows as stored, when there is none or it makes no sense.
+int ReadExifOrientation(const uint8_t* data, size_t size);
+
 // Whether an end-of-image marker follows the first scan (a file cut off
 // anywhere in its scans has none).
 bool JpegEndsAfterFirstScan(const uint8_t* data, size_t size);

@@ -6,6 +6,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -66,6 +67,18 @@ std::vector<uint8_t> WithPlainInfoHeader(PhotoFormat format, const uint8_t* data
     copy[sizeField] = 40;
     copy[sizeField + 1] = copy[sizeField + 2] = copy[sizeField + 3] = 0;
     return copy;
+}
+
+// FreeImage takes a JPEG's wanted size in the flags' upper 16 bits and
+// decodes at 1/8, 1/4 or 1/2 when the longer side is at least 8, 4 or 2
+// times that size: asking for the longer side divided by `scale` gives
+// exactly `scale`.
+int ReducedScaleFlags(const PhotoHeader& stored, int scale)
+{
+    if (scale <= 1)
+        return 0;
+    const int64_t wanted = std::max<int64_t>(std::max(stored.width, stored.height) / scale, 1);
+    return static_cast<int>(std::min<int64_t>(wanted, 0x7fff) << 16);
 }
 
 BitmapHandle Load(PhotoFormat format, const uint8_t* data, size_t size, int extraFlags)
@@ -158,10 +171,17 @@ std::optional<PhotoHeader> ReadPhotoHeader(PhotoFormat format, const uint8_t* da
                        PixelsOf(format, header.get())};
 }
 
-std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
-                                                      const PhotoHeader& expected)
+int64_t ScaledSide(int64_t side, int scale)
 {
-    BitmapHandle bitmap = Load(format, data, size, 0);
+    return (side + scale - 1) / scale;
+}
+
+std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
+                                                      const PhotoHeader& stored, int jpegScale)
+{
+    const int scale = format == PhotoFormat::jpeg ? jpegScale : 1;
+    const PhotoHeader expected{ScaledSide(stored.width, scale), ScaledSide(stored.height, scale), stored.pixels};
+    BitmapHandle bitmap = Load(format, data, size, ReducedScaleFlags(stored, scale));
     if (bitmap == nullptr || !FreeImage_HasPixels(bitmap.get()) || expected.pixels == PhotoPixels::other ||
         PixelsOf(format, bitmap.get()) != expected.pixels || FreeImage_GetWidth(bitmap.get()) != expected.width ||
         FreeImage_GetHeight(bitmap.get()) != expected.height)

@@ -43,8 +43,14 @@ std::optional<PhotoHeader> ReadPhotoHeader(PhotoFormat format, const uint8_t* da
 // The 24-bit pixels, bottom row first, each row exactly width * 3 bytes (the
 // decoder's row padding removed; alpha laid over white, 16-bit channels
 // reduced to 8). Nothing when the decode fails or gives anything other than
-// the picture `expected` describes.
+// the picture `stored` describes. A JPEG is decoded at 1 / `jpegScale` of
+// its size (1, 2, 4 or 8; each side rounded up, see ScaledSide) by the JPEG
+// decoder's own reduced-scale decoding, which never holds the full-size
+// picture.
 std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
-                                                      const PhotoHeader& expected);
+                                                      const PhotoHeader& stored, int jpegScale = 1);
+
+// A side decoded at 1 / scale, as the JPEG decoder rounds it: up.
+int64_t ScaledSide(int64_t side, int scale);
 
 }  // namespace korvane

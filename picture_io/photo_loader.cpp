@@ -1,9 +1,11 @@
-// Loading reads as its stages: format from the name, header checks, the
-// completeness of the file, decoding without the row padding, then the fit.
+// Loading reads as its stages: format from the name, header checks (on the
+// upright size), the completeness of the file, decoding without the row
+// padding (a large JPEG at reduced scale), turning upright, then the fit.
 #include "picture_io/photo_loader.h"
 
 #include "picture_io/jpeg_markers.h"
 #include "picture_io/photo_completeness.h"
+#include "picture_io/orientation.h"
 #include "picture_io/photo_decoder.h"
 #include "picture_io/resample.h"
 
@@ -53,6 +55,13 @@ PhotoRefusal CheckJpegFrame(const uint8_t* data, size_t size)
     if (frame->width > maxPhotoPixels / frame->height)
         return PhotoRefusal::tooLarge;
     return PhotoRefusal::none;
+}
+
+PhotoHeader Upright(const PhotoHeader& stored, int orientation)
+{
+    if (!SwapsSides(orientation))
+        return stored;
+    return {stored.height, stored.width, stored.pixels};
 }
 
 LoadedPhoto FitPhoto(std::vector<uint8_t> decoded, int width, int height)
@@ -124,6 +133,17 @@ FittedSize FitPhotoSize(int64_t width, int64_t height)
     return {static_cast<int>(std::max<int64_t>(fitWidth, 1)), static_cast<int>(std::max<int64_t>(fitHeight, 1))};
 }
 
+int JpegDecodeScale(int64_t width, int64_t height)
+{
+    const FittedSize fitted = FitPhotoSize(width, height);
+    if (std::max(width, height) <= 2 * maxWorkingSide)
+        return 1;
+    for (const int scale : {8, 4, 2})
+        if (ScaledSide(width, scale) >= fitted.width && ScaledSide(height, scale) >= fitted.height)
+            return scale;
+    return 1;
+}
+
 LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, size_t size)
 {
     const std::optional<PhotoFormat> format = PhotoFormatFromName(fileName);
@@ -139,19 +159,26 @@ LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, si
             return Refused(refusal);
 
     const FreeImageSession session;
-    const std::optional<PhotoHeader> header = ReadPhotoHeader(*format, data, size);
-    if (!header)
+    const std::optional<PhotoHeader> stored = ReadPhotoHeader(*format, data, size);
+    if (!stored)
         return Refused(PhotoRefusal::unreadable);
-    if (const PhotoRefusal refusal = CheckHeader(*header); refusal != PhotoRefusal::none)
+    const int orientation = *format == PhotoFormat::jpeg ? ReadExifOrientation(data, size) : 1;
+    if (const PhotoRefusal refusal = CheckHeader(Upright(*stored, orientation)); refusal != PhotoRefusal::none)
         return Refused(refusal);
-    if (!PixelDataComplete(*format, data, size, header->width, header->height))
+    if (!PixelDataComplete(*format, data, size, stored->width, stored->height))
         return Refused(PhotoRefusal::unreadable);
 
-    std::optional<std::vector<uint8_t>> decoded = DecodePhotoPixels(*format, data, size, *header);
+    const int scale = *format == PhotoFormat::jpeg ? JpegDecodeScale(stored->width, stored->height) : 1;
+    std::optional<std::vector<uint8_t>> decoded = DecodePhotoPixels(*format, data, size, *stored, scale);
     if (!decoded)
         return Refused(PhotoRefusal::unreadable);
     // The pixel cap keeps both sides well inside int.
-    return FitPhoto(std::move(*decoded), static_cast<int>(header->width), static_cast<int>(header->height));
+    const int width = static_cast<int>(ScaledSide(stored->width, scale));
+    const int height = static_cast<int>(ScaledSide(stored->height, scale));
+    std::vector<uint8_t> upright = TurnUpright(std::move(*decoded), width, height, orientation);
+    if (SwapsSides(orientation))
+        return FitPhoto(std::move(upright), height, width);
+    return FitPhoto(std::move(upright), width, height);
 }
 
 LoadedPhoto LoadPhotoFile(const std::string& path)

@@ -49,7 +49,10 @@ struct LoadedPhoto {
 
 // Decodes, checks and fits the photo to at most 1000 pixels on its longer
 // side (a smooth area-averaging reduction; unscaled photos are copied byte
-// for byte). The format comes from the file name alone.
+// for byte). A JPEG is first turned upright as its EXIF orientation says,
+// and one whose longer side is over twice the fitted side is decoded at
+// reduced scale (see JpegDecodeScale). The format comes from the file name
+// alone.
 LoadedPhoto LoadPhotoFile(const std::string& path);
 
 // The same from bytes already in memory, with the format named by `fileName`.
@@ -62,5 +65,11 @@ struct FittedSize {
     int height = 0;
 };
 FittedSize FitPhotoSize(int64_t width, int64_t height);
+
+// The reduced scale a JPEG of width x height is decoded at before the fit:
+// 1 for one whose longer side is at most twice maxWorkingSide, else the
+// largest of 8, 4 and 2 whose decoded sides (rounded up) are both at least
+// the fitted ones. Either order of the sides gives the same scale.
+int JpegDecodeScale(int64_t width, int64_t height);
 
 }  // namespace korvane
