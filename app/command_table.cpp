@@ -156,6 +156,8 @@ const std::vector<NamedCommand>& Commands()
              e.State().uiState = uiAfterReset;
          }},
         {"car_up", [](Editor&) {}},
+        // Not one of the site's first 78: the way on when detection fails.
+        {"wheels_by_hand", [](Editor& e) { e.PlaceWheelsByHand(); }},
         // Wheel adjustment, one pixel at a time.
         {"left_up", Nudge(0, 0, 1, 0)},
         {"left_down", Nudge(0, 0, -1, 0)},

@@ -4,6 +4,7 @@
 #include "app/command_table.h"
 #include "app/overlay_commands.h"
 #include "app/photo_install.h"
+#include "app/wheels_by_hand.h"
 #include "app/picture_save.h"
 #include "compose/picture.h"
 #include "compose/sepia.h"
@@ -203,15 +204,40 @@ void Editor::DetectWheels()
     state_.detectedBy = found.detectedBy;
     state_.wheelCheck = found.check;
     if (state_.detectedBy != DetectedBy::none) {
-        state_.uiState = uiAdjustingWheels;
-        PaintWheelDiscs(source, state_.markedPixels.data(), state_.wheelX, state_.wheelY, state_.wheelRadius, w, h);
+        ShowWheelMarks();
         // The circles are shown all the same: the person can drag them.
         if (state_.wheelCheck == WheelCheck::failed)
-            desktop_.ShowNotice(MakeNotice(NoticeKind::checkTheWheels, languageFrench));
-    } else {
-        desktop_.ShowNotice(MakeNotice(NoticeKind::detectionFailed, state_.languageCode));
+            desktop_.ShowNotice(MakeNotice(NoticeKind::checkTheWheels, state_.languageCode));
+    } else if (desktop_.ShowNotice(MakeNotice(NoticeKind::detectionFailed, state_.languageCode))) {
+        PlaceWheelsByHand();
+        return;
     }
     RefreshScreen(screen_);
+}
+
+void Editor::PlaceWheelsByHand()
+{
+    if (!HasPhoto(state_))
+        return;
+    const WheelCircles circles = HandPlacedWheels(state_.imageWidth, state_.imageHeight);
+    state_.wheelX = circles.x;
+    state_.wheelY = circles.y;
+    state_.wheelRadius = circles.radius;
+    state_.wheelCirclesExist = true;
+    state_.circlesConfirmed = false;
+    state_.detectedBy = DetectedBy::hand;
+    state_.wheelCheck = WheelCheck::none;
+    ShowWheelMarks();
+    RefreshScreen(screen_);
+}
+
+// The adjustment screen over circles just placed, by a finder or by hand.
+void Editor::ShowWheelMarks()
+{
+    state_.uiState = uiAdjustingWheels;
+    state_.markedPixels = state_.sourcePixels;
+    PaintWheelDiscs(state_.sourcePixels.data(), state_.markedPixels.data(), state_.wheelX, state_.wheelY,
+                    state_.wheelRadius, state_.imageWidth, state_.imageHeight);
 }
 
 void Editor::RedrawWheelOutlines()

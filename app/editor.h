@@ -43,6 +43,8 @@ public:
 
     void RenderComposite();
     void DetectWheels();
+    // Two circles where wheels usually are, to be dragged into place.
+    void PlaceWheelsByHand();
     void RedrawWheelOutlines();
     void ChooseRimSize(RimSizeVariant variant);
     // "Aller au menu": circles not confirmed yet are confirmed through the
@@ -54,6 +56,7 @@ public:
     void ApplySepia();
 
 private:
+    void ShowWheelMarks();
     void RunCatalogueRule(const std::string& command);
     void ShowDownloadFailure(const std::string& itemName);
     std::shared_ptr<const Bitmap32> FetchCataloguePicture(const std::string& address, const std::string& file);

@@ -66,8 +66,9 @@ public:
     virtual RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) = 0;
     virtual bool AskYesNo(const Notice& question) = 0;
 
-    // A modal notice with one OK button.
-    virtual void ShowNotice(const Notice& notice) = 0;
+    // A modal notice with an OK button, and a button for its offer when it
+    // has one; true only when the person took the offer.
+    virtual bool ShowNotice(const Notice& notice) = 0;
     // A notice that only says what was done (where a picture was saved): the
     // window shows it; the runner does not, its script already knows.
     virtual void ShowConfirmation(const Notice& notice) = 0;

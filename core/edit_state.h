@@ -66,8 +66,8 @@ enum StickerColour : int {
     colourMagenta = 27,
 };
 
-// Which finder placed the current wheel circles.
-enum class DetectedBy { none, finder, houghFinder };
+// Which finder placed the current wheel circles, or the person by hand.
+enum class DetectedBy { none, finder, houghFinder, hand };
 
 // Whether the current circles passed the check that they look like the two
 // wheels of a side view; none until a detection has placed circles.

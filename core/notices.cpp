@@ -92,6 +92,26 @@ const NoticeRow noticeTable[] = {
      {"Wheels/Rims Size", "What is the wheels/rims size (in inches)?", ""}},
 };
 
+// The ways on a notice offers besides its OK.
+struct NoticeOffer {
+    NoticeKind kind;
+    const char* french;
+    const char* english;
+};
+
+const NoticeOffer noticeOffers[] = {
+    {NoticeKind::detectionFailed, "Placer les roues à la main", "Place the wheels by hand"},
+};
+
+std::string OfferOf(NoticeKind kind, int languageCode)
+{
+    for (const NoticeOffer& offer : noticeOffers) {
+        if (offer.kind == kind)
+            return languageCode == languageEnglish ? offer.english : offer.french;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool IsSaveRefusal(NoticeKind kind)
@@ -119,9 +139,9 @@ Notice MakeNotice(NoticeKind kind, int languageCode, const std::string& detail)
         std::string text = words.textBefore;
         if (*words.textAfter != '\0')
             text += detail + words.textAfter;
-        return {kind, words.caption, text};
+        return {kind, words.caption, text, OfferOf(kind, languageCode)};
     }
-    return {kind, {}, {}};
+    return {kind, {}, {}, {}};
 }
 
 }  // namespace korvane

@@ -34,6 +34,8 @@ struct Notice {
     NoticeKind kind = NoticeKind::detectionFailed;
     std::string caption;
     std::string text;
+    // The words of a second button, when the notice offers a way on.
+    std::string offer;
 };
 
 // True for the notices of a save that wrote nothing.

@@ -77,9 +77,12 @@ bool ScriptedDesktop::AskYesNo(const Notice& question)
     return false;
 }
 
-void ScriptedDesktop::ShowNotice(const Notice& notice)
+// A script declines an offer as it answers no to a question; it runs the
+// offered command itself when it wants it.
+bool ScriptedDesktop::ShowNotice(const Notice& notice)
 {
     WriteDialog(notice.caption, notice.text);
+    return false;
 }
 
 bool ScriptedDesktop::Download(const std::string& address, const std::string& file)

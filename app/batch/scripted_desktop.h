@@ -41,7 +41,7 @@ public:
     // Always no: a script never overwrites a file it did not name.
     bool AskYesNo(const Notice& question) override;
 
-    void ShowNotice(const Notice& notice) override;
+    bool ShowNotice(const Notice& notice) override;
     void ShowConfirmation(const Notice&) override {}
 
     bool Download(const std::string& address, const std::string& file) override;

@@ -67,6 +67,7 @@ const char* DetectedByName(DetectedBy detectedBy)
     switch (detectedBy) {
     case DetectedBy::finder: return "finder";
     case DetectedBy::houghFinder: return "second-chance";
+    case DetectedBy::hand: return "hand";
     case DetectedBy::none: break;
     }
     return nullptr;
@@ -95,6 +96,7 @@ std::string StateEvent(const EditState& state, const Desktop& desktop)
         .Raw("savedWheelRadius", PairOf(state.savedWheelRadius))
         .Integer("rimSizeIndex", state.rimSizeIndex)
         .Integer("rimSizeInches", state.rimSizeInches)
+        .Boolean("circlesConfirmed", state.circlesConfirmed)
         .Integer("rimsOn", state.rimsOn)
         .Real("brakeDiscDiameter", state.brakeDiscDiameter)
         .Integer("brakeBitmapA", state.brakeBitmapA)

@@ -90,7 +90,7 @@ SaveChangesAnswer DesktopQuestions::AskSaveChanges(wxWindow& parent, int languag
     return RunSaveChangesDialog(&parent, languageCode, nullptr);
 }
 
-void DesktopQuestions::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
+bool DesktopQuestions::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
 {
-    RunNotice(&parent, notice, nullptr);
+    return RunNotice(&parent, notice, nullptr);
 }

@@ -12,5 +12,5 @@ public:
                                       std::optional<int> currentIndex) override;
     bool AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode) override;
     SaveChangesAnswer AskSaveChanges(wxWindow& parent, int languageCode) override;
-    void ShowNotice(wxWindow& parent, const korvane::Notice& notice) override;
+    bool ShowNotice(wxWindow& parent, const korvane::Notice& notice) override;
 };

@@ -32,12 +32,12 @@ bool CkorvaneDlg::AskYesNo(const korvane::Notice& question)
     return yes;
 }
 
-void CkorvaneDlg::ShowNotice(const korvane::Notice& notice)
+bool CkorvaneDlg::ShowNotice(const korvane::Notice& notice)
 {
     QuestionAsked();
     if (korvane::IsSaveRefusal(notice.kind))
         unsavedWork_.SaveRefused();
-    questions_.ShowNotice(*this, notice);
+    return questions_.ShowNotice(*this, notice);
 }
 
 void CkorvaneDlg::ShowConfirmation(const korvane::Notice& notice)

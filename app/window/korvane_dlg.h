@@ -53,7 +53,7 @@ public:
     std::optional<std::string> AskSavePath() override;
     korvane::RimSizeAnswer AskRimSize(korvane::RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const korvane::Notice& question) override;
-    void ShowNotice(const korvane::Notice& notice) override;
+    bool ShowNotice(const korvane::Notice& notice) override;
     void ShowConfirmation(const korvane::Notice& notice) override;
     bool Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override;

@@ -13,23 +13,31 @@ constexpr int textWidthUnits = 220;
 
 }  // namespace
 
-NoticeDialog::NoticeDialog(wxWindow* parent, const wxString& caption, const wxString& text)
+NoticeDialog::NoticeDialog(wxWindow* parent, const wxString& caption, const wxString& text, const wxString& offer)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* label = new wxStaticText(this, wxID_STATIC, text);
     label->Wrap(ConvertDialogToPixels(wxSize(textWidthUnits, 0)).GetWidth());
     column->Add(label, wxSizerFlags().Border(wxALL, FromDIP(16)).Center());
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    if (!offer.empty()) {
+        // The offer ends the notice with its own id; Esc and OK decline it.
+        buttons->Add(new wxButton(this, offerId, offer), wxSizerFlags().Border(wxRIGHT, FromDIP(8)));
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(offerId); }, offerId);
+    }
     auto* ok = new wxButton(this, wxID_OK, "OK");
     ok->SetDefault();
-    column->Add(ok, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12)).Center());
+    buttons->Add(ok);
+    column->Add(buttons, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12)).Center());
     SetSizerAndFit(column);
     CentreOnParent();
     ok->SetFocus();
 }
 
 NoticeDialog::NoticeDialog(wxWindow* parent, const korvane::Notice& notice)
-    : NoticeDialog(parent, wxString::FromUTF8(notice.caption), wxString::FromUTF8(notice.text))
+    : NoticeDialog(parent, wxString::FromUTF8(notice.caption), wxString::FromUTF8(notice.text),
+                   wxString::FromUTF8(notice.offer))
 {
 }
 
@@ -37,7 +45,7 @@ DialogueFrein::DialogueFrein(wxWindow* parent, const korvane::Notice& notice) : 
 
 Dialog_Detect::Dialog_Detect(wxWindow* parent, const korvane::Notice& notice) : NoticeDialog(parent, notice) {}
 
-void RunNotice(wxWindow* parent, const korvane::Notice& notice, const std::function<void(wxDialog&)>& whileShown)
+bool RunNotice(wxWindow* parent, const korvane::Notice& notice, const std::function<void(wxDialog&)>& whileShown)
 {
     std::unique_ptr<NoticeDialog> dialog;
     if (notice.kind == korvane::NoticeKind::brakeDiscTooLarge)
@@ -48,5 +56,5 @@ void RunNotice(wxWindow* parent, const korvane::Notice& notice, const std::funct
         dialog = std::make_unique<NoticeDialog>(parent, notice);
     if (whileShown)
         dialog->CallAfter([&dialog, &whileShown] { whileShown(*dialog); });
-    dialog->ShowModal();
+    return dialog->ShowModal() == NoticeDialog::offerId;
 }

@@ -12,7 +12,10 @@
 
 class NoticeDialog : public wxDialog {
 public:
-    NoticeDialog(wxWindow* parent, const wxString& caption, const wxString& text);
+    // The id a notice ends with when its offer was taken.
+    static constexpr int offerId = wxID_HIGHEST + 1;
+
+    NoticeDialog(wxWindow* parent, const wxString& caption, const wxString& text, const wxString& offer);
     NoticeDialog(wxWindow* parent, const korvane::Notice& notice);
 };
 
@@ -28,4 +31,5 @@ public:
 
 // Runs the notice modally, in the dialog class of its kind; `whileShown`
 // runs once inside the modal loop (the test driver dismisses it through it).
-void RunNotice(wxWindow* parent, const korvane::Notice& notice, const std::function<void(wxDialog&)>& whileShown);
+// True only when the notice's offer was taken.
+bool RunNotice(wxWindow* parent, const korvane::Notice& notice, const std::function<void(wxDialog&)>& whileShown);

@@ -28,5 +28,6 @@ public:
                                               std::optional<int> currentIndex) = 0;
     virtual bool AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode) = 0;
     virtual SaveChangesAnswer AskSaveChanges(wxWindow& parent, int languageCode) = 0;
-    virtual void ShowNotice(wxWindow& parent, const korvane::Notice& notice) = 0;
+    // True only when the person took the notice's offer.
+    virtual bool ShowNotice(wxWindow& parent, const korvane::Notice& notice) = 0;
 };

@@ -12,7 +12,8 @@
 <h1>Étape 2 : détectez les roues</h1>
 <p class="lead">Votre photo est chargée. korvane va maintenant chercher les deux roues de la voiture et les entourer d’un cercle.</p>
 <div class="actions"><a class="button primary big wide" href="app:detect">Détecter les roues</a></div>
-<p class="hint">Si la détection échoue, essayez une autre photo où les roues se voient mieux.</p>
+<p class="hint">Si la détection échoue, essayez une autre photo où les roues se voient mieux, ou placez les cercles vous-même :</p>
+<div class="actions"><a class="button wide" href="app:wheels_by_hand">Placer les roues à la main</a></div>
 <p>Ce n’est pas la bonne photo ? <a class="link" href="app:open">Ouvrir une autre photo</a></p>
 </body>
 </html>

@@ -17,5 +17,6 @@
 <div class="actions"><a class="button primary big wide" href="app:dialog_taille">Indiquer la taille des jantes</a></div>
 <p class="hint">La taille (en pouces) est écrite sur le flanc du pneu, par exemple 205/55 <b>R16</b>.</p>
 <p>Taille déjà indiquée pour ces roues ? <a class="link" href="app:detect_end">Aller au menu</a></p>
+<p>Les cercles sont loin des roues ? <a class="link" href="app:wheels_by_hand">Placer les roues à la main</a></p>
 </body>
 </html>

@@ -17,5 +17,6 @@
 <div class="actions"><a class="button primary big wide" href="app:dialog_taille_en">State the rim size</a></div>
 <p class="hint">The size (in inches) is written on the tyre wall, for example 205/55 <b>R16</b>.</p>
 <p>Size already stated for these wheels? <a class="link" href="app:detect_end">Go to the menu</a></p>
+<p>Circles far from the wheels? <a class="link" href="app:wheels_by_hand">Place the wheels by hand</a></p>
 </body>
 </html>

@@ -12,7 +12,8 @@
 <h1>Step 2: detect the wheels</h1>
 <p class="lead">Your photo is loaded. korvane will now look for the two wheels of the car and draw a circle around each.</p>
 <div class="actions"><a class="button primary big wide" href="app:detect">Detect the wheels</a></div>
-<p class="hint">If detection fails, try another photo where the wheels show more clearly.</p>
+<p class="hint">If detection fails, try another photo where the wheels show more clearly, or place the circles yourself:</p>
+<div class="actions"><a class="button wide" href="app:wheels_by_hand">Place the wheels by hand</a></div>
 <p>Not the right photo? <a class="link" href="app:open">Open another photo</a></p>
 </body>
 </html>

@@ -311,6 +311,65 @@ TEST(EditorFlow, GoingToTheMenuWithoutAPhotoAsksNothing)
     EXPECT_EQ(work.state.uiState, uiWheelsConfirmed);
 }
 
+// A failed detection offers to place the wheels by hand: two circles where
+// wheels usually are, marked as after a detection, to be dragged and confirmed.
+TEST(EditorFlow, TheWheelsCanBePlacedByHandWhenDetectionFails)
+{
+    for (const bool takeOffer : {false, true}) {
+        SCOPED_TRACE(takeOffer);
+        Work work;
+        const fixtures::SyntheticPicture grey = fixtures::UniformPicture(840, 600, {90, 90, 90});
+        const std::string path = work.folder.FileNamed("grey.bmp");
+        ASSERT_TRUE(WriteBmpFile(grey.pixels.data(), path, grey.width, grey.height));
+        work.Open(path);
+        work.desktop.takeOffer = takeOffer;
+        work.editor.HandleAppCommand("detect");
+        ASSERT_EQ(work.desktop.notices.size(), 1u);
+        EXPECT_EQ(work.desktop.notices[0].caption, "Détection impossible");
+        EXPECT_EQ(work.desktop.notices[0].offer, "Placer les roues à la main");
+        if (!takeOffer) {
+            EXPECT_EQ(work.state.uiState, uiDetectionFailed);
+            EXPECT_EQ(work.state.detectedBy, DetectedBy::none);
+            work.editor.HandleAppCommand("wheels_by_hand");
+        }
+        EXPECT_EQ(work.state.uiState, uiAdjustingWheels);
+        EXPECT_EQ(work.state.detectedBy, DetectedBy::hand);
+        EXPECT_EQ(work.state.wheelX, (std::array<int, 2>{168, 672}));
+        EXPECT_EQ(work.state.wheelY, (std::array<int, 2>{150, 150}));
+        EXPECT_EQ(work.state.wheelRadius, (std::array<int, 2>{60, 60}));
+        EXPECT_NE(work.state.markedPixels, work.state.sourcePixels);
+        EXPECT_EQ(work.desktop.pictures.back().pixels, work.state.markedPixels.data());
+        EXPECT_EQ(work.desktop.LocationUrl(Pane::side), "http://site.test/MiniSiteZBQ2/detect_tut1.php");
+
+        work.editor.HandleAppCommand("left_right");
+        work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
+        work.editor.HandleAppCommand("detect_end");
+        EXPECT_EQ(work.state.uiState, uiWheelsConfirmed);
+        EXPECT_EQ(work.state.savedWheelX[0], 169u);
+    }
+}
+
+// Over a detection that found the wrong circles, and only with a photo.
+TEST(EditorFlow, PlacingTheWheelsByHandStartsOverFromAnyScreen)
+{
+    Work work;
+    work.editor.HandleAppCommand("wheels_by_hand");
+    EXPECT_EQ(work.state.uiState, uiNoPhoto);
+    EXPECT_FALSE(work.state.wheelCirclesExist);
+
+    work.Open(work.PhotoFile());
+    work.editor.HandleAppCommand("detect");
+    work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
+    work.editor.HandleAppCommand("dialog_taille");
+    work.editor.HandleAppCommand("jante1.bmpx");
+    ASSERT_EQ(work.state.uiState, uiComposite);
+    work.editor.HandleAppCommand("wheels_by_hand");
+    EXPECT_EQ(work.state.uiState, uiAdjustingWheels);
+    EXPECT_EQ(work.state.wheelX, (std::array<int, 2>{200, 800}));
+    EXPECT_EQ(work.state.detectedBy, DetectedBy::hand);
+    EXPECT_FALSE(work.state.circlesConfirmed);
+}
+
 TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
 {
     Work work;

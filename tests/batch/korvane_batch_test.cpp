@@ -115,7 +115,7 @@ TEST_F(BatchTest, StateBeforeDetectionHoldsEveryFieldAndNullWheels)
     const std::set<std::string> expected{
         "event", "imageWidth", "imageHeight", "buffersAllocated", "uiState", "languageCode", "activeLayer",
         "compareShown", "stateBeforeCompare", "loweringApplied", "canvasLeft", "canvasTop", "wheelX", "wheelY",
-        "wheelRadius", "savedWheelX", "savedWheelY", "savedWheelRadius", "rimSizeIndex", "rimSizeInches", "rimsOn",
+        "wheelRadius", "savedWheelX", "savedWheelY", "savedWheelRadius", "rimSizeIndex", "rimSizeInches", "circlesConfirmed", "rimsOn",
         "brakeDiscDiameter", "brakeBitmapA", "brakeBitmapB", "caliperSwapped", "loweringOn", "loweringLevel",
         "stickerOn", "stickerAdjusted", "stickerMirrored", "stickerPos", "stickerSize", "stickerBitmap",
         "stickerColour", "flapOn", "flapAdjusted", "flapMirrored", "flapPos", "flapSize", "flapBitmap", "antennaOn",
@@ -311,6 +311,19 @@ TEST_F(BatchTest, AFailedDetectionNamesNoFinder)
     EXPECT_TRUE(state["wheelsChecked"].IsNull());
     // The arrays exist from the first detection run on, even a failed one.
     EXPECT_EQ(Pair(state["wheelX"]), (std::vector<int>{0, 0}));
+}
+
+TEST_F(BatchTest, WheelsPlacedByHandAreNamedSo)
+{
+    const std::vector<JsonValue> events = Events("open " + Photo().string() + "\ndetect\nwheels_by_hand\nstate\n");
+    const JsonValue state = EventsOfKind(events, "state").at(0);
+    EXPECT_EQ(state["uiState"].Int(), 3);
+    EXPECT_EQ(state["detectedBy"].text, "hand");
+    const int w = state["imageWidth"].Int();
+    const int h = state["imageHeight"].Int();
+    EXPECT_EQ(Pair(state["wheelX"]), (std::vector<int>{w / 5, 4 * w / 5}));
+    EXPECT_EQ(Pair(state["wheelY"]), (std::vector<int>{h / 4, h / 4}));
+    EXPECT_EQ(Pair(state["wheelRadius"]), (std::vector<int>{w / 14, w / 14}));
 }
 
 class PhotoDetectionTest : public BatchTest {

@@ -42,9 +42,11 @@ const std::set<std::string> commands = {
     "trappe_plus", "trappe_moins", "trappe_up", "trappe_down", "trappe_left", "trappe_right", "trappe_reverse",
     "antenne_plus", "antenne_moins", "antenne_up", "antenne_down", "antenne_left", "antenne_right",
     "antenne_reverse",
+    // placing the wheels by hand
+    "wheels_by_hand",
 };
 
-TEST(CommandTable, HoldsTheWholeVocabulary) { EXPECT_EQ(commands.size(), 78u); }
+TEST(CommandTable, HoldsTheWholeVocabulary) { EXPECT_EQ(commands.size(), 79u); }
 
 enum class PaneKind { side, strip, box };
 

@@ -61,9 +61,10 @@ bool RecordingDesktop::AskYesNo(const Notice& question)
     return yesNoAnswer;
 }
 
-void RecordingDesktop::ShowNotice(const Notice& notice)
+bool RecordingDesktop::ShowNotice(const Notice& notice)
 {
     notices.push_back(notice);
+    return takeOffer && !notice.offer.empty();
 }
 
 bool RecordingDesktop::Download(const std::string& address, const std::string& file)

@@ -31,7 +31,7 @@ public:
     std::optional<std::string> AskSavePath() override;
     RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const Notice& question) override;
-    void ShowNotice(const Notice& notice) override;
+    bool ShowNotice(const Notice& notice) override;
     void ShowConfirmation(const Notice& notice) override { confirmations.push_back(notice); }
     bool Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override { ++waitCursorDepth; ++waitCursorShown; }
@@ -62,6 +62,8 @@ public:
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<RimSizeAnswer> rimSizeAnswers;
     bool yesNoAnswer = false;
+    // Whether a notice's offer is taken.
+    bool takeOffer = false;
     // Fills the target file; the download fails when it returns false.
     std::function<bool(const std::string& address, const std::string& file)> fetch;
 };

@@ -171,9 +171,9 @@ SaveChangesAnswer TestDriver::AskSaveChanges(wxWindow& parent, int languageCode)
     return RunSaveChangesDialog(&parent, languageCode, [this](SaveChangesDialog& dialog) { AnswerSaveChanges(dialog); });
 }
 
-void TestDriver::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
+bool TestDriver::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
 {
-    RunNotice(&parent, notice, [this, caption = notice.caption](wxDialog& dialog) {
+    return RunNotice(&parent, notice, [this, caption = notice.caption](wxDialog& dialog) {
         Log("notice " + caption);
         dialog.EndModal(wxID_OK);
     });

@@ -51,7 +51,7 @@ public:
                                       std::optional<int> currentIndex) override;
     bool AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode) override;
     SaveChangesAnswer AskSaveChanges(wxWindow& parent, int languageCode) override;
-    void ShowNotice(wxWindow& parent, const korvane::Notice& notice) override;
+    bool ShowNotice(wxWindow& parent, const korvane::Notice& notice) override;
 
     // 0 when every step passed.
     int ExitStatus() const { return failed_ ? 1 : 0; }
