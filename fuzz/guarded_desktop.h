@@ -35,7 +35,7 @@ public:
     std::optional<std::string> AskSavePath() override;
     RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const korvane::Notice&) override { return true; }
-    void ShowNotice(const korvane::Notice&) override {}
+    bool ShowNotice(const korvane::Notice&) override { return false; }
     void ShowConfirmation(const korvane::Notice&) override {}
     bool Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override {}
