@@ -37,6 +37,23 @@ void CanvasSurface::Draw(const wxImage& image, const wxPoint& at)
     dc.DrawBitmap(wxBitmap(image, 24), at);
 }
 
+void CanvasSurface::Label(const wxString& text, const wxPoint& at)
+{
+    if (!bitmap_.IsOk())
+        return;
+    wxMemoryDC dc(bitmap_);
+    wxFont font = wxNORMAL_FONT->Bold();
+    font.SetPointSize(font.GetPointSize() + 4);
+    dc.SetFont(font);
+    const wxSize textSize = dc.GetTextExtent(text);
+    const int padding = textSize.GetHeight() / 3;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(wxColour(0x16, 0x1a, 0x20)));
+    dc.DrawRoundedRectangle(at, textSize + wxSize(2 * padding, 2 * padding), padding);
+    dc.SetTextForeground(*wxWHITE);
+    dc.DrawText(text, at + wxPoint(padding, padding));
+}
+
 void CanvasSurface::PaintOn(wxDC& dc, const wxRect& area) const
 {
     if (!bitmap_.IsOk())

@@ -10,6 +10,7 @@
 #include <wx/dc.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
+#include <wx/string.h>
 
 // A desktop rectangle in the toolkit's terms.
 inline wxRect ToWx(const korvane::Rect& rect)
@@ -25,6 +26,8 @@ public:
 
     void Fill(const wxRect& rect, const wxColour& colour);
     void Draw(const wxImage& image, const wxPoint& at);
+    // A short word on a dark box whose top left corner is `at`.
+    void Label(const wxString& text, const wxPoint& at);
 
     // Copies the parts of the surface inside `area` onto `dc`.
     void PaintOn(wxDC& dc, const wxRect& area) const;

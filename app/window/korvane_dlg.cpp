@@ -1,5 +1,8 @@
 #include "app/window/korvane_dlg.h"
 
+#include "app/command_table.h"
+#include "app/keyboard_moves.h"
+#include "app/window/canvas_keys.h"
 #include "app/window/window_words.h"
 #include "screen/layout.h"
 
@@ -48,6 +51,23 @@ wxIcon ApplicationIcon()
 // the screen reads as one surface instead of a light toolkit gap.
 const wxColour surroundColour(0x16, 0x1a, 0x20);
 
+// The canvas keys' menu ids, one per key, above the toolkit's own.
+constexpr int firstCanvasKeyId = wxID_HIGHEST + 100;
+
+// About the screen's refresh: a drag is drawn no more often than this.
+constexpr int dragFrameMilliseconds = 16;
+
+// Undo and redo come with the edit history; until the table has them their
+// keys do nothing, rather than being taken for catalogue names.
+bool IsNamedCommand(const std::string& name)
+{
+    for (int k = 0; k < korvane::CommandCount(); ++k) {
+        if (korvane::CommandName(k) == name)
+            return true;
+    }
+    return false;
+}
+
 korvane::Point ClientPoint(const wxMouseEvent& event)
 {
     return {event.GetX(), event.GetY()};
@@ -89,12 +109,14 @@ CkorvaneDlg::CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvan
     CreatePlaceholders();
     SetDropTarget(new PhotoDropTarget(*this));
 
-    wxAcceleratorEntry keys[] = {
+    std::vector<wxAcceleratorEntry> keys = {
         {wxACCEL_CTRL, 'O', wxID_OPEN},
         {wxACCEL_CTRL, 'S', wxID_SAVE},
         {wxACCEL_CTRL, 'Q', wxID_EXIT},
     };
-    SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
+    for (const wxAcceleratorEntry& entry : CanvasKeyEntries(firstCanvasKeyId))
+        keys.push_back(entry);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 
     Bind(wxEVT_INIT_DIALOG, &CkorvaneDlg::OnInitDialog, this);
     Bind(wxEVT_PAINT, &CkorvaneDlg::OnPaint, this);
@@ -106,6 +128,9 @@ CkorvaneDlg::CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvan
     Bind(wxEVT_MENU, &CkorvaneDlg::OnOpen, this, wxID_OPEN);
     Bind(wxEVT_MENU, &CkorvaneDlg::OnSave, this, wxID_SAVE);
     Bind(wxEVT_MENU, &CkorvaneDlg::OnQuit, this, wxID_EXIT);
+    Bind(wxEVT_MENU, &CkorvaneDlg::OnCanvasKey, this, firstCanvasKeyId,
+         firstCanvasKeyId + static_cast<int>(CanvasKey::count) - 1);
+    dragFrame_.Bind(wxEVT_TIMER, &CkorvaneDlg::OnDragFrame, this);
 }
 
 CkorvaneDlg::~CkorvaneDlg()
@@ -232,19 +257,68 @@ bool CkorvaneDlg::MayClose()
 void CkorvaneDlg::OnLeftButtonDown(wxMouseEvent& event)
 {
     editor_.OnLeftButtonDown(ClientPoint(event));
+    buttonHeld_ = true;
+    if (const korvane::MarkGrab grab = editor_.ScreenState().markGrab; grab.grip != korvane::MarkGrip::none)
+        keysWheel_ = grab.wheel;
     event.Skip();
 }
 
 void CkorvaneDlg::OnLeftButtonUp(wxMouseEvent& event)
 {
+    dragFrame_.Stop();
+    buttonHeld_ = false;
     editor_.OnLeftButtonUp(ClientPoint(event));
+    liveDrag_.Released();
     event.Skip();
 }
 
 void CkorvaneDlg::OnMouseMove(wxMouseEvent& event)
 {
     editor_.OnMouseMove(ClientPoint(event));
+    if (buttonHeld_ && event.LeftIsDown()) {
+        dragPointer_ = ClientPoint(event);
+        if (!dragFrame_.IsRunning())
+            dragFrame_.StartOnce(dragFrameMilliseconds);
+    }
     event.Skip();
+}
+
+void CkorvaneDlg::OnDragFrame(wxTimerEvent&)
+{
+    // A command holds the canvas: the release will show where it ends.
+    if (buttonHeld_ && !runningCommand_)
+        liveDrag_.ShowAt(dragPointer_);
+}
+
+void CkorvaneDlg::OnCanvasKey(wxCommandEvent& event)
+{
+    const auto key = static_cast<CanvasKey>(event.GetId() - firstCanvasKeyId);
+    switch (key) {
+    case CanvasKey::undo:
+    case CanvasKey::redo: {
+        const std::string command = key == CanvasKey::undo ? "undo" : "redo";
+        if (IsNamedCommand(command))
+            HandleAppCommand(command);
+        return;
+    }
+    case CanvasKey::grow:
+    case CanvasKey::shrink: {
+        // The strip's own + or − of what the keys act on, when it runs.
+        const bool grow = key == CanvasKey::grow;
+        RunInTurn(grow ? "key grow" : "key shrink", [this, grow] {
+            const std::string command = korvane::ResizeCommandForKeys(editor_.State(), keysWheel_, grow);
+            if (!command.empty())
+                editor_.HandleAppCommand(command);
+        });
+        return;
+    }
+    default: {
+        const KeyMove move = MoveOfKey(key);
+        RunInTurn("key move " + std::to_string(move.dx) + " " + std::to_string(move.dy),
+                  [this, move] { korvane::MoveByKeys(editor_, keysWheel_, move.dx, move.dy); });
+        return;
+    }
+    }
 }
 
 void CkorvaneDlg::OnOpen(wxCommandEvent&)

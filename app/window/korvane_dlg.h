@@ -5,6 +5,7 @@
 #include "core/desktop.h"
 #include "core/edit_state.h"
 #include "app/editor.h"
+#include "app/live_drag.h"
 #include "app/window/canvas_surface.h"
 #include "app/window/html_ctrl.h"
 #include "app/window/questions.h"
@@ -12,6 +13,7 @@
 #include "app/window/window_observer.h"
 
 #include <wx/dialog.h>
+#include <wx/timer.h>
 
 #include <deque>
 #include <functional>
@@ -78,6 +80,9 @@ private:
     void OnLeftButtonDown(wxMouseEvent& event);
     void OnLeftButtonUp(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
+    // While the button is held, the drag is drawn at most once a frame.
+    void OnDragFrame(wxTimerEvent& event);
+    void OnCanvasKey(wxCommandEvent& event);
     void OnOpen(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
@@ -97,4 +102,9 @@ private:
     bool closeRequested_ = false;
     bool canvasUncovered_ = false;
     korvane::Editor editor_;
+    korvane::LiveDrag liveDrag_{editor_};
+    wxTimer dragFrame_;
+    bool buttonHeld_ = false;
+    korvane::Point dragPointer_;
+    int keysWheel_ = 0;  // the wheel mark the keys move: the last one taken
 };

@@ -1,10 +1,12 @@
 // The real window under a private X server, driven through the links of a
 // small site by the window's test script: pages, canvas and questions as a
 // person meets them.
+#include "app/command_table.h"
 #include "app/window/canvas_picture.h"
 #include "picture_io/bmp_writer.h"
 #include "screen/canvas.h"
 #include "server/site_server.h"
+#include "tests/support/photo_fixture.h"
 #include "tests/support/synthetic_car.h"
 #include "tests/window/slow_site.h"
 #include "tests/window/window_run.h"
@@ -87,6 +89,37 @@ protected:
     }
 
     std::string Page(const std::string& name) const { return server_->RootUrl() + "MiniSiteZBQ2/" + name; }
+
+    // A car whose wheels the detector finds: a real photo when the shared
+    // ones are here, else a drawn car.
+    fs::path CarPhoto() const
+    {
+        const std::string shared = korvane::fixtures::SharedPhotoDir();
+        if (!shared.empty() && fs::exists(fs::path(shared) / "car05.jpg"))
+            return fs::path(shared) / "car05.jpg";
+        const korvane::fixtures::SyntheticPicture car = korvane::fixtures::MakeSyntheticCar({});
+        const fs::path drawn = folder_ / "drawn-car.bmp";
+        EXPECT_TRUE(korvane::WriteBmpFile(car.pixels.data(), drawn.string(), car.width, car.height));
+        return drawn;
+    }
+
+    // The steps that open the car, detect its wheels and confirm them at 17
+    // inches, ending on the menu.
+    std::string StepsToTheMenu() const
+    {
+        return "wait side start.php\n"
+               "click side App:french\n"
+               "wait side bienvenue.php\n"
+               "answer-open " + CarPhoto().string() + "\n"
+               "click side app:open\n"
+               "wait side detect_tut.php\n"
+               "click side app:detect\n"
+               "wait side detect_tut1.php\n"
+               "wait left bouton_gauche.htm\n"
+               "answer-rim 4\n"
+               "click left app:dialog_taille\n"
+               "wait side index_ok.php\n";
+    }
 
     wxInitializer wx_;
     fs::path folder_;
@@ -192,17 +225,7 @@ TEST_F(EndToEnd, ASecondPhotoOfAnotherShapeLeavesNothingOfTheFirstAroundIt)
 
 TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
 {
-    fs::path photo;
-    for (const char* folder : {KORVANE_SOURCE_DIR "/../shared/photos", KORVANE_SOURCE_DIR "/../../shared/photos"}) {
-        if (fs::exists(fs::path(folder) / "car05.jpg"))
-            photo = fs::path(folder) / "car05.jpg";
-    }
-    // A real photo when the shared ones are here, else a drawn car.
-    if (photo.empty()) {
-        const korvane::fixtures::SyntheticPicture car = korvane::fixtures::MakeSyntheticCar({});
-        photo = folder_ / "drawn-car.bmp";
-        ASSERT_TRUE(korvane::WriteBmpFile(car.pixels.data(), photo.string(), car.width, car.height));
-    }
+    const fs::path photo = CarPhoto();
     const fs::path saved = folder_ / "result.bmp";
 
     const std::vector<std::string> log = Run(
@@ -411,6 +434,209 @@ TEST_F(EndToEnd, QuittingWithUnsavedWorkAsksFirst)
     char magic[2] = {};
     file.read(magic, 2);
     EXPECT_EQ(std::string(magic, 2), "BM") << "quitting did not save";
+}
+
+// The canvas of the three screenshots of a drag: the one while the button
+// was held differs from the one before the press and is the one after the
+// release.
+void ExpectDrawnWhileHeldAsReleased(const fs::path& before, const fs::path& held, const fs::path& released,
+                                    int pictureWidth, int pictureHeight)
+{
+    wxImage first, whileHeld, last;
+    ASSERT_TRUE(first.LoadFile(before.string(), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(whileHeld.LoadFile(held.string(), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(last.LoadFile(released.string(), wxBITMAP_TYPE_PNG));
+    const korvane::CanvasGeometry canvas =
+        korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, pictureWidth, pictureHeight);
+    const wxRect area(canvas.left, canvas.top, canvas.width, canvas.height);
+    EXPECT_GT(MeanDifference(whileHeld, canvas.left, canvas.top, first.GetSubImage(area)), 0.0) << "nothing moved while held";
+    EXPECT_EQ(MeanDifference(whileHeld, canvas.left, canvas.top, last.GetSubImage(area)), 0.0);
+}
+
+bool HasCommand(const std::string& name)
+{
+    for (int k = 0; k < korvane::CommandCount(); ++k) {
+        if (korvane::CommandName(k) == name)
+            return true;
+    }
+    return false;
+}
+
+// The overlay's place and size from a "overlay at X Y size W H" line.
+struct LoggedOverlay {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+std::vector<LoggedOverlay> LoggedOverlays(const std::vector<std::string>& log)
+{
+    std::vector<LoggedOverlay> overlays;
+    for (const std::string& line : log) {
+        LoggedOverlay o;
+        if (std::sscanf(line.c_str(), "overlay at %d %d size %d %d", &o.x, &o.y, &o.width, &o.height) == 4)
+            overlays.push_back(o);
+    }
+    return overlays;
+}
+
+TEST_F(EndToEnd, TheStickerFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
+{
+    const fs::path before = folder_ / "before.png", held = folder_ / "held.png", released = folder_ / "released.png";
+
+    const std::vector<std::string> log = Run(
+        StepsToTheMenu() +
+        "click side app:stick_decal.bmp_\n"
+        "wait command commands1.php\n"
+        "sleep 300\n"
+        "log-overlay\n"
+        "shot " + before.string() + "\n"
+        "pointer-down-overlay\n"
+        "pointer-move 60 -40\n"
+        "shot " + held.string() + "\n"
+        // Held: drawn moved, the state not yet.
+        "log-overlay\n"
+        "pointer-up\n"
+        "sleep 300\n"
+        "shot " + released.string() + "\n"
+        "log-overlay\n"
+        "key Right\n"
+        "log-overlay\n"
+        "key shift+Up\n"
+        "log-overlay\n"
+        "key plus\n"
+        "log-overlay\n"
+        "key minus\n"
+        "log-overlay\n"
+        "key ctrl+z ctrl+shift+z ctrl+y\n");
+
+    std::vector<std::string> expected = {"key move 1 0", "key move 0 10", "key grow", "key shrink"};
+    if (HasCommand("undo") && HasCommand("redo"))
+        expected.insert(expected.end(), {"command undo", "command redo", "command redo"});
+    expected.push_back("done");
+    ExpectInOrder(log, expected);
+    for (const std::string& line : log)
+        EXPECT_EQ(line.rfind("notice ", 0), std::string::npos) << "a key was taken for a catalogue name: " << line;
+    int canvasWidth = 0, canvasHeight = 0, pictureWidth = 0, pictureHeight = 0;
+    for (const std::string& line : log)
+        std::sscanf(line.c_str(), "canvas %d %d picture %d %d", &canvasWidth, &canvasHeight, &pictureWidth, &pictureHeight);
+    ASSERT_GT(canvasWidth, 0) << "no press on the overlay";
+    const std::vector<LoggedOverlay> overlays = LoggedOverlays(log);
+    ASSERT_EQ(overlays.size(), 7u);
+    EXPECT_EQ(overlays[1].x, overlays[0].x) << "the state moved before the release";
+    EXPECT_EQ(overlays[1].y, overlays[0].y);
+    // The release rule: the whole way from the press, in picture pixels.
+    EXPECT_EQ(overlays[2].x - overlays[0].x, 60 * pictureWidth / canvasWidth);
+    EXPECT_EQ(overlays[2].y - overlays[0].y, 40 * pictureHeight / canvasHeight);
+    EXPECT_EQ(overlays[3].x, overlays[2].x + 1);
+    EXPECT_EQ(overlays[4].y, overlays[3].y + 10);
+    EXPECT_GT(overlays[5].width, overlays[4].width);
+    EXPECT_LT(overlays[6].width, overlays[5].width);
+
+    // What was drawn while held is what the release left.
+    ExpectDrawnWhileHeldAsReleased(before, held, released, pictureWidth, pictureHeight);
+}
+
+TEST_F(EndToEnd, ThePhotoBeforeTheChangesSaysSoOnTheScreen)
+{
+    const int width = 800, height = 400;
+    SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
+    const fs::path comparing = folder_ / "comparing.png", back = folder_ / "back.png";
+
+    Run("wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "load side " + Page("index_ok.php") + "\n"
+        "wait side index_ok.php\n"
+        "click side app:stick_decal.bmp_\n"
+        "wait command commands1.php\n"
+        "load side " + Page("index_ok.php") + "\n"
+        "wait side index_ok.php\n"
+        "click side app:avant_apres\n"
+        "sleep 300\n"
+        "shot " + comparing.string() + "\n"
+        "click side app:avant_apres\n"
+        "sleep 300\n"
+        "shot " + back.string() + "\n");
+
+    // A dark box in the canvas's top left corner, with light letters in it.
+    const korvane::CanvasGeometry canvas = korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, width, height);
+    wxImage shown, after;
+    ASSERT_TRUE(shown.LoadFile(comparing.string(), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(after.LoadFile(back.string(), wxBITMAP_TYPE_PNG));
+    const wxRect corner(canvas.left + 14, canvas.top + 14, 40, 16);
+    int dark = 0, light = 0;
+    for (int y = corner.GetTop(); y <= corner.GetBottom(); ++y) {
+        for (int x = corner.GetLeft(); x <= corner.GetRight(); ++x) {
+            const int sum = shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y);
+            dark += sum < 3 * 60;
+            light += sum > 3 * 200;
+        }
+    }
+    EXPECT_GT(dark, corner.GetWidth() * corner.GetHeight() / 3) << "no label box while comparing";
+    EXPECT_GT(light, 10) << "no letters in the label";
+    // Back on the composite the corner is the picture's again.
+    EXPECT_GT(MeanDifference(after, corner.GetLeft(), corner.GetTop(), shown.GetSubImage(corner)), 20.0);
+}
+
+TEST_F(EndToEnd, AWheelMarkFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
+{
+    const fs::path before = folder_ / "before.png", held = folder_ / "held.png", released = folder_ / "released.png";
+
+    const std::vector<std::string> log = Run(
+        "wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + CarPhoto().string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "click side app:detect\n"
+        "wait side detect_tut1.php\n"
+        "wait left bouton_gauche.htm\n"
+        "sleep 300\n"
+        "log-wheels\n"
+        "shot " + before.string() + "\n"
+        "pointer-down-wheel 0\n"
+        "pointer-move 30 -20\n"
+        "shot " + held.string() + "\n"
+        "log-wheels\n"
+        "pointer-up\n"
+        "sleep 300\n"
+        "shot " + released.string() + "\n"
+        "log-wheels\n"
+        "key Left\n"
+        "log-wheels\n"
+        "key shift+Down\n"
+        "log-wheels\n"
+        "key plus\n"
+        "log-wheels\n");
+
+    struct Wheels {
+        int x = 0, y = 0, radius = 0, otherX = 0, otherY = 0, otherRadius = 0;
+    };
+    std::vector<Wheels> wheels;
+    int canvasWidth = 0, canvasHeight = 0, pictureWidth = 0, pictureHeight = 0;
+    for (const std::string& line : log) {
+        std::sscanf(line.c_str(), "canvas %d %d picture %d %d", &canvasWidth, &canvasHeight, &pictureWidth, &pictureHeight);
+        Wheels w;
+        if (std::sscanf(line.c_str(), "wheels %d %d %d %d %d %d", &w.x, &w.y, &w.radius, &w.otherX, &w.otherY,
+                        &w.otherRadius) == 6)
+            wheels.push_back(w);
+    }
+    ASSERT_EQ(wheels.size(), 6u);
+    ASSERT_GT(canvasWidth, 0) << "no press on the mark";
+    EXPECT_EQ(wheels[1].x, wheels[0].x) << "the state moved before the release";
+    EXPECT_EQ(wheels[1].y, wheels[0].y);
+    EXPECT_EQ(wheels[2].x - wheels[0].x, 30 * pictureWidth / canvasWidth);
+    EXPECT_EQ(wheels[2].y - wheels[0].y, 20 * pictureHeight / canvasHeight);
+    EXPECT_EQ(wheels[3].x, wheels[2].x - 1);
+    EXPECT_EQ(wheels[4].y, wheels[3].y - 10);
+    EXPECT_EQ(wheels[5].radius, wheels[4].radius + 1);
+    EXPECT_EQ(wheels[5].otherX, wheels[0].otherX) << "the other mark moved";
+
+    // What was drawn while held is what the release left.
+    ExpectDrawnWhileHeldAsReleased(before, held, released, pictureWidth, pictureHeight);
 }
 
 }  // namespace

@@ -344,6 +344,8 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
     // the canvas can be looked at in between.
     if (what == "pointer-down-overlay" && count == 1)
         return PointerDownOnOverlay();
+    if (what == "pointer-down-wheel" && count == 2)
+        return PointerDownOnWheel(std::atoi(words[1].c_str()));
     if (what == "pointer-down" && count == 3)
         return PointerDown(wxPoint(std::atoi(words[1].c_str()), std::atoi(words[2].c_str())));
     if (what == "pointer-move" && count == 3)
@@ -358,7 +360,9 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
             Fail("no overlay to log");
             return false;
         }
-        Log("overlay at " + std::to_string(pos->x) + " " + std::to_string(pos->y));
+        const korvane::OverlaySize* size = korvane::ActiveOverlaySize(dialog_->EditorOf().State());
+        Log("overlay at " + std::to_string(pos->x) + " " + std::to_string(pos->y) + " size " +
+            std::to_string(size->width) + " " + std::to_string(size->height));
         return true;
     }
     if (what == "log-wheels" && count == 1) {

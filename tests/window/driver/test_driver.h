@@ -78,6 +78,7 @@ private:
     // The button pressed at a client point (or the overlay's middle) and
     // moved by an offset from there while held.
     bool PointerDownOnOverlay();
+    bool PointerDownOnWheel(int wheel);
     bool PointerDown(const wxPoint& client);
     bool PointerMove(int dx, int dy);
     // Runs an xdotool command; true once it has ended.

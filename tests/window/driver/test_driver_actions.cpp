@@ -98,6 +98,24 @@ bool TestDriver::DragOverlay(int dx, int dy)
     return true;
 }
 
+bool TestDriver::PointerDownOnWheel(int wheel)
+{
+    if (dragProcess_ == 0) {
+        const korvane::EditState& state = dialog_->EditorOf().State();
+        const korvane::Screen& screen = dialog_->EditorOf().ScreenState();
+        if (wheel < 0 || wheel > 1 || !state.wheelCirclesExist || state.imageWidth <= 0 || state.imageHeight <= 0) {
+            Fail("no wheel mark to take");
+            return false;
+        }
+        pressedAt_.x = state.canvasLeft + static_cast<long>(screen.canvasWidth) * state.wheelX[wheel] / state.imageWidth;
+        pressedAt_.y = state.canvasTop + screen.canvasHeight -
+                       static_cast<long>(screen.canvasHeight) * state.wheelY[wheel] / state.imageHeight;
+        Log("canvas " + std::to_string(screen.canvasWidth) + " " + std::to_string(screen.canvasHeight) + " picture " +
+            std::to_string(state.imageWidth) + " " + std::to_string(state.imageHeight));
+    }
+    return PointerDown(pressedAt_);
+}
+
 bool TestDriver::PointerDownOnOverlay()
 {
     if (dragProcess_ == 0 && !OverlayMiddle(pressedAt_))

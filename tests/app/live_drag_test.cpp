@@ -1,0 +1,129 @@
+// A drag shown while the button is held draws exactly what the release
+// leaves and changes no field before it; the keys move and resize what the
+// strip's buttons would.
+#include "app/keyboard_moves.h"
+#include "app/live_drag.h"
+#include "app/private_folder.h"
+#include "picture_io/bmp_writer.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/recording_desktop.h"
+#include "tests/support/synthetic_car.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+struct Work {
+    PrivateFolder folder;
+    EditState state;
+    RecordingDesktop desktop;
+    Editor editor{state, desktop, "http://site.test/",
+                  {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"), folder.FileNamed("trappe.bmp"),
+                   folder.FileNamed("antenne.bmp")}};
+    LiveDrag drag{editor};
+
+    Work()
+    {
+        desktop.fetch = [](const std::string&, const std::string& file) {
+            return test::WriteFileBytes(file, test::EncodeTrueColourBmp(test::RgbPicture(80, 40, {20, 90, 230})));
+        };
+        const fixtures::SyntheticPicture car = fixtures::MakeSyntheticCar({});
+        const std::string path = folder.FileNamed("car.bmp");
+        EXPECT_TRUE(WriteBmpFile(car.pixels.data(), path, car.width, car.height));
+        desktop.openAnswers.push_back(path);
+        editor.HandleAppCommand("open");
+    }
+
+    // The client point of a wheel's centre, by the last drawing.
+    Point WheelCentre(int wheel)
+    {
+        const Screen& screen = editor.ScreenState();
+        return {state.canvasLeft + screen.canvasWidth * state.wheelX[wheel] / state.imageWidth,
+                state.canvasTop + screen.canvasHeight - screen.canvasHeight * state.wheelY[wheel] / state.imageHeight};
+    }
+};
+
+TEST(LiveDrag, TheHeldStickerIsDrawnWhereTheReleaseLeavesIt)
+{
+    Work work;
+    // Confirmed wheels give the sticker its size.
+    work.editor.HandleAppCommand("detect");
+    work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
+    work.editor.HandleAppCommand("dialog_taille");
+    work.editor.HandleAppCommand("stick_flamme.bmpx");
+    ASSERT_EQ(work.state.uiState, uiComposite);
+    const Point before = work.state.stickerPos;
+    const std::vector<uint8_t> still = work.state.compositePixels;
+
+    work.editor.OnLeftButtonDown({300, 500});
+    work.drag.ShowAt({350, 480});
+    work.drag.ShowAt({400, 450});
+    EXPECT_EQ(work.state.stickerPos, before) << "the state moved before the release";
+    const std::vector<uint8_t> shown = work.state.compositePixels;
+    EXPECT_TRUE(shown != still) << "nothing was drawn while held";
+
+    work.editor.OnLeftButtonUp({400, 450});
+    work.drag.Released();
+    EXPECT_EQ(work.state.stickerPos.x, before.x + 166);
+    EXPECT_EQ(work.state.stickerPos.y, before.y + 83);
+    EXPECT_TRUE(work.state.compositePixels == shown);
+}
+
+TEST(LiveDrag, TheHeldWheelMarkIsDrawnWhereTheReleaseLeavesIt)
+{
+    Work work;
+    work.editor.HandleAppCommand("detect");
+    ASSERT_EQ(work.state.uiState, uiAdjustingWheels);
+    const int x = work.state.wheelX[0], y = work.state.wheelY[0];
+    const Point centre = work.WheelCentre(0);
+
+    work.editor.OnLeftButtonDown(centre);
+    work.drag.ShowAt({centre.x + 30, centre.y - 20});
+    EXPECT_EQ(work.state.wheelX[0], x) << "the state moved before the release";
+    EXPECT_EQ(work.state.wheelY[0], y);
+    const std::vector<uint8_t> shown = work.state.markedPixels;
+
+    work.editor.OnLeftButtonUp({centre.x + 30, centre.y - 20});
+    work.drag.Released();
+    EXPECT_NE(work.state.wheelX[0], x);
+    EXPECT_TRUE(work.state.markedPixels == shown);
+
+    // Back where it was pressed: the release changes nothing, and the mark
+    // drawn meanwhile is taken down.
+    const std::vector<uint8_t> settled = work.state.markedPixels;
+    const Point moved = work.WheelCentre(0);
+    work.editor.OnLeftButtonDown(moved);
+    work.drag.ShowAt({moved.x + 40, moved.y});
+    work.editor.OnLeftButtonUp(moved);
+    work.drag.Released();
+    EXPECT_TRUE(work.state.markedPixels == settled);
+}
+
+TEST(KeyboardMoves, TheKeysActOnTheActiveOverlayOrTheWheelMark)
+{
+    Work work;
+    EXPECT_EQ(ResizeCommandForKeys(work.state, 0, true), "") << "nothing active";
+
+    work.editor.HandleAppCommand("stick_flamme.bmpx");
+    const Point sticker = work.state.stickerPos;
+    MoveByKeys(work.editor, 0, 1, -10);
+    EXPECT_EQ(work.state.stickerPos.x, sticker.x + 1);
+    EXPECT_EQ(work.state.stickerPos.y, sticker.y - 10);
+    EXPECT_EQ(work.state.stickerAdjusted, 1);
+    EXPECT_EQ(ResizeCommandForKeys(work.state, 0, true), "stick_plus");
+    EXPECT_EQ(ResizeCommandForKeys(work.state, 0, false), "stick_moins");
+
+    work.editor.HandleAppCommand("detect");
+    ASSERT_EQ(work.state.uiState, uiAdjustingWheels);
+    const int right = work.state.wheelX[1];
+    const Point stickerNow = work.state.stickerPos;
+    MoveByKeys(work.editor, 1, -10, 0);
+    EXPECT_EQ(work.state.wheelX[1], right - 10);
+    EXPECT_EQ(work.state.stickerPos, stickerNow) << "the marks, never the overlay behind them";
+    EXPECT_EQ(ResizeCommandForKeys(work.state, 1, true), "right_plus");
+    EXPECT_EQ(ResizeCommandForKeys(work.state, 0, false), "left_moins");
+}
+
+}  // namespace
+}  // namespace korvane
