@@ -54,6 +54,9 @@ Seeds JpegSeeds()
             {"small_64x32.jpg", Jpeg(Pattern(64, 32), 64, 32)},
             {"grey_64x32.jpg", GreyJpeg(64, 32)},
             {"claims_60000x60000.jpg", JpegClaiming(good, 60000, 60000)},
+            {"turned_quarter_500x600.jpg", WithExifOrientation(Jpeg(Pattern(500, 600), 500, 600), 6)},
+            {"mirrored_500x200.jpg", WithExifOrientation(good, 2)},
+            {"reduced_scale_2200x500.jpg", Jpeg(Pattern(2200, 500), 2200, 500)},
             {"cut_in_half.jpg", Cut(good, good.size() / 2)}};
 }
 
@@ -71,12 +74,24 @@ Seeds PpmSeeds()
             {"cut_in_half.ppm", Cut(good, good.size() / 2)}};
 }
 
+Seeds PngSeeds()
+{
+    const Bytes good = PatternPng(500, 200);
+    return {{"good_500x200.png", good},
+            {"fitted_1001x200.png", PatternPng(1001, 200)},
+            {"alpha_500x200.png", PatternPng(500, 200, FIT_BITMAP, 32)},
+            {"sixteen_bit_500x200.png", PatternPng(500, 200, FIT_RGB16, 48)},
+            {"sixteen_bit_alpha_500x200.png", PatternPng(500, 200, FIT_RGBA16, 64)},
+            {"grey_64x32.png", PatternPng(64, 32, FIT_BITMAP, 8)},
+            {"cut_in_half.png", Cut(good, good.size() / 2)}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     return korvane::seeds::SeedMakerMain(argc, argv, [](const fs::path& root) {
         return WriteSeeds(root / "fuzz_photo_bmp", BmpSeeds()) && WriteSeeds(root / "fuzz_photo_jpeg", JpegSeeds()) &&
-               WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds());
+               WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds()) && WriteSeeds(root / "fuzz_photo_png", PngSeeds());
     });
 }

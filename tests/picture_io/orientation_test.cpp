@@ -18,37 +18,11 @@ namespace {
 
 using samples::Bytes;
 
-// An APP1 "Exif" segment holding one directory entry: tag, type, count and
-// the value in its first two bytes, in the byte order given.
-Bytes ExifSegment(uint16_t tag, uint16_t type, uint16_t value, bool bigEndian)
-{
-    Bytes tiff = bigEndian ? Bytes{'M', 'M', 0, 42, 0, 0, 0, 8} : Bytes{'I', 'I', 42, 0, 8, 0, 0, 0};
-    const auto put16 = [&](uint16_t v) {
-        if (bigEndian)
-            tiff.insert(tiff.end(), {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
-        else
-            tiff.insert(tiff.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
-    };
-    put16(1);
-    put16(tag);
-    put16(type);
-    bigEndian ? tiff.insert(tiff.end(), {0, 0, 0, 1}) : tiff.insert(tiff.end(), {1, 0, 0, 0});
-    put16(value);
-    tiff.insert(tiff.end(), 6, 0);  // rest of the value, then no next directory
-    const Bytes start = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
-    Bytes segment(start.size() + tiff.size());
-    std::copy(start.begin(), start.end(), segment.begin());
-    std::copy(tiff.begin(), tiff.end(), segment.begin() + static_cast<long>(start.size()));
-    const size_t length = segment.size() - 2;
-    segment[2] = static_cast<uint8_t>(length >> 8);
-    segment[3] = static_cast<uint8_t>(length);
-    return segment;
-}
+using samples::ExifSegment;
 
 Bytes Tagged(Bytes jpeg, const Bytes& segment)
 {
-    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
-    return jpeg;
+    return samples::WithSegment(std::move(jpeg), segment);
 }
 
 TEST(ExifOrientation, IsReadInEitherByteOrderAndOtherwiseOne)

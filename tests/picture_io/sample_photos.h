@@ -6,6 +6,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -193,6 +194,60 @@ inline Bytes JpegUpToFrameHeader(Bytes jpeg)
             break;
         }
     return jpeg;
+}
+
+// An APP1 "Exif" segment holding one directory entry: tag, type, count 1
+// and the value in its first two bytes, in the byte order given.
+inline Bytes ExifSegment(uint16_t tag, uint16_t type, uint16_t value, bool bigEndian)
+{
+    Bytes tiff = bigEndian ? Bytes{'M', 'M', 0, 42, 0, 0, 0, 8} : Bytes{'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto put16 = [&](uint16_t v) {
+        if (bigEndian)
+            tiff.insert(tiff.end(), {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
+        else
+            tiff.insert(tiff.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
+    };
+    put16(1);
+    put16(tag);
+    put16(type);
+    bigEndian ? tiff.insert(tiff.end(), {0, 0, 0, 1}) : tiff.insert(tiff.end(), {1, 0, 0, 0});
+    put16(value);
+    tiff.insert(tiff.end(), 6, 0);  // rest of the value, then no next directory
+    const Bytes start = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    Bytes segment(start.size() + tiff.size());
+    std::copy(start.begin(), start.end(), segment.begin());
+    std::copy(tiff.begin(), tiff.end(), segment.begin() + static_cast<long>(start.size()));
+    const size_t length = segment.size() - 2;
+    segment[2] = static_cast<uint8_t>(length >> 8);
+    segment[3] = static_cast<uint8_t>(length);
+    return segment;
+}
+
+// The JPEG with `segment` right after its start-of-image marker.
+inline Bytes WithSegment(Bytes jpeg, const Bytes& segment)
+{
+    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
+    return jpeg;
+}
+
+inline Bytes WithExifOrientation(Bytes jpeg, int orientation)
+{
+    return WithSegment(std::move(jpeg), ExifSegment(0x0112, 3, static_cast<uint16_t>(orientation), true));
+}
+
+// A PNG of FreeImage's `type` at `bitsPerPixel` (24 or 32 for plain
+// bitmaps, 16, 48 or 64 for 16 bits a channel), filled with a pattern of
+// raw bytes.
+inline Bytes PatternPng(int width, int height, FREE_IMAGE_TYPE type = FIT_BITMAP, int bitsPerPixel = 24)
+{
+    FIBITMAP* bitmap = FreeImage_AllocateT(type, width, height, bitsPerPixel);
+    const int rowBytes = width * bitsPerPixel / 8;
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap, y);
+        for (int i = 0; i < rowBytes; ++i)
+            row[i] = static_cast<uint8_t>(i * 7 + y * 13);
+    }
+    return SaveWithFreeImage(bitmap, FIF_PNG, PNG_DEFAULT);
 }
 
 inline Bytes Cut(Bytes file, size_t size)
