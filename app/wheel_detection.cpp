@@ -5,13 +5,22 @@
 #include "detect/wheel_look.h"
 #include "detect/wheel_pair_check.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace korvane {
+namespace {
+
+constexpr std::chrono::milliseconds kLeastHoughTime{60};
+
+}  // namespace
 
 WheelDetection DetectWheelPair(const uint8_t* source, int w, int h, int gaussianHalfWidth,
                                const EdgeProgressSink& progress)
 {
     WheelDetection found;
     found.gaussianHalfWidth = gaussianHalfWidth;
+    const auto finderStart = std::chrono::steady_clock::now();
     const bool finderPaired = FindWheels(source, w, h, found.x, found.y, found.radius, found.gaussianHalfWidth, progress) == 2;
     const GreyPicture8 grey = LumaPicture(source, w, h);
     if (finderPaired && IsPlausibleWheelPair(grey, {found.x, found.y, found.radius})) {
@@ -21,8 +30,12 @@ WheelDetection DetectWheelPair(const uint8_t* source, int w, int h, int gaussian
     }
     // A finder pair that fails the check is a plainly wrong result: the
     // Hough finder gets its chance, and only a pair that passes replaces it.
+    // It may take as long as the finder took, and at least a blink.
+    const auto finderTime = std::chrono::steady_clock::now() - finderStart;
+    const auto deadline = std::chrono::steady_clock::now() + std::max<std::chrono::steady_clock::duration>(
+                                                                  finderTime, kLeastHoughTime);
     WheelCircles hough;
-    if (FindWheelsByHough(source, w, h, hough.x, hough.y, hough.radius) == 2 && IsPlausibleWheelPair(grey, hough)) {
+    if (FindWheelsByHough(source, w, h, hough.x, hough.y, hough.radius, deadline) == 2) {
         found.x = hough.x;
         found.y = hough.y;
         found.radius = hough.radius;

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <future>
+#include <iterator>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -55,6 +58,7 @@ constexpr double kMaxRadiusDifference = 0.3;  // of the larger radius
 // Pairs that obey the rules are refined and checked best first, this many
 // at most for each setting.
 constexpr size_t kPairsTried = 4;
+constexpr int kHalvedFromWidth = 700;
 
 // The rim's edge is looked for from well inside the tyre to a little past
 // the found circle, which is already the rim when the transform locked onto
@@ -94,6 +98,30 @@ cv::Mat SmoothedGrey(const uint8_t* source, int w, int h)
     return smoothed;
 }
 
+// A picture with edges nearly everywhere (noise, stripes, a dense texture)
+// gives the transform votes everywhere and no circle that stands out, and
+// it is also where the transform is slowest: such a picture is declined
+// before it is tried. Photos of cars, busy backgrounds included, stay far
+// below both limits (at most 16 % of pixels on edges at the loosest setting,
+// and a mean gradient below 50 grey levels).
+bool TooBusyForWheels(const cv::Mat& grey)
+{
+    constexpr double kMostEdgeShare = 0.25;
+    constexpr double kMostMeanGradient = 100.0;
+    const double loosest = kSettingsStrictToLoose[std::size(kSettingsStrictToLoose) - 1].edgeThreshold;
+    cv::Mat edges;
+    cv::Canny(grey, edges, loosest / 2.0, loosest);
+    if (cv::countNonZero(edges) > kMostEdgeShare * grey.total())
+        return true;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        cv::Mat gradient;
+        cv::Sobel(grey, gradient, CV_16S, dx, dy);
+        if (cv::mean(cv::abs(gradient))[0] > kMostMeanGradient)
+            return true;
+    }
+    return false;
+}
+
 // Circles whose centre lies in the lower two thirds of the picture, in an
 // order of their own so the pairing never depends on how the transform
 // happened to list them.
@@ -101,15 +129,24 @@ std::vector<Circle> FindCircles(const cv::Mat& grey, const TransformSettings& se
 {
     const int w = grey.cols;
     const int h = grey.rows;
-    const int minRadius = w / 45;
-    const int maxRadius = w / 7;
+    // Wheels of a picture this wide are large enough to be found at half
+    // the size, in a quarter of the time; the rim search then works on the
+    // full picture.
+    const bool halved = w > kHalvedFromWidth;
+    cv::Mat searched = grey;
+    if (halved)
+        cv::resize(grey, searched, cv::Size(), 0.5, 0.5, cv::INTER_AREA);
+    const double scale = halved ? 2.0 : 1.0;
+    const int minRadius = searched.cols / 45;
+    const int maxRadius = searched.cols / 7;
     std::vector<cv::Vec3f> found;
-    cv::HoughCircles(grey, found, cv::HOUGH_GRADIENT_ALT, 1.5, std::max(minRadius, 1), settings.edgeThreshold,
+    cv::HoughCircles(searched, found, cv::HOUGH_GRADIENT_ALT, 1.5, std::max(minRadius, 1), settings.edgeThreshold,
                      settings.roundness, minRadius, maxRadius);
     std::vector<Circle> circles;
     for (const cv::Vec3f& c : found) {
-        if (c[1] < (2.0 * h) / 3.0)
-            circles.push_back({c[0], c[1], c[2]});
+        const Circle circle{(c[0] + 0.5) * scale - 0.5, (c[1] + 0.5) * scale - 0.5, c[2] * scale};
+        if (circle.y < (2.0 * h) / 3.0)
+            circles.push_back(circle);
     }
     std::sort(circles.begin(), circles.end(), [](const Circle& a, const Circle& b) {
         return std::tie(a.x, a.y, a.radius) < std::tie(b.x, b.y, b.radius);
@@ -164,20 +201,36 @@ std::vector<cv::Point2d> RayDirections()
     return rays;
 }
 
-// How much lighter the picture is just inside radius r than just outside,
-// averaged over the rays that stay inside the picture. The rim is lighter
-// than the rubber around it, so its edge is a maximum of this.
-double RingContrast(const cv::Mat& grey, int cx, int cy, int r, const std::vector<cv::Point2d>& rays)
+// Where a ray crosses the inner and the outer side of a ring, relative to
+// the centre: the same for every centre, so worked out once per radius.
+struct RingPoints {
+    int xIn, yIn, xOut, yOut;
+};
+
+std::vector<RingPoints> RingOffsets(int r, const std::vector<cv::Point2d>& rays)
 {
     const int inner = r - kEdgeHalfWidth;
     const int outer = r + kEdgeHalfWidth;
+    std::vector<RingPoints> ring;
+    ring.reserve(rays.size());
+    for (const cv::Point2d& ray : rays)
+        ring.push_back({TruncateToInt(std::round(inner * ray.x)), TruncateToInt(std::round(inner * ray.y)),
+                        TruncateToInt(std::round(outer * ray.x)), TruncateToInt(std::round(outer * ray.y))});
+    return ring;
+}
+
+// How much lighter the picture is just inside the ring than just outside,
+// averaged over the rays that stay inside the picture. The rim is lighter
+// than the rubber around it, so its edge is a maximum of this.
+double RingContrast(const cv::Mat& grey, int cx, int cy, const std::vector<RingPoints>& ring)
+{
     double sum = 0.0;
     int counted = 0;
-    for (const cv::Point2d& ray : rays) {
-        const int xIn = cx + TruncateToInt(std::round(inner * ray.x));
-        const int yIn = cy + TruncateToInt(std::round(inner * ray.y));
-        const int xOut = cx + TruncateToInt(std::round(outer * ray.x));
-        const int yOut = cy + TruncateToInt(std::round(outer * ray.y));
+    for (const RingPoints& offset : ring) {
+        const int xIn = cx + offset.xIn;
+        const int yIn = cy + offset.yIn;
+        const int xOut = cx + offset.xOut;
+        const int yOut = cy + offset.yOut;
         if (std::min({xIn, yIn, xOut, yOut}) < 0 || std::max(xIn, xOut) >= grey.cols ||
             std::max(yIn, yOut) >= grey.rows)
             continue;
@@ -199,6 +252,9 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
     const int y = TruncateToInt(std::round(found.y));
     const int from = std::max(kEdgeHalfWidth + 1, TruncateToInt(found.radius * kRimSearchFrom));
     const int to = TruncateToInt(found.radius * kRimSearchTo);
+    std::vector<std::vector<RingPoints>> rings;
+    for (int r = from; r <= to; ++r)
+        rings.push_back(RingOffsets(r, rays));
     Circle rim{static_cast<double>(x), static_cast<double>(y), std::round(found.radius)};
     double bestContrast = 0.0;
     for (int dy = -kCentreSearch; dy <= kCentreSearch; ++dy) {
@@ -206,7 +262,7 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
             if (x + dx < 0 || x + dx >= grey.cols || y + dy < 0 || y + dy >= grey.rows)
                 continue;
             for (int r = from; r <= to; ++r) {
-                const double contrast = RingContrast(grey, x + dx, y + dy, r, rays);
+                const double contrast = RingContrast(grey, x + dx, y + dy, rings[r - from]);
                 if (contrast > bestContrast) {
                     bestContrast = contrast;
                     rim = {static_cast<double>(x + dx), static_cast<double>(y + dy), static_cast<double>(r)};
@@ -240,17 +296,42 @@ std::optional<WheelCircles> CheckedPair(const GreyPicture8& luma, const Circle (
 }  // namespace
 
 int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
-                      std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius)
+                      std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius,
+                      std::chrono::steady_clock::time_point deadline)
 {
     if (source == nullptr || w <= 0 || h <= 0)
         return 0;
     try {
         const SingleThreaded singleThreaded;
         const cv::Mat grey = SmoothedGrey(source, w, h);
+        if (TooBusyForWheels(grey))
+            return 0;
+        // Each setting's transform on a thread of its own; their circles are
+        // then taken strictest first, as if they had run one after another.
+        std::vector<std::future<std::vector<Circle>>> circlesOfSetting;
+        for (const TransformSettings& settings : kSettingsStrictToLoose)
+            circlesOfSetting.push_back(std::async(std::launch::async, [&grey, settings] {
+                return FindCircles(grey, settings);
+            }));
         const GreyPicture8 luma = LumaPicture(source, w, h);
-        for (const TransformSettings& settings : kSettingsStrictToLoose) {
-            for (const WheelPair& pair : PairsBestFirst(FindCircles(grey, settings), w)) {
-                const Circle rims[2] = {RefineToRim(grey, pair.left), RefineToRim(grey, pair.right)};
+        // A circle is often in several pairs: each is refined once.
+        std::map<std::tuple<double, double, double>, Circle> refinedCircles;
+        const auto refined = [&](const Circle& circle) {
+            const auto key = std::tuple(circle.x, circle.y, circle.radius);
+            auto known = refinedCircles.find(key);
+            if (known == refinedCircles.end())
+                known = refinedCircles.emplace(key, RefineToRim(grey, circle)).first;
+            return known->second;
+        };
+        for (std::future<std::vector<Circle>>& circles : circlesOfSetting) {
+            const std::vector<WheelPair> pairs = PairsBestFirst(circles.get(), w);
+            for (size_t tried = 0; tried < pairs.size(); ++tried) {
+                // The best pair of each setting is always tried, so that a
+                // busy machine does not change what a photo gives.
+                if (tried > 0 && std::chrono::steady_clock::now() > deadline)
+                    break;
+                const WheelPair& pair = pairs[tried];
+                const Circle rims[2] = {refined(pair.left), refined(pair.right)};
                 std::optional<WheelCircles> checked = CheckedPair(luma, rims, false);
                 // The ring search may have settled on one tyre and the other
                 // rim: the look's rim edge is where metal meets rubber.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -249,6 +250,47 @@ TEST(HoughFinder, GivesTheSameCirclesOnEveryRun)
         EXPECT_EQ(again.x, first.x);
         EXPECT_EQ(again.y, first.y);
         EXPECT_EQ(again.radius, first.radius);
+    }
+}
+
+}  // namespace
+}  // namespace korvane::hough_test
+
+namespace korvane::hough_test {
+namespace {
+
+TEST(HoughFinder, APassedDeadlineStillTriesTheBestPairOfEachSetting)
+{
+    // A busy machine must not change what a plain side view gives.
+    const Picture picture =
+        DrawSideView({"plain", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kLightRims, 0});
+    const Result unhurried = RunHoughFinder(picture);
+    ASSERT_EQ(unhurried.count, 2);
+    Result hurried;
+    hurried.count = FindWheelsByHough(picture.pixels.data(), picture.w, picture.h, hurried.x, hurried.y,
+                                      hurried.radius, std::chrono::steady_clock::time_point::min());
+    EXPECT_EQ(hurried.count, 2);
+    EXPECT_EQ(hurried.x, unhurried.x);
+    EXPECT_EQ(hurried.y, unhurried.y);
+    EXPECT_EQ(hurried.radius, unhurried.radius);
+}
+
+// Pictures with edges nearly everywhere are declined at once; their pairs
+// would be no wheels (and the transform on them takes seconds).
+TEST(HoughFinder, DeclinesPicturesWithEdgesEverywhere)
+{
+    Picture stripes = PlainPicture(1000, 1000, 40);
+    for (int y = 0; y < stripes.h; ++y)
+        for (int x = 0; x < stripes.w; x += 12)
+            for (int dx = 0; dx < 6; ++dx)
+                SetPixel(stripes, x + dx, y, 210);
+    Picture noise = PlainPicture(1000, 1000, 0);
+    std::mt19937 random(11);
+    for (uint8_t& channel : noise.pixels)
+        channel = static_cast<uint8_t>(random() & 0xff);
+    for (const Picture* picture : {&stripes, &noise}) {
+        std::array<int, 2> x{}, y{}, radius{};
+        EXPECT_EQ(FindWheelsByHough(picture->pixels.data(), picture->w, picture->h, x, y, radius), 0);
     }
 }
 
