@@ -27,6 +27,7 @@ Action Nudge(int wheel, int dx, int dy, int dr)
         EditState& state = editor.State();
         if (!state.wheelCirclesExist)
             return;
+        editor.StartChange();
         state.wheelX[wheel] = WrappingAdd(state.wheelX[wheel], dx);
         state.wheelY[wheel] = WrappingAdd(state.wheelY[wheel], dy);
         state.wheelRadius[wheel] = NudgedRadius(state.wheelRadius[wheel], dr);
@@ -130,7 +131,11 @@ const std::vector<NamedCommand>& Commands()
         {"dialog_taille", [](Editor& e) { e.ChooseRimSize(RimSizeVariant::french); }},
         {"dialog_taille_en", [](Editor& e) { e.ChooseRimSize(RimSizeVariant::english); }},
         {"avant_apres", [](Editor& e) { ToggleBeforeAfter(e.ScreenState()); }},
-        {"reset", [](Editor& e) { ResetEdits(e.ScreenState()); }},
+        {"reset",
+         [](Editor& e) {
+             e.StartChange();
+             ResetEdits(e.ScreenState());
+         }},
         {"sepia", [](Editor& e) { e.ApplySepia(); }},
         {"french",
          [](Editor& e) {

@@ -122,10 +122,18 @@ void Editor::RunCatalogueRule(const std::string& command)
 
 // --- pictures ---------------------------------------------------------------
 
+void Editor::StartChange()
+{
+    EndComparison(state_);
+    if (HasPhoto(state_))
+        unsavedChanges_ = true;
+}
+
 void Editor::RenderComposite()
 {
     if (!HasPhoto(state_))
         return;
+    StartChange();
     {
         // Resampling the rim for both wheels is the slow part.
         std::optional<WaitCursor> waiting;
@@ -142,6 +150,7 @@ void Editor::ApplySepia()
 {
     if (!HasPhoto(state_) || !PictureIn(state_.compositePixels, state_.imageWidth, state_.imageHeight))
         return;
+    StartChange();
     // The look is always of the picture without it, however often it is
     // asked for.
     if (compositeWithoutSepia_.empty())
@@ -183,6 +192,7 @@ void Editor::DetectWheels()
 {
     if (!HasPhoto(state_))
         return;
+    StartChange();
     state_.markedPixels = state_.sourcePixels;
     WaitCursor waiting(desktop_);
     state_.uiState = uiDetectionFailed;
@@ -219,6 +229,7 @@ void Editor::PlaceWheelsByHand()
 {
     if (!HasPhoto(state_))
         return;
+    StartChange();
     const WheelCircles circles = HandPlacedWheels(state_.imageWidth, state_.imageHeight);
     state_.wheelX = circles.x;
     state_.wheelY = circles.y;
@@ -281,6 +292,7 @@ std::optional<int> ConfirmedRimSizeIndex(const EditState& state)
 void Editor::ChooseRimSize(RimSizeVariant variant)
 {
     const RimSizeAnswer answer = desktop_.AskRimSize(variant, ConfirmedRimSizeIndex(state_));
+    StartChange();
     if (!answer.cancelled)
         state_.rimSizeIndex = ChosenRimSizeIndex(answer);
     state_.uiState = uiWheelsConfirmed;
@@ -321,6 +333,7 @@ bool Editor::LoadPhoto(const std::string& path)
         return false;
     }
     compositeWithoutSepia_.clear();
+    unsavedChanges_ = false;
     RefreshScreen(screen_);
     return true;
 }
@@ -353,7 +366,8 @@ bool Editor::WritePicture(const std::string& path)
         desktop_.ShowNotice(SaveFailureNotice(written, name->path, state_.languageCode));
         return false;
     }
-    desktop_.ShowConfirmation(MakeNotice(NoticeKind::pictureSaved, languageFrench, name->path));
+    unsavedChanges_ = false;
+    desktop_.ShowConfirmation(MakeNotice(NoticeKind::pictureSaved, state_.languageCode, name->path));
     return true;
 }
 
@@ -382,8 +396,10 @@ void Editor::OnLeftButtonUp(Point client)
     // The marks are what the adjustment screen shows: the mouse acts on
     // them, never on an overlay hidden behind them.
     if (state_.uiState == uiAdjustingWheels) {
-        if (grab.grip != MarkGrip::none && ApplyMarkDrag(screen_, grab, screen_.markPressed, client))
+        if (grab.grip != MarkGrip::none && ApplyMarkDrag(screen_, grab, screen_.markPressed, client)) {
+            StartChange();
             RedrawWheelOutlines();
+        }
         return;
     }
     Point* pos = ActiveOverlayPosToMove(state_);

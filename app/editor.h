@@ -55,6 +55,12 @@ public:
     bool WritePicture(const std::string& path);
     void ApplySepia();
 
+    // Every change of the work goes through here first: it ends a comparison
+    // and leaves the work unsaved.
+    void StartChange();
+    // A change since the photo was opened or the picture last saved.
+    bool HasUnsavedChanges() const { return unsavedChanges_; }
+
 private:
     void ShowWheelMarks();
     void RunCatalogueRule(const std::string& command);
@@ -71,6 +77,7 @@ private:
     // The composite the sepia look shown was made from; empty while the
     // composite carries no sepia.
     std::vector<uint8_t> compositeWithoutSepia_;
+    bool unsavedChanges_ = false;
 };
 
 }  // namespace korvane

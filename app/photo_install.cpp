@@ -12,6 +12,7 @@ void ResetForNewPhoto(EditState& state)
     SwitchLayersOff(state);
     state.stickerAdjusted = 0;
     state.circlesConfirmed = false;
+    state.compareShown = 0;
 }
 
 void InstallPhoto(EditState& state, LoadedPhoto&& photo)

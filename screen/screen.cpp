@@ -209,6 +209,15 @@ void ToggleBeforeAfter(Screen& screen)
     RefreshScreen(screen);
 }
 
+void EndComparison(EditState& state)
+{
+    if (!state.compareShown)
+        return;
+    state.compareShown = 0;
+    if (state.uiState == uiComparing)
+        state.uiState = state.stateBeforeCompare;
+}
+
 void ResetEdits(Screen& screen)
 {
     EditState& state = screen.state;

@@ -51,6 +51,9 @@ void ShowFirstPages(Screen& screen);
 void RefreshScreen(Screen& screen);
 void ShowStartPages(Screen& screen);
 void ToggleBeforeAfter(Screen& screen);
+// Back from the photo before changes to the state compared with, before a
+// change is made, so the next comparison click compares again.
+void EndComparison(EditState& state);
 void ResetEdits(Screen& screen);
 void Restart(Screen& screen);
 void DetectionEnd(Screen& screen);

@@ -370,6 +370,77 @@ TEST(EditorFlow, PlacingTheWheelsByHandStartsOverFromAnyScreen)
     EXPECT_FALSE(work.state.circlesConfirmed);
 }
 
+// A change made while the photo before changes is shown brings the work
+// back first, so the next click on before/after compares again.
+TEST(EditorFlow, AChangeWhileComparingEndsTheComparison)
+{
+    const char* const changes[] = {"stick_flamme.bmpx", "color_red", "sepia", "d280", "reset", "car_down30",
+                                   "wheels_by_hand"};
+    for (const char* change : changes) {
+        SCOPED_TRACE(change);
+        Work work;
+        work.Open(work.PhotoFile());
+        work.editor.HandleAppCommand("detect");
+        work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
+        work.editor.HandleAppCommand("dialog_taille");
+        work.editor.HandleAppCommand("jante1.bmpx");
+        work.editor.HandleAppCommand("avant_apres");
+        ASSERT_EQ(work.state.uiState, uiComparing);
+
+        work.editor.HandleAppCommand(change);
+        EXPECT_EQ(work.state.compareShown, 0);
+        EXPECT_NE(work.state.uiState, uiComparing);
+        const int changed = work.state.uiState;
+        work.editor.HandleAppCommand("avant_apres");
+        EXPECT_EQ(work.state.uiState, uiComparing);
+        EXPECT_EQ(work.state.stateBeforeCompare, changed);
+    }
+}
+
+TEST(EditorFlow, ChangesAreUnsavedUntilSavedOrANewPhotoIsOpened)
+{
+    Work work;
+    EXPECT_FALSE(work.editor.HasUnsavedChanges());
+    work.editor.HandleAppCommand("reset");
+    EXPECT_FALSE(work.editor.HasUnsavedChanges());
+
+    work.Open(work.PhotoFile());
+    EXPECT_FALSE(work.editor.HasUnsavedChanges());
+    work.editor.HandleAppCommand("avant_apres");
+    work.editor.HandleAppCommand("avant_apres");
+    work.editor.HandleAppCommand("english");
+    EXPECT_FALSE(work.editor.HasUnsavedChanges());
+    work.editor.HandleAppCommand("stick_flamme.bmpx");
+    EXPECT_TRUE(work.editor.HasUnsavedChanges());
+
+    // A failed or cancelled save keeps the work unsaved; a save ends it.
+    EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed("missing/folder/car.bmp")));
+    work.editor.HandleAppCommand("save");
+    EXPECT_TRUE(work.editor.HasUnsavedChanges());
+    EXPECT_TRUE(work.editor.WritePicture(work.folder.FileNamed("car.png")));
+    EXPECT_FALSE(work.editor.HasUnsavedChanges());
+
+    // Dragging the sticker is a change; a refused photo keeps it unsaved.
+    work.editor.OnLeftButtonDown({300, 500});
+    work.editor.OnLeftButtonUp({400, 450});
+    EXPECT_TRUE(work.editor.HasUnsavedChanges());
+    const std::string bad = work.folder.FileNamed("notes.jpg");
+    test::WriteFileBytes(bad, {'h', 'i'});
+    work.Open(bad);
+    EXPECT_TRUE(work.editor.HasUnsavedChanges());
+    work.Open(work.PhotoFile());
+    EXPECT_FALSE(work.editor.HasUnsavedChanges());
+
+    for (const char* change : {"detect", "left_up", "dialog_taille", "reset", "sepia"}) {
+        SCOPED_TRACE(change);
+        work.Open(work.PhotoFile());
+        if (std::string(change) == "left_up")
+            work.editor.HandleAppCommand("wheels_by_hand");
+        work.editor.HandleAppCommand(change);
+        EXPECT_TRUE(work.editor.HasUnsavedChanges());
+    }
+}
+
 TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
 {
     Work work;

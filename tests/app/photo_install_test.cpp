@@ -41,6 +41,8 @@ protected:
         state.wheelCirclesExist = true;
         state.wheelX = {100, 700};
         state.markedPixels = state.sourcePixels;
+        state.circlesConfirmed = true;
+        state.compareShown = 1;
     }
 
     fs::path folder_;
@@ -92,6 +94,9 @@ TEST_F(PhotoInstall, NewPhotoReplacesTheBuffersAndKeepsTheUnlistedFields)
     EXPECT_EQ(state.activeLayer, layerNone);
     EXPECT_EQ(state.stickerOn + state.flapOn + state.antennaOn + state.rimsOn + state.loweringOn, 0);
     EXPECT_EQ(state.stickerAdjusted + state.stickerMirrored, 0);
+    // A comparison or a confirmation belongs to the photo before.
+    EXPECT_EQ(state.compareShown, 0);
+    EXPECT_FALSE(state.circlesConfirmed);
     EXPECT_EQ(state.imageWidth, 640);
     EXPECT_EQ(state.imageHeight, 480);
     EXPECT_TRUE(state.sourcePixels == samples::PatternPixels(640, 480));
