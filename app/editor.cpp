@@ -139,7 +139,7 @@ void Editor::RenderComposite()
         std::optional<WaitCursor> waiting;
         if (state_.rimsOn)
             waiting.emplace(desktop_);
-        RenderLayers(state_, artwork_);
+        RenderLayers(state_, artwork_, resampled_);
     }
     compositeWithoutSepia_.clear();
     state_.uiState = uiComposite;

@@ -74,6 +74,7 @@ private:
     Screen screen_;
     CatalogueFiles files_;
     CatalogueArtwork artwork_;
+    ResampledArtwork resampled_;
     // The composite the sepia look shown was made from; empty while the
     // composite carries no sepia.
     std::vector<uint8_t> compositeWithoutSepia_;

@@ -55,6 +55,30 @@ RenderScene CarAt1000By667(bool everyLayer)
     return scene;
 }
 
+// What every render costs at least: the photo copied once.
+void CopyThePicture(benchmark::State& bench)
+{
+    RenderScene scene = CarAt1000By667(false);
+    for (auto _ : bench) {
+        scene.state.compositePixels = scene.state.sourcePixels;
+        benchmark::DoNotOptimize(scene.state.compositePixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(CopyThePicture)->Unit(benchmark::kMillisecond);
+
+// The same copy into a buffer made for it, page faults and all.
+void CopyThePictureIntoANewBuffer(benchmark::State& bench)
+{
+    const RenderScene scene = CarAt1000By667(false);
+    for (auto _ : bench) {
+        std::vector<uint8_t> copy = scene.state.sourcePixels;
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(CopyThePictureIntoANewBuffer)->Unit(benchmark::kMillisecond);
+
 void RenderNoLayer(benchmark::State& bench)
 {
     RenderScene scene = CarAt1000By667(false);
@@ -65,7 +89,21 @@ void RenderNoLayer(benchmark::State& bench)
 }
 BENCHMARK(RenderNoLayer)->Unit(benchmark::kMillisecond);
 
+// As after a command that leaves the layers' pictures and sizes alone (a
+// move, a colour of the calipers, a drag): the stretched artwork is kept.
 void RenderEveryLayer(benchmark::State& bench)
+{
+    RenderScene scene = CarAt1000By667(true);
+    ResampledArtwork kept;
+    for (auto _ : bench) {
+        RenderLayers(scene.state, scene.artwork, kept);
+        benchmark::DoNotOptimize(scene.state.compositePixels.data());
+    }
+}
+BENCHMARK(RenderEveryLayer)->Unit(benchmark::kMillisecond);
+
+// As after a command that resizes: every image is stretched again.
+void RenderEveryLayerStretchedAnew(benchmark::State& bench)
 {
     RenderScene scene = CarAt1000By667(true);
     for (auto _ : bench) {
@@ -73,7 +111,7 @@ void RenderEveryLayer(benchmark::State& bench)
         benchmark::DoNotOptimize(scene.state.compositePixels.data());
     }
 }
-BENCHMARK(RenderEveryLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderEveryLayerStretchedAnew)->Unit(benchmark::kMillisecond);
 
 // Both circles as far outside as an int reaches, with the largest radius:
 // every ray of the lowering and the marks is walked only inside the picture.

@@ -2,19 +2,9 @@
 
 #include "compose/compose_overlay.h"
 #include "compose/recolour.h"
-#include "picture_io/overlay_image.h"
-
-#include <optional>
 
 namespace korvane {
 namespace {
-
-void ComposeResampled(Picture& picture, const OverlayParams& placement, const Bitmap32& artwork, OverlayRule rule)
-{
-    const std::optional<OverlayImage> image = ResampleToOverlay(artwork, placement.size.width, placement.size.height);
-    if (image)
-        ComposeOverlay(picture, *image, placement.pos, placement.mirrored, rule);
-}
 
 Colour TintOf(int stickerColour)
 {
@@ -38,20 +28,20 @@ Bitmap32 TintSticker(const Bitmap32& artwork, int stickerColour)
     return RecolourBitmap(artwork, black, TintOf(stickerColour));
 }
 
-void ComposeSticker(Picture& picture, const StickerParams& sticker, const Bitmap32& artwork)
+void ComposeSticker(Picture& picture, const StickerParams& sticker, const OverlayImage& image)
 {
     const OverlayRule rule = sticker.colour == colourWhite ? stickerWhiteRule : stickerRule;
-    ComposeResampled(picture, sticker.placement, TintSticker(artwork, sticker.colour), rule);
+    ComposeOverlay(picture, image, sticker.placement.pos, sticker.placement.mirrored, rule);
 }
 
-void ComposeFuelFlap(Picture& picture, const OverlayParams& flap, const Bitmap32& artwork)
+void ComposeFuelFlap(Picture& picture, const OverlayParams& flap, const OverlayImage& image)
 {
-    ComposeResampled(picture, flap, artwork, flapRule);
+    ComposeOverlay(picture, image, flap.pos, flap.mirrored, flapRule);
 }
 
-void ComposeAntenna(Picture& picture, const OverlayParams& antenna, const Bitmap32& artwork)
+void ComposeAntenna(Picture& picture, const OverlayParams& antenna, const OverlayImage& image)
 {
-    ComposeResampled(picture, antenna, artwork, antennaRule);
+    ComposeOverlay(picture, image, antenna.pos, antenna.mirrored, antennaRule);
 }
 
 BitmapDescription DescriptionOf(const Bitmap32& artwork)

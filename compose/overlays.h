@@ -1,21 +1,22 @@
 // The three accessories laid over the body: the sticker in its colour, the
-// fuel-flap cover and the antenna. Each is resampled to its drawn size and
-// composed at its position under its own transparency rule.
+// fuel-flap cover and the antenna. Each is composed at its position, from
+// its artwork already stretched to its drawn size, under its own
+// transparency rule.
 #pragma once
 
 #include "compose/picture.h"
 #include "core/edit_state.h"
 #include "picture_io/bitmap_file.h"
+#include "picture_io/overlay_image.h"
 
 #include <cstdint>
 
 namespace korvane {
 
-// Where and how large a layer is drawn; the position is the bottom-left
-// corner of the drawn box.
+// Where a layer is drawn: the bottom-left corner of its box, which is as
+// large as its image.
 struct OverlayParams {
     Point pos;
-    OverlaySize size;
     bool mirrored = false;
 };
 
@@ -24,9 +25,10 @@ struct StickerParams {
     int colour = colourBlack;  // a StickerColour code
 };
 
-void ComposeSticker(Picture& picture, const StickerParams& sticker, const Bitmap32& artwork);
-void ComposeFuelFlap(Picture& picture, const OverlayParams& flap, const Bitmap32& artwork);
-void ComposeAntenna(Picture& picture, const OverlayParams& antenna, const Bitmap32& artwork);
+// The sticker image is its artwork tinted by its colour, then stretched.
+void ComposeSticker(Picture& picture, const StickerParams& sticker, const OverlayImage& image);
+void ComposeFuelFlap(Picture& picture, const OverlayParams& flap, const OverlayImage& image);
+void ComposeAntenna(Picture& picture, const OverlayParams& antenna, const OverlayImage& image);
 
 // The sticker's artwork with exact black in its colour; for white the white
 // background first turns light grey, which white mode then leaves out.

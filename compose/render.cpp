@@ -29,7 +29,7 @@ std::shared_ptr<const Bitmap32> DecodeBuiltin(int resourceNumber)
 
 // The built-in brake discs, decoded once for the whole run; nothing for a
 // number that is no disc.
-const Bitmap32* BrakeArtwork(int resourceNumber)
+std::shared_ptr<const Bitmap32> BrakeArtwork(int resourceNumber)
 {
     static const std::map<int, std::shared_ptr<const Bitmap32>> discs = [] {
         std::map<int, std::shared_ptr<const Bitmap32>> decoded;
@@ -39,7 +39,7 @@ const Bitmap32* BrakeArtwork(int resourceNumber)
         return decoded;
     }();
     const auto found = discs.find(resourceNumber);
-    return found == discs.end() ? nullptr : found->second.get();
+    return found == discs.end() ? nullptr : found->second;
 }
 
 const std::optional<OverlayImage>& WatermarkImage()
@@ -61,52 +61,63 @@ int BrakeBitmapOf(const EditState& state, int wheel)
     return first ? state.brakeBitmapA : state.brakeBitmapB;
 }
 
-void DrawRimsAndBrakes(Picture& picture, const EditState& state, const Bitmap32& rim)
+void DrawRimsAndBrakes(Picture& picture, const EditState& state, const std::shared_ptr<const Bitmap32>& rim,
+                       ResampledArtwork& resampled)
 {
     if (!state.wheelCirclesExist)
         return;
+    constexpr ArtworkSlot rimSlots[] = {ArtworkSlot::leftRim, ArtworkSlot::rightRim};
+    constexpr ArtworkSlot discSlots[] = {ArtworkSlot::leftDisc, ArtworkSlot::rightDisc};
     RimParams rims;
-    std::array<const Bitmap32*, 2> discs{};
+    RimImages images;
     for (int wheel = 0; wheel < 2; ++wheel) {
-        rims.wheels[wheel] = {state.wheelX[wheel], state.wheelY[wheel], state.wheelRadius[wheel]};
-        rims.discRadius[wheel] = DiscRadius(state.brakeDiscDiameter, state.savedWheelRadius[wheel], state.rimSizeIndex);
-        discs[wheel] = BrakeArtwork(BrakeBitmapOf(state, wheel));
+        const int radius = state.wheelRadius[wheel];
+        const int discRadius = DiscRadius(state.brakeDiscDiameter, state.savedWheelRadius[wheel], state.rimSizeIndex);
+        rims.wheels[wheel] = {state.wheelX[wheel], state.wheelY[wheel], radius};
+        rims.discRadius[wheel] = discRadius;
+        images.rims[wheel] = resampled.Resampled(rimSlots[wheel], rim, 2 * int64_t{radius}, 2 * int64_t{radius});
+        images.discs[wheel] = resampled.Resampled(discSlots[wheel], BrakeArtwork(BrakeBitmapOf(state, wheel)),
+                                                  2 * int64_t{discRadius}, 2 * int64_t{discRadius});
     }
-    ComposeRims(picture, rims, rim, discs);
+    ComposeRims(picture, rims, images);
 }
 
 // The description is refreshed and, while the layer is not adjusted, the
-// size follows the left wheel; the placement is what the layer then draws.
-OverlayParams PlaceOverlay(const EditState& state, OverlayFields fields, const Bitmap32& artwork,
-                           BitmapDescription description, DefaultWidth defaultWidth)
+// size follows the left wheel; the size is what the layer is drawn at.
+OverlaySize PlaceOverlay(const EditState& state, OverlayFields fields, const Bitmap32& artwork,
+                         BitmapDescription description, DefaultWidth defaultWidth)
 {
     fields.bitmap = description;
     if (fields.adjusted == 0)
         fields.size = DefaultOverlaySize(state.savedWheelRadius[0], artwork, defaultWidth);
-    return {fields.pos, fields.size, fields.mirrored != 0};
+    return fields.size;
 }
 
-void DrawSticker(Picture& picture, EditState& state, const Bitmap32& artwork)
+void DrawSticker(Picture& picture, EditState& state, const std::shared_ptr<const Bitmap32>& artwork,
+                 ResampledArtwork& resampled)
 {
-    const OverlayParams placement = PlaceOverlay(state, StickerFields(state), artwork, StickerDescriptionOf(artwork),
-                                                 DefaultWidth::wheelDiameter);
-    ComposeSticker(picture, {placement, state.stickerColour}, artwork);
+    const OverlaySize size = PlaceOverlay(state, StickerFields(state), *artwork, StickerDescriptionOf(*artwork),
+                                          DefaultWidth::wheelDiameter);
+    if (const OverlayImage* image = resampled.TintedSticker(artwork, state.stickerColour, size.width, size.height))
+        ComposeSticker(picture, {{state.stickerPos, state.stickerMirrored != 0}, state.stickerColour}, *image);
 }
 
-void DrawFuelFlap(Picture& picture, EditState& state, const Bitmap32& artwork)
+void DrawFuelFlap(Picture& picture, EditState& state, const std::shared_ptr<const Bitmap32>& artwork,
+                  ResampledArtwork& resampled)
 {
-    ComposeFuelFlap(picture,
-                    PlaceOverlay(state, FlapFields(state), artwork, DescriptionOf(artwork),
-                                 DefaultWidth::thirdOfWheelDiameter),
-                    artwork);
+    const OverlaySize size = PlaceOverlay(state, FlapFields(state), *artwork, DescriptionOf(*artwork),
+                                          DefaultWidth::thirdOfWheelDiameter);
+    if (const OverlayImage* image = resampled.Resampled(ArtworkSlot::flap, artwork, size.width, size.height))
+        ComposeFuelFlap(picture, {state.flapPos, state.flapMirrored != 0}, *image);
 }
 
-void DrawAntenna(Picture& picture, EditState& state, const Bitmap32& artwork)
+void DrawAntenna(Picture& picture, EditState& state, const std::shared_ptr<const Bitmap32>& artwork,
+                 ResampledArtwork& resampled)
 {
-    ComposeAntenna(picture,
-                   PlaceOverlay(state, AntennaFields(state), artwork, DescriptionOf(artwork),
-                                DefaultWidth::thirdOfWheelDiameter),
-                   artwork);
+    const OverlaySize size = PlaceOverlay(state, AntennaFields(state), *artwork, DescriptionOf(*artwork),
+                                          DefaultWidth::thirdOfWheelDiameter);
+    if (const OverlayImage* image = resampled.Resampled(ArtworkSlot::antenna, artwork, size.width, size.height))
+        ComposeAntenna(picture, {state.antennaPos, state.antennaMirrored != 0}, *image);
 }
 
 void DrawLowering(Picture& picture, EditState& state)
@@ -130,18 +141,24 @@ std::shared_ptr<const Bitmap32> DecodeArtworkFile(const std::string& path)
 
 void RenderLayers(EditState& state, const CatalogueArtwork& artwork)
 {
+    ResampledArtwork resampled;
+    RenderLayers(state, artwork, resampled);
+}
+
+void RenderLayers(EditState& state, const CatalogueArtwork& artwork, ResampledArtwork& resampled)
+{
     if (!PictureIn(state.sourcePixels, state.imageWidth, state.imageHeight))
         return;
     state.compositePixels = state.sourcePixels;
     Picture picture(state.compositePixels.data(), state.imageWidth, state.imageHeight);
     if (state.rimsOn && artwork.rim)
-        DrawRimsAndBrakes(picture, state, *artwork.rim);
+        DrawRimsAndBrakes(picture, state, artwork.rim, resampled);
     if (state.stickerOn && artwork.sticker)
-        DrawSticker(picture, state, *artwork.sticker);
+        DrawSticker(picture, state, artwork.sticker, resampled);
     if (state.flapOn && artwork.flap)
-        DrawFuelFlap(picture, state, *artwork.flap);
+        DrawFuelFlap(picture, state, artwork.flap, resampled);
     if (state.antennaOn && artwork.antenna)
-        DrawAntenna(picture, state, *artwork.antenna);
+        DrawAntenna(picture, state, artwork.antenna, resampled);
     if (state.loweringOn)
         DrawLowering(picture, state);
     if (const std::optional<OverlayImage>& mark = WatermarkImage())

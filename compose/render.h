@@ -3,6 +3,7 @@
 // its own parameters and its decoded artwork, in a fixed order.
 #pragma once
 
+#include "compose/resampled_artwork.h"
 #include "core/edit_state.h"
 #include "picture_io/bitmap_file.h"
 
@@ -32,7 +33,9 @@ std::shared_ptr<const Bitmap32> DecodeArtworkFile(const std::string& path);
 // imageHeight nothing changes. Besides the pixels it writes only what the
 // layers own: the overlays' bitmap descriptions and default sizes, and
 // loweringApplied. A layer without artwork is skipped and keeps its fields.
-// Does not touch uiState.
+// Does not touch uiState. `resampled` keeps the stretched artwork for the
+// next render; without it every image is stretched anew.
+void RenderLayers(EditState& state, const CatalogueArtwork& artwork, ResampledArtwork& resampled);
 void RenderLayers(EditState& state, const CatalogueArtwork& artwork);
 
 }  // namespace korvane

@@ -3,19 +3,14 @@
 #include "compose/circle.h"
 #include "core/arithmetic.h"
 #include "core/rim_sizes.h"
-#include "picture_io/overlay_image.h"
 
-#include <array>
-#include <optional>
 
 namespace korvane {
 namespace {
 
-std::optional<OverlayImage> SquareOf(const Bitmap32* artwork, int radius)
+bool IsSquareOf(const OverlayImage* image, int radius)
 {
-    if (!artwork)
-        return std::nullopt;
-    return ResampleToOverlay(*artwork, 2 * int64_t{radius}, 2 * int64_t{radius});
+    return image && image->width == 2 * int64_t{radius} && image->height == 2 * int64_t{radius};
 }
 
 void CopyPixel(uint8_t* target, const uint8_t* source)
@@ -51,24 +46,17 @@ int DiscRadius(double discDiameter, uint32_t confirmedRadius, int rimSizeIndex)
     return TruncateToInt(discDiameter / 50.8 * static_cast<double>(confirmedRadius) / (confirmedInches * 0.5));
 }
 
-void ComposeRims(Picture& picture, const RimParams& rims, const Bitmap32& rim,
-                 const std::array<const Bitmap32*, 2>& discs)
+void ComposeRims(Picture& picture, const RimParams& rims, const RimImages& images)
 {
-    std::array<std::optional<OverlayImage>, 2> rimImages;
-    std::array<std::optional<OverlayImage>, 2> discImages;
     for (int wheel = 0; wheel < 2; ++wheel) {
-        rimImages[wheel] = SquareOf(&rim, rims.wheels[wheel].radius);
-        discImages[wheel] = SquareOf(discs[wheel], rims.discRadius[wheel]);
+        const WheelCircle& circle = rims.wheels[wheel];
+        if (IsSquareOf(images.rims[wheel], circle.radius))
+            PaintRim(picture, circle.x, circle.y, circle.radius, *images.rims[wheel]);
     }
     for (int wheel = 0; wheel < 2; ++wheel) {
         const WheelCircle& circle = rims.wheels[wheel];
-        if (rimImages[wheel])
-            PaintRim(picture, circle.x, circle.y, circle.radius, *rimImages[wheel]);
-    }
-    for (int wheel = 0; wheel < 2; ++wheel) {
-        const WheelCircle& circle = rims.wheels[wheel];
-        if (discImages[wheel])
-            PaintDisc(picture, circle.x, circle.y, rims.discRadius[wheel], *discImages[wheel]);
+        if (IsSquareOf(images.discs[wheel], rims.discRadius[wheel]))
+            PaintDisc(picture, circle.x, circle.y, rims.discRadius[wheel], *images.discs[wheel]);
     }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "compose/picture.h"
-#include "picture_io/bitmap_file.h"
+#include "picture_io/overlay_image.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +27,16 @@ struct RimParams {
 // confirmed radius and rim size, truncated toward zero.
 int DiscRadius(double discDiameter, uint32_t confirmedRadius, int rimSizeIndex);
 
+// The rim stretched to each wheel's square (2R a side) and each brake disc
+// to its own (2r a side); nullptr where there is none.
+struct RimImages {
+    std::array<const OverlayImage*, 2> rims{};
+    std::array<const OverlayImage*, 2> discs{};
+};
+
 // Draws the rim into both wheel circles, then each wheel's brake disc
-// through the exactly black pixels. A wheel without disc artwork (nullptr)
-// gets no disc.
-void ComposeRims(Picture& picture, const RimParams& rims, const Bitmap32& rim,
-                 const std::array<const Bitmap32*, 2>& discs);
+// through the exactly black pixels. An image missing or not of its square's
+// size is not drawn.
+void ComposeRims(Picture& picture, const RimParams& rims, const RimImages& images);
 
 }  // namespace korvane

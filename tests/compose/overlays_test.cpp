@@ -125,6 +125,15 @@ RgbPicture StickerPicture()
     return sticker;
 }
 
+// The sticker tinted as the render tints it, at its own size.
+OverlayImage TintedAtItsSize(const RgbPicture& sticker, int colour)
+{
+    const Bitmap32 tinted = TintSticker(test::ArtworkOf(sticker), colour);
+    std::optional<OverlayImage> image = ResampleToOverlay(tinted, tinted.width, tinted.height);
+    EXPECT_TRUE(image);
+    return image ? std::move(*image) : OverlayImage{};
+}
+
 struct TintCase {
     int colour;
     Rgb black;  // what the exact black block shows over the photo
@@ -136,7 +145,7 @@ TEST_P(StickerTint, OnlyExactBlackTakesTheColour)
 {
     TestPicture picture(10, 4, test::Plain(photo));
     Picture view = picture.View();
-    ComposeSticker(view, {{{1, 1}, {8, 2}}, GetParam().colour}, test::ArtworkOf(StickerPicture()));
+    ComposeSticker(view, {{{1, 1}}, GetParam().colour}, TintedAtItsSize(StickerPicture(), GetParam().colour));
     EXPECT_EQ(picture.At(1, 1), GetParam().black);
     EXPECT_EQ(picture.At(3, 2), (Rgb{1, 0, 0})) << "near black is copied as it is";
     EXPECT_EQ(picture.At(5, 1), photo) << "white multiplies and leaves the photo";
@@ -153,7 +162,7 @@ TEST(StickerTint, WhiteModeCopiesTheDesignAndDropsTheBackground)
 {
     TestPicture picture(10, 4, test::Plain(photo));
     Picture view = picture.View();
-    ComposeSticker(view, {{{1, 1}, {8, 2}}, colourWhite}, test::ArtworkOf(StickerPicture()));
+    ComposeSticker(view, {{{1, 1}}, colourWhite}, TintedAtItsSize(StickerPicture(), colourWhite));
     EXPECT_EQ(picture.At(1, 1), whitePixel);
     EXPECT_EQ(picture.At(3, 1), photo);
     EXPECT_EQ(picture.At(5, 1), photo) << "the white background became grey and is left out";
@@ -248,15 +257,19 @@ TEST(OverlayFiles, ALayerWithoutArtworkDrawsNothingAndChangesNoField)
 
 TEST(OverlayFiles, AbsurdSizesDrawNothing)
 {
-    const Bitmap32 black = test::ArtworkOf(RgbPicture(4, 4));
-    TestPicture picture(60, 20, test::Plain(photo));
-    const TestPicture before = picture;
-    Picture view = picture.View();
-    ComposeAntenna(view, {{0, 0}, {UINT32_MAX, 2}}, black);
-    ComposeAntenna(view, {{0, 0}, {100000, 100000}}, black);
-    ComposeSticker(view, {{{0, 0}, DefaultOverlaySize(UINT32_MAX, black, DefaultWidth::wheelDiameter)}, colourBlack},
-                   black);
-    EXPECT_EQ(picture.pixels, before.pixels);
+    EditState state = AccessoriesOn(60, 20);
+    state.flapOn = 0;
+    state.antennaAdjusted = 1;
+    state.savedWheelRadius = {UINT32_MAX, 0};
+    EditState watermarkOnly = state;
+    watermarkOnly.stickerOn = watermarkOnly.antennaOn = 0;
+    RenderLayers(watermarkOnly, {});
+    const CatalogueArtwork artwork = Accessories(RgbPicture(4, 4), RgbPicture(4, 4));
+    for (const OverlaySize size : {OverlaySize{UINT32_MAX, 2}, OverlaySize{100000, 100000}}) {
+        state.antennaSize = size;
+        RenderLayers(state, artwork);
+        EXPECT_EQ(state.compositePixels, watermarkOnly.compositePixels);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "compose/render.h"
+#include "compose/resampled_artwork.h"
 #include "tests/compose/compose_fixture.h"
+
+#include <functional>
+#include <iterator>
 
 namespace korvane {
 namespace {
@@ -137,6 +141,54 @@ TEST(RenderLayers, LayersWithoutArtworkAreSkipped)
     EditState plain = CarPhoto();
     RenderLayers(plain, CatalogueArtwork{});
     EXPECT_EQ(state.compositePixels, plain.compositePixels);
+}
+
+// A render that keeps its stretched artwork from the last one gives exactly
+// the picture a fresh render gives, whatever changed in between.
+TEST(RenderLayers, KeptArtworkGivesTheSamePictureAsAFreshRender)
+{
+    const Catalogue catalogue;
+    const std::shared_ptr<const Bitmap32> otherSticker = Catalogue::Decoded(RgbPicture(30, 9, {0, 0, 0}));
+    EditState state = CarPhoto();
+    EveryLayerOn(state);
+    CatalogueArtwork artwork = catalogue.artwork;
+    ResampledArtwork kept;
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { state.stickerColour = colourWhite; },
+        [&] { state.wheelRadius = {44, 38}; },
+        [&] { state.stickerAdjusted = 1, state.stickerSize = {50, 12}; },
+        [&] { state.caliperSwapped = 1; },
+        [&] { state.brakeDiscDiameter = 380; },
+        [&] { artwork.sticker = otherSticker; },
+        [&] { state.flapMirrored = 1, state.antennaPos = {61, 149}; },
+        [&] { state.rimsOn = 0; },
+        [&] { state.rimsOn = 1; },
+    };
+    for (size_t step = 0; step < std::size(changes); ++step) {
+        SCOPED_TRACE(step);
+        changes[step]();
+        EditState fresh = state;
+        RenderLayers(state, artwork, kept);
+        RenderLayers(fresh, artwork);
+        EXPECT_EQ(state.compositePixels, fresh.compositePixels);
+    }
+}
+
+TEST(ResampledArtwork, ReusesAnImageOnlyForTheSamePictureColourAndSize)
+{
+    const std::shared_ptr<const Bitmap32> picture = Catalogue::Decoded(RgbPicture(20, 5, {}));
+    const std::shared_ptr<const Bitmap32> other = Catalogue::Decoded(RgbPicture(20, 5, {}));
+    ResampledArtwork kept;
+    const OverlayImage* first = kept.TintedSticker(picture, colourRed, 40, 10);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(kept.TintedSticker(picture, colourRed, 40, 10), first);
+    const std::vector<uint8_t> red = first->pixels;
+    EXPECT_NE(kept.TintedSticker(picture, colourBlue, 40, 10)->pixels, red);
+    EXPECT_EQ(kept.TintedSticker(picture, colourBlue, 41, 10)->width, 41);
+    EXPECT_EQ(kept.TintedSticker(other, colourRed, 40, 10)->pixels, red);
+    EXPECT_EQ(kept.TintedSticker(other, colourRed, 0, 10), nullptr);
+    EXPECT_EQ(kept.Resampled(ArtworkSlot::flap, nullptr, 40, 10), nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,26 @@ RimParams RimsAt(WheelCircle left, WheelCircle right)
     return {{left, right}, {0, 0}};
 }
 
+// The rim, and the disc when there is one, stretched to each wheel's
+// squares as the render stretches them, then composed.
+void Compose(TestPicture& picture, const RimParams& rims, const Bitmap32& rim, const Bitmap32* disc = nullptr)
+{
+    std::array<std::optional<OverlayImage>, 2> rimImages, discImages;
+    RimImages images;
+    for (int wheel = 0; wheel < 2; ++wheel) {
+        const int64_t side = 2 * int64_t{rims.wheels[wheel].radius};
+        rimImages[wheel] = ResampleToOverlay(rim, side, side);
+        images.rims[wheel] = rimImages[wheel] ? &*rimImages[wheel] : nullptr;
+        if (disc) {
+            const int64_t discSide = 2 * int64_t{rims.discRadius[wheel]};
+            discImages[wheel] = ResampleToOverlay(*disc, discSide, discSide);
+            images.discs[wheel] = discImages[wheel] ? &*discImages[wheel] : nullptr;
+        }
+    }
+    Picture view = picture.View();
+    ComposeRims(view, rims, images);
+}
+
 // A rim picture whose every pixel tells its column and row as a viewer
 // shows them; it has no black pixel.
 RgbPicture NumberedRim(int side)
@@ -59,8 +79,7 @@ TEST(DiscRadius, FollowsTheDiameterAgainstTheRimSize)
 TEST(DrawRims, CopiesTheInscribedDiscUpsideDown)
 {
     TestPicture picture(30, 20, test::Plain(grey));
-    Picture view = picture.View();
-    ComposeRims(view, RimsAt({8, 9, 3}, {22, 9, 3}), test::ArtworkOf(NumberedRim(6)), {});
+    Compose(picture, RimsAt({8, 9, 3}, {22, 9, 3}), test::ArtworkOf(NumberedRim(6)));
     int drawn = 0;
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 15; ++x) {
@@ -90,8 +109,7 @@ TEST(DrawRims, CircleCrossingAnyEdgeIsDrawnUpToIt)
         SCOPED_TRACE(testing::Message() << "centre " << c.cx << ", " << c.cy);
         TestPicture picture(20, 16, test::Plain(grey));
         TestPicture reference = picture;
-        Picture view = picture.View();
-        ComposeRims(view, RimsAt({c.cx, c.cy, 5}, {-1000, -1000, 5}), rim, {});
+        Compose(picture, RimsAt({c.cx, c.cy, 5}, {-1000, -1000, 5}), rim);
         const int R = 5;
         for (int dx = -R; dx <= R - 1; ++dx)
             for (int dy = -R; dy <= R - 1; ++dy) {
@@ -166,10 +184,8 @@ TEST(DrawBrakes, ShowOnlyThroughExactlyBlackRimPixels)
             rim.at(column, row) = {0, 0, 1};
     const Bitmap32 disc = BuiltinArtwork(brakeRedFirst);
     TestPicture picture(120, 60, test::Plain(grey));
-    Picture view = picture.View();
     const int r = 20;
-    ComposeRims(view, {{WheelCircle{30, 30, 24}, WheelCircle{90, 30, 24}}, {r, r}}, test::ArtworkOf(rim),
-                {&disc, &disc});
+    Compose(picture, {{WheelCircle{30, 30, 24}, WheelCircle{90, 30, 24}}, {r, r}}, test::ArtworkOf(rim), &disc);
     int discPixels = 0;
     for (int dy = -r; dy < r; ++dy)
         for (int dx = -r; dx < r; ++dx) {
@@ -205,11 +221,11 @@ TEST(DrawRimsAndBrakes, DrawsNothingWithoutARimOrWheelCircles)
 }
 
 // A black rim of radius 4 (47 pixels) stays black when its disc cannot be
-// made.
+// made; a rim that cannot be stretched is not drawn.
 TEST(DrawRimsAndBrakes, AbsurdCirclesAndDiscsDrawNothingAndDoNotCrash)
 {
-    const Bitmap32 rim = test::ArtworkOf(RgbPicture(8, 8));
-    const Bitmap32 disc = BuiltinArtwork(brakeBlackFirst);
+    CatalogueArtwork artwork;
+    artwork.rim = std::make_shared<const Bitmap32>(test::ArtworkOf(RgbPicture(8, 8)));
     struct Case {
         int x, y, radius;
         uint32_t saved;
@@ -221,20 +237,40 @@ TEST(DrawRimsAndBrakes, AbsurdCirclesAndDiscsDrawNothingAndDoNotCrash)
                  {10, 10, 4, 100, 0.0 / 0.0, 47}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.radius << " " << c.saved << " " << c.diameter);
-        TestPicture picture(30, 20, test::Plain(grey));
-        Picture view = picture.View();
-        const WheelCircle circle{c.x, c.y, c.radius};
-        const int discRadius = DiscRadius(c.diameter, c.saved, 4);
-        ComposeRims(view, {{circle, circle}, {discRadius, discRadius}}, rim, {&disc, &disc});
+        EditState state = test::PhotoState(30, 20, test::Plain(grey));
+        state.rimsOn = 1;
+        state.wheelCirclesExist = true;
+        state.rimSizeIndex = 4;
+        state.brakeBitmapA = brakeBlackFirst;
+        state.brakeBitmapB = brakeBlackSecond;
+        state.wheelX = {c.x, c.x};
+        state.wheelY = {c.y, c.y};
+        state.wheelRadius = {c.radius, c.radius};
+        state.savedWheelRadius = {c.saved, c.saved};
+        state.brakeDiscDiameter = c.diameter;
+        RenderLayers(state, artwork);
         int black = 0;
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 30; ++x) {
-                const Rgb pixel = picture.At(x, y);
+                const Rgb pixel = test::PixelOf(state, x, y);
                 black += pixel == Rgb{};
                 ASSERT_TRUE(pixel == Rgb{} || pixel == grey) << x << ", " << y;
             }
         EXPECT_EQ(black, c.blackPixels);
     }
+}
+
+// An image that is not of its wheel's square is not drawn: the layer never
+// reads past an image.
+TEST(DrawRims, AnImageOfTheWrongSizeIsNotDrawn)
+{
+    const std::optional<OverlayImage> small = ResampleToOverlay(test::ArtworkOf(NumberedRim(6)), 4, 4);
+    ASSERT_TRUE(small);
+    TestPicture picture(30, 20, test::Plain(grey));
+    const TestPicture before = picture;
+    Picture view = picture.View();
+    ComposeRims(view, RimsAt({8, 9, 3}, {22, 9, 3}), {{&*small, &*small}, {&*small, &*small}});
+    EXPECT_EQ(picture.pixels, before.pixels);
 }
 
 }  // namespace
