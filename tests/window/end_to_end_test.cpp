@@ -639,4 +639,93 @@ TEST_F(EndToEnd, AWheelMarkFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
     ExpectDrawnWhileHeldAsReleased(before, held, released, pictureWidth, pictureHeight);
 }
 
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(EndToEnd, TheMenuShowsTheWorkAndSavesIt)
+{
+    const fs::path composite = folder_ / "composite.png", menu = folder_ / "menu.png";
+    const fs::path first = folder_ / "first.bmp", fromMenu = folder_ / "from-menu.bmp";
+
+    const std::vector<std::string> log = Run(
+        StepsToTheMenu() +
+        "click side app:stick_decal.bmp_\n"
+        "wait command commands1.php\n"
+        "sleep 300\n"
+        "shot " + composite.string() + "\n"
+        "answer-save " + first.string() + "\n"
+        "click command app:save\n"
+        "sleep 300\n"
+        "click command app:connexion\n"
+        "wait command commands2.php\n"
+        "sleep 300\n"
+        "log-state\n"
+        "shot " + menu.string() + "\n"
+        "answer-save " + fromMenu.string() + "\n"
+        "click command app:save\n");
+
+    ExpectInOrder(log, {"command connexion", "state 7 layer 0 on 00100 rim 17", "command save", "done"});
+    const std::string saved = ReadBytes(first);
+    ASSERT_EQ(saved.substr(0, 2), "BM");
+    EXPECT_TRUE(ReadBytes(fromMenu) == saved) << "the menu's save lost the work";
+    wxImage work, shown;
+    ASSERT_TRUE(work.LoadFile(composite.string(), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(shown.LoadFile(menu.string(), wxBITMAP_TYPE_PNG));
+    const wxImage picture(first.string(), wxBITMAP_TYPE_BMP);
+    ASSERT_TRUE(picture.IsOk());
+    const korvane::CanvasGeometry canvas =
+        korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, picture.GetWidth(), picture.GetHeight());
+    const wxRect area(canvas.left, canvas.top, canvas.width, canvas.height);
+    EXPECT_EQ(MeanDifference(shown, canvas.left, canvas.top, work.GetSubImage(area)), 0.0) << "the menu hid the work";
+}
+
+TEST_F(EndToEnd, AFailedDetectionOffersToPlaceTheWheelsByHand)
+{
+    const int width = 800, height = 400;
+    SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
+
+    const std::vector<std::string> log = Run(
+        "wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "answer-notice offer\n"
+        "click side app:detect\n"
+        "wait side detect_tut1.php\n"
+        "wait left bouton_gauche.htm\n"
+        "sleep 300\n"
+        "log-state\n"
+        "log-wheels\n"
+        "pointer-down-wheel 1\n"
+        "pointer-move -60 0\n"
+        "pointer-up\n"
+        "log-wheels\n"
+        "answer-rim 4\n"
+        "click left app:dialog_taille\n"
+        "wait side index_ok.php\n"
+        "log-state\n");
+
+    ExpectInOrder(log, {"command detect", "notice Détection impossible offers Placer les roues à la main",
+                        "finished command detect", "state 3 layer 0 on 00000 rim 0",
+                        // Two circles where the wheels of a side photo usually are.
+                        "wheels 160 100 57 640 100 57", "command dialog_taille", "state 7 layer 0 on 00000 rim 17",
+                        "done"});
+    int canvasWidth = 0, x = 0, movedX = 0;
+    for (const std::string& line : log) {
+        int canvasHeight = 0, pictureWidth = 0, pictureHeight = 0;
+        std::sscanf(line.c_str(), "canvas %d %d picture %d %d", &canvasWidth, &canvasHeight, &pictureWidth, &pictureHeight);
+        int y = 0, radius = 0, otherX = 0, otherY = 0, otherRadius = 0;
+        if (std::sscanf(line.c_str(), "wheels %d %d %d %d %d %d", &otherX, &otherY, &otherRadius, &x, &y, &radius) == 6 &&
+            movedX == 0 && x != 640)
+            movedX = x;
+    }
+    ASSERT_GT(canvasWidth, 0) << "no press on the mark";
+    EXPECT_EQ(movedX, 640 - 60 * width / canvasWidth) << "the right mark did not follow the pointer";
+}
+
 }  // namespace

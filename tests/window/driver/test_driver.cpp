@@ -173,9 +173,19 @@ SaveChangesAnswer TestDriver::AskSaveChanges(wxWindow& parent, int languageCode)
 
 bool TestDriver::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
 {
-    return RunNotice(&parent, notice, [this, caption = notice.caption](wxDialog& dialog) {
-        Log("notice " + caption);
-        dialog.EndModal(wxID_OK);
+    return RunNotice(&parent, notice, [this, caption = notice.caption, offer = notice.offer](wxDialog& dialog) {
+        Log("notice " + caption + (offer.empty() ? "" : " offers " + offer));
+        // "offer": its button is clicked with the real pointer; anything
+        // else, or no answer, is OK.
+        const bool takeOffer = !offer.empty() && !answers_[TestAnswer::notice].empty() &&
+                               TakeAnswer(TestAnswer::notice) == "offer";
+        wxWindow* button = takeOffer ? dialog.FindWindow(NoticeDialog::offerId) : nullptr;
+        if (!button) {
+            dialog.EndModal(wxID_OK);
+            return;
+        }
+        const wxPoint at = button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+        wxExecute(wxString::Format("xdotool sleep 0.3 mousemove %d %d sleep 0.2 click 1", at.x, at.y), wxEXEC_ASYNC);
     });
 }
 
@@ -325,12 +335,13 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
     if (what == "sleep" && count == 2)
         return wxGetLocalTimeMillis() - stepStarted_ >= std::atol(words[1].c_str());
     if (what == "answer-open" || what == "answer-save" || what == "answer-rim" || what == "answer-yes-no" ||
-        what == "answer-save-changes") {
-        const TestAnswer kind = what == "answer-open"     ? TestAnswer::openPath
-                                : what == "answer-save"   ? TestAnswer::savePath
-                                : what == "answer-rim"    ? TestAnswer::rimSize
-                                : what == "answer-yes-no" ? TestAnswer::yesNo
-                                                          : TestAnswer::saveChanges;
+        what == "answer-save-changes" || what == "answer-notice") {
+        const TestAnswer kind = what == "answer-open"           ? TestAnswer::openPath
+                                : what == "answer-save"         ? TestAnswer::savePath
+                                : what == "answer-rim"          ? TestAnswer::rimSize
+                                : what == "answer-yes-no"       ? TestAnswer::yesNo
+                                : what == "answer-save-changes" ? TestAnswer::saveChanges
+                                                                : TestAnswer::notice;
         answers_[kind].push_back(RestAfter(words, 1));
         return true;
     }

@@ -27,7 +27,7 @@ class CkorvaneDlg;
 class RimSizeDialogBase;
 class SaveChangesDialog;
 
-enum class TestAnswer { openPath, savePath, yesNo, rimSize, saveChanges };
+enum class TestAnswer { openPath, savePath, yesNo, rimSize, saveChanges, notice };
 
 class TestDriver : public wxEvtHandler, public Questions, public WindowObserver {
 public:

@@ -2,4 +2,5 @@
 <style>body{font-family:sans-serif;background:#f3efe6;margin:6px}h1{font-size:15px;margin:2px 0}a{display:inline-block;margin:3px;padding:4px 8px;background:#982402;color:#fff;text-decoration:none;border-radius:3px;font-size:13px}</style></head>
 <body><h1 id="page">commands1.php</h1>
 <a href="app:save">Enregistrer</a>
+<a href="app:connexion">Menu</a>
 </body></html>
