@@ -1,6 +1,8 @@
 // Centre candidates of one pass: the thresholds, the clusters and the pair.
 #include "detect/wheel_stages.h"
 
+#include "detect/parallel_runs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,29 +13,39 @@ namespace korvane {
 
 namespace {
 
-// The non-zero cells in column-major order (by column, then by row): the
-// order in which seeds are taken.
-std::vector<Candidate> CellsByColumn(const uint8_t* peaks, int w, int h)
-{
-    std::vector<int> perColumn(static_cast<size_t>(w) + 1, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            perColumn[x + 1] += peaks[static_cast<size_t>(y) * w + x] != 0;
-    for (int x = 0; x < w; ++x)
-        perColumn[x + 1] += perColumn[x];
-    std::vector<Candidate> cells(static_cast<size_t>(perColumn[w]));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (peaks[static_cast<size_t>(y) * w + x] != 0)
-                cells[perColumn[x]++] = {x, y};
-    return cells;
-}
-
 bool NoneSet(const uint8_t* eight)
 {
     uint64_t word;
     std::memcpy(&word, eight, sizeof word);
     return word == 0;
+}
+
+// The non-zero cells in column-major order (by column, then by row): the
+// order in which seeds are taken. Almost every cell is 0, so the plane is
+// read eight cells at a time and the few found are sorted by column.
+std::vector<Candidate> CellsByColumn(const uint8_t* peaks, int w, int h)
+{
+    std::vector<Candidate> byRow;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = peaks + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            if (x + 8 <= w && NoneSet(row + x)) {
+                x += 7;
+                continue;
+            }
+            if (row[x] != 0)
+                byRow.push_back({x, y});
+        }
+    }
+    std::vector<int> perColumn(static_cast<size_t>(w) + 1, 0);
+    for (const Candidate cell : byRow)
+        ++perColumn[cell.x + 1];
+    for (int x = 0; x < w; ++x)
+        perColumn[x + 1] += perColumn[x];
+    std::vector<Candidate> cells(byRow.size());
+    for (const Candidate cell : byRow)
+        cells[perColumn[cell.x]++] = cell;
+    return cells;
 }
 
 }  // namespace
@@ -90,14 +102,12 @@ std::vector<Candidate> FindClusters(uint8_t* peaks, int w, int h)
 std::vector<Candidate> CentreCandidates(const uint8_t* edges, VoteCaster& caster, uint8_t* votes, uint8_t* peaks,
                                         int w, int h)
 {
-    const size_t size = static_cast<size_t>(w) * h;
-    caster.CastVotes(edges, votes);
-    for (size_t i = 0; i < size; ++i)
-        votes[i] = votes[i] < 50 ? 0 : votes[i];
-    SharpenPeaks(votes, peaks, w, h);
-    const int strongest = *std::max_element(peaks, peaks + size);
-    for (size_t i = 0; i < size; ++i)
-        peaks[i] = peaks[i] < strongest / 2 ? 0 : peaks[i];
+    caster.CastVotes(edges, votes, 50);
+    const int strongest = SharpenPeaks(votes, peaks, w, h);
+    ForEachRun(h, w, [&](int begin, int end, int) {
+        for (size_t i = static_cast<size_t>(begin) * w; i < static_cast<size_t>(end) * w; ++i)
+            peaks[i] = peaks[i] < strongest / 2 ? 0 : peaks[i];
+    });
     return FindClusters(peaks, w, h);
 }
 

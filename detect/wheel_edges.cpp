@@ -3,6 +3,7 @@
 #include "detect/wheel_stages.h"
 
 #include "core/arithmetic.h"
+#include "detect/parallel_runs.h"
 
 #include <algorithm>
 #include <array>
@@ -31,14 +32,15 @@ LightnessTable BuildLightnessTable()
 std::vector<uint8_t> GreyPicture(const uint8_t* source, int w, int h)
 {
     static const LightnessTable lightness = BuildLightnessTable();
-    const size_t size = static_cast<size_t>(w) * h;
-    std::vector<uint8_t> grey(size);
-    for (size_t i = 0; i < size; ++i) {
-        const uint8_t* pixel = source + 3 * i;
-        const uint8_t high = std::max({pixel[0], pixel[1], pixel[2]});
-        const uint8_t low = std::min({pixel[0], pixel[1], pixel[2]});
-        grey[i] = lightness[high][low];
-    }
+    std::vector<uint8_t> grey(static_cast<size_t>(w) * h);
+    ForEachRun(h, w, [&](int begin, int end, int) {
+        for (size_t i = static_cast<size_t>(begin) * w; i < static_cast<size_t>(end) * w; ++i) {
+            const uint8_t* pixel = source + 3 * i;
+            const uint8_t high = std::max({pixel[0], pixel[1], pixel[2]});
+            const uint8_t low = std::min({pixel[0], pixel[1], pixel[2]});
+            grey[i] = lightness[high][low];
+        }
+    });
     return grey;
 }
 

@@ -23,19 +23,21 @@ GradientPlanes ComputeGradientPlanes(const uint8_t* grey, int w, int h)
     const size_t size = static_cast<size_t>(w) * h;
     planes.gx.assign(size, 0.0f);
     planes.gv.assign(size, 0.0f);
-    for (int y = 1; y < h - 1; ++y) {
-        const uint8_t* below = grey + static_cast<size_t>(y - 1) * w;
-        const uint8_t* row = grey + static_cast<size_t>(y) * w;
-        const uint8_t* above = grey + static_cast<size_t>(y + 1) * w;
-        float* gx = planes.gx.data() + static_cast<size_t>(y) * w;
-        float* gv = planes.gv.data() + static_cast<size_t>(y) * w;
-        for (int x = 1; x < w - 1; ++x) {
-            gx[x] = static_cast<float>(2 * (row[x + 1] - row[x - 1]) + above[x + 1] + below[x + 1] - above[x - 1] -
-                                       below[x - 1]);
-            gv[x] = static_cast<float>(2 * (below[x] - above[x]) + below[x + 1] + below[x - 1] - above[x + 1] -
-                                       above[x - 1]);
+    ForEachRun(h, w, [&](int begin, int end, int) {
+        for (int y = std::max(begin, 1); y < std::min(end, h - 1); ++y) {
+            const uint8_t* below = grey + static_cast<size_t>(y - 1) * w;
+            const uint8_t* row = grey + static_cast<size_t>(y) * w;
+            const uint8_t* above = grey + static_cast<size_t>(y + 1) * w;
+            float* gx = planes.gx.data() + static_cast<size_t>(y) * w;
+            float* gv = planes.gv.data() + static_cast<size_t>(y) * w;
+            for (int x = 1; x < w - 1; ++x) {
+                gx[x] = static_cast<float>(2 * (row[x + 1] - row[x - 1]) + above[x + 1] + below[x + 1] -
+                                           above[x - 1] - below[x - 1]);
+                gv[x] = static_cast<float>(2 * (below[x] - above[x]) + below[x + 1] + below[x - 1] -
+                                           above[x + 1] - above[x - 1]);
+            }
         }
-    }
+    });
     return planes;
 }
 
@@ -210,11 +212,15 @@ namespace {
 // a 16-bit count.
 constexpr int linesPerBatch = 65535;
 
-// votes = min(votes + counts, 255), cell by cell.
-KORVANE_VECTOR_CLONES void AddSaturated(const uint16_t* __restrict counts, uint8_t* __restrict votes, size_t size)
+// votes = min(votes + counts, 255), cell by cell; then 0 where that is
+// below floor.
+KORVANE_VECTOR_CLONES void AddSaturated(const uint16_t* __restrict counts, uint8_t* __restrict votes, size_t size,
+                                        int floor)
 {
-    for (size_t i = 0; i < size; ++i)
-        votes[i] = static_cast<uint8_t>(std::min(votes[i] + counts[i], 255));
+    for (size_t i = 0; i < size; ++i) {
+        const int sum = std::min(votes[i] + counts[i], 255);
+        votes[i] = static_cast<uint8_t>(sum < floor ? 0 : sum);
+    }
 }
 
 // The count indexes (o - bandBegin) * w + k of the cells k = first .. end -
@@ -235,7 +241,7 @@ KORVANE_VECTOR_CLONES void LineCells(double slope, double offset, int first, int
 // Rows bandBegin .. bandEnd - 1 of the counters, from every line that
 // crosses them: the part of a line inside the band is one run of columns,
 // found from where the line meets the band's first and last rows.
-void VoteCaster::CastBand(int band, uint8_t* votes, BandBuffers& buffers) const
+void VoteCaster::CastBand(int band, uint8_t* votes, int floor, BandBuffers& buffers) const
 {
     const int bandBegin = band * bandRows_;
     const int bandEnd = std::min(h_, bandBegin + bandRows_);
@@ -276,18 +282,18 @@ void VoteCaster::CastBand(int band, uint8_t* votes, BandBuffers& buffers) const
             for (int i = 0; i < end - first; ++i)
                 ++counts[cells[i]];
             if (++batchLines == linesPerBatch) {
-                AddSaturated(counts.data(), bandVotes, bandCells);
+                AddSaturated(counts.data(), bandVotes, bandCells, 0);
                 std::fill(counts.begin(), counts.end(), uint16_t{0});
                 batchLines = 0;
             }
         }
     }
-    AddSaturated(counts.data(), bandVotes, bandCells);
+    AddSaturated(counts.data(), bandVotes, bandCells, floor);
 }
 
 // The bands are handed out one at a time to whichever run is free: each
 // band's counters are written by one thread only.
-void VoteCaster::CastVotes(const uint8_t* edges, uint8_t* votes)
+void VoteCaster::CastVotes(const uint8_t* edges, uint8_t* votes, int floor)
 {
     CollectPassLines(edges);
     const int runs = RunCount(bandCount_, bandRows_ * w_);
@@ -298,7 +304,7 @@ void VoteCaster::CastVotes(const uint8_t* edges, uint8_t* votes)
         // Room for the cells of the longest line: w / 10 columns either side.
         buffers.cells.resize(static_cast<size_t>(2 * (w_ / 10) + 1));
         for (int band = nextBand++; band < bandCount_; band = nextBand++)
-            CastBand(band, votes, buffers);
+            CastBand(band, votes, floor, buffers);
     });
 }
 
@@ -319,14 +325,26 @@ KORVANE_VECTOR_CLONES void SharpenRow(const uint8_t* __restrict twoBelow, const 
 
 }  // namespace
 
-void SharpenPeaks(const uint8_t* votes, uint8_t* peaks, int w, int h)
+int SharpenPeaks(const uint8_t* votes, uint8_t* peaks, int w, int h)
 {
-    std::fill(peaks, peaks + static_cast<size_t>(w) * h, uint8_t{0});
     auto row = [&](int y) { return votes + static_cast<size_t>(y) * w; };
-    ForEachRun(h - 4, w, [&](int begin, int end, int) {
-        for (int y = begin + 2; y < end + 2; ++y)
-            SharpenRow(row(y - 2), row(y - 1), row(y), row(y + 1), row(y + 2), peaks + static_cast<size_t>(y) * w, w);
+    auto peakRow = [&](int y) { return peaks + static_cast<size_t>(y) * w; };
+    std::vector<int> strongest(RunCount(h, w), 0);
+    // Each run writes its own rows, the frame's zeros included.
+    ForEachRun(h, w, [&](int begin, int end, int run) {
+        for (int y = begin; y < end; ++y) {
+            uint8_t* out = peakRow(y);
+            if (y < 2 || y >= h - 2) {
+                std::fill(out, out + w, uint8_t{0});
+                continue;
+            }
+            SharpenRow(row(y - 2), row(y - 1), row(y), row(y + 1), row(y + 2), out, w);
+            std::fill(out, out + std::min(w, 2), uint8_t{0});
+            std::fill(out + std::max(2, w - 2), out + w, uint8_t{0});
+            strongest[run] = std::max<int>(strongest[run], *std::max_element(out, out + w));
+        }
     });
+    return *std::max_element(strongest.begin(), strongest.end());
 }
 
 }  // namespace korvane

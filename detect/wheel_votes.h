@@ -29,8 +29,8 @@ public:
     // w * h must not pass 2^32.
     VoteCaster(const GradientPlanes& planes, int w, int h);
 
-    // Writes all w * h counters of votes.
-    void CastVotes(const uint8_t* edges, uint8_t* votes);
+    // Writes all w * h counters of votes; those below floor are written as 0.
+    void CastVotes(const uint8_t* edges, uint8_t* votes, int floor = 0);
 
 private:
     // The cells (o, k) with first <= k < end get a vote, o = trunc(k * slope
@@ -65,7 +65,7 @@ private:
         std::vector<uint32_t> cells;  // of one line
     };
 
-    void CastBand(int band, uint8_t* votes, BandBuffers& buffers) const;
+    void CastBand(int band, uint8_t* votes, int floor, BandBuffers& buffers) const;
 
     const GradientPlanes& planes_;
     int w_;
@@ -80,7 +80,7 @@ private:
 
 // The 5 x 5 sharpening of the vote plane (asymmetric: the cell two columns
 // to the left counts, the one two to the right does not), clamped to
-// 0 .. 255, with a two-pixel frame of 0.
-void SharpenPeaks(const uint8_t* votes, uint8_t* peaks, int w, int h);
+// 0 .. 255, with a two-pixel frame of 0. Returns the largest peak.
+int SharpenPeaks(const uint8_t* votes, uint8_t* peaks, int w, int h);
 
 }  // namespace korvane
