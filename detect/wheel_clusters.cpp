@@ -2,6 +2,7 @@
 #include "detect/wheel_stages.h"
 
 #include "detect/parallel_runs.h"
+#include "detect/vector_clones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +21,12 @@ bool NoneSet(const uint8_t* eight)
     return word == 0;
 }
 
-// The non-zero cells in column-major order (by column, then by row): the
-// order in which seeds are taken. Almost every cell is 0, so the plane is
-// read eight cells at a time and the few found are sorted by column.
-std::vector<Candidate> CellsByColumn(const uint8_t* peaks, int w, int h)
+// Calls found(x, y) for the non-zero cells of rows begin .. end - 1, in
+// row order. Almost every cell is 0: the rows are read eight cells at a time.
+template <typename Found>
+void ForEachSetCell(const uint8_t* peaks, int w, int begin, int end, Found found)
 {
-    std::vector<Candidate> byRow;
-    for (int y = 0; y < h; ++y) {
+    for (int y = begin; y < end; ++y) {
         const uint8_t* row = peaks + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
             if (x + 8 <= w && NoneSet(row + x)) {
@@ -34,25 +34,70 @@ std::vector<Candidate> CellsByColumn(const uint8_t* peaks, int w, int h)
                 continue;
             }
             if (row[x] != 0)
-                byRow.push_back({x, y});
+                found(x, y);
         }
     }
-    std::vector<int> perColumn(static_cast<size_t>(w) + 1, 0);
-    for (const Candidate cell : byRow)
-        ++perColumn[cell.x + 1];
-    for (int x = 0; x < w; ++x)
-        perColumn[x + 1] += perColumn[x];
-    std::vector<Candidate> cells(byRow.size());
-    for (const Candidate cell : byRow)
-        cells[perColumn[cell.x]++] = cell;
+}
+
+// The non-zero cells in column-major order (by column, then by row): the
+// order in which seeds are taken. Each run of rows counts its cells per
+// column, then places them: in a column the cells of earlier runs come
+// first, and those of one run are in row order.
+std::vector<Candidate> CellsByColumn(const uint8_t* peaks, int w, int h)
+{
+    std::vector<std::vector<int>> place(RunCount(h, w), std::vector<int>(w, 0));
+    ForEachRun(h, w, [&](int begin, int end, int run) {
+        std::vector<int>& counts = place[run];
+        ForEachSetCell(peaks, w, begin, end, [&](int x, int) { ++counts[x]; });
+    });
+    int total = 0;
+    for (int x = 0; x < w; ++x) {
+        for (std::vector<int>& runPlaces : place) {
+            const int count = runPlaces[x];
+            runPlaces[x] = total;
+            total += count;
+        }
+    }
+    std::vector<Candidate> cells(total);
+    ForEachRun(h, w, [&](int begin, int end, int run) {
+        std::vector<int>& next = place[run];
+        ForEachSetCell(peaks, w, begin, end, [&](int x, int y) { cells[next[x]++] = {x, y}; });
+    });
     return cells;
+}
+
+// The largest c >= 0 with c * c < room, for room >= 1.
+int ChordHalfWidth(int64_t room)
+{
+    auto c = static_cast<int64_t>(std::sqrt(static_cast<double>(room - 1)));
+    while ((c + 1) * (c + 1) < room)
+        ++c;
+    while (c * c >= room)
+        --c;
+    return static_cast<int>(c);
+}
+
+// Cells begin .. end - 1 of a row join the cluster when they are set; all
+// of them are cleared (those that were 0 stay 0).
+KORVANE_VECTOR_CLONES void JoinRow(uint8_t* row, int begin, int end, int64_t& count, int64_t& columnSum)
+{
+    int64_t n = 0;
+    int64_t sum = 0;
+    for (int u = begin; u < end; ++u) {
+        const bool set = row[u] != 0;
+        n += set;
+        sum += set ? u : 0;
+        row[u] = 0;
+    }
+    count += n;
+    columnSum += sum;
 }
 
 }  // namespace
 
-// A seed's cluster is every non-zero cell less than w / 7 from it, found in
-// the square window around it. Which cells join and their sums do not
-// depend on the order they are looked at, so the window is read row by row.
+// A seed's cluster is every non-zero cell less than w / 7 from it: on each
+// row around it, the run of columns inside that circle. Which cells join and
+// their sums do not depend on the order they are looked at.
 std::vector<Candidate> FindClusters(uint8_t* peaks, int w, int h)
 {
     std::vector<Candidate> candidates;
@@ -65,33 +110,32 @@ std::vector<Candidate> FindClusters(uint8_t* peaks, int w, int h)
         const int y = seed.y;
         if (at(y, x) == 0)
             continue;  // joined an earlier cluster
-        int64_t n = 1;
-        int64_t sx = x;
-        int64_t sy = y;
-        const int uBegin = std::max(0, x - reach + 1);
-        const int uEnd = std::min(w, x + reach);
+        int64_t n = 0;
+        int64_t sx = 0;
+        int64_t sy = 0;
         const int vEnd = std::min(h, y + reach);
         for (int v = std::max(0, y - reach + 1); v < vEnd; ++v) {
-            const int64_t dy2 = static_cast<int64_t>(y - v) * (y - v);
-            const uint8_t* row = peaks + static_cast<size_t>(v) * w;
-            for (int u = uBegin; u < uEnd; ++u) {
-                // Almost every cell is 0: skip them eight at a time.
-                if (u + 8 <= uEnd && NoneSet(row + u)) {
-                    u += 7;
-                    continue;
-                }
-                if (row[u] == 0)
-                    continue;
-                const int64_t d2 = dy2 + static_cast<int64_t>(x - u) * (x - u);
-                if (d2 < reachSquared && d2 > 0) {
-                    ++n;
-                    sx += u;
-                    sy += v;
-                    at(v, u) = 0;
-                    at(y, x) = 0;
-                }
+            const int half = ChordHalfWidth(reachSquared - static_cast<int64_t>(y - v) * (y - v));
+            const int uBegin = std::max(0, x - half);
+            const int uEnd = std::min(w, x + half + 1);
+            uint8_t* row = peaks + static_cast<size_t>(v) * w;
+            int64_t joined = 0;
+            if (v == y) {
+                // The seed itself is counted below, and stays set when
+                // nothing joins it.
+                JoinRow(row, uBegin, x, joined, sx);
+                JoinRow(row, x + 1, uEnd, joined, sx);
+            } else {
+                JoinRow(row, uBegin, uEnd, joined, sx);
             }
+            n += joined;
+            sy += joined * v;
         }
+        if (n > 0)
+            at(y, x) = 0;
+        n += 1;
+        sx += x;
+        sy += y;
         const int cy = static_cast<int>(sy / n);
         if (cy < (2 * h) / 3)
             candidates.push_back({static_cast<int>(sx / n), cy});
@@ -104,9 +148,12 @@ std::vector<Candidate> CentreCandidates(const uint8_t* edges, VoteCaster& caster
 {
     caster.CastVotes(edges, votes, 50);
     const int strongest = SharpenPeaks(votes, peaks, w, h);
+    const int least = strongest / 2;
     ForEachRun(h, w, [&](int begin, int end, int) {
-        for (size_t i = static_cast<size_t>(begin) * w; i < static_cast<size_t>(end) * w; ++i)
-            peaks[i] = peaks[i] < strongest / 2 ? 0 : peaks[i];
+        uint8_t* __restrict row = peaks + static_cast<size_t>(begin) * w;
+        const size_t count = static_cast<size_t>(end - begin) * w;
+        for (size_t i = 0; i < count; ++i)
+            row[i] = row[i] < least ? 0 : row[i];
     });
     return FindClusters(peaks, w, h);
 }

@@ -73,7 +73,8 @@ VoteCaster::VoteCaster(const GradientPlanes& planes, int w, int h)
       h_(h),
       bandRows_(BandRows(w, h)),
       bandCount_((h + bandRows_ - 1) / bandRows_),
-      lineIndex_(static_cast<size_t>(w) * h, unknownLine)
+      lineIndex_(static_cast<size_t>(w) * h, unknownLine),
+      runs_(RunCount(h, w))
 {
 }
 
@@ -145,28 +146,32 @@ VoteCaster::VoteLine VoteCaster::MakeLine(int x, int y, float gx, float gv) cons
     return line;
 }
 
-// Runs of rows each find their edge pixels and work out the lines of those
-// never seen before; then the new lines are numbered in row order, and each
-// run files the lines of its pixels under the bands they cross.
+// Runs of rows each find their edge pixels, work out the lines of those
+// never seen before, and file each line under the bands it crosses.
 void VoteCaster::CollectPassLines(const uint8_t* edges)
 {
-    const int runs = RunCount(h_, w_);
-    runs_.resize(runs);
+    // A pixel's line is numbered in its run's lines: should the runs be cut
+    // otherwise than in the passes before, every line is worked out anew.
+    const auto runs = static_cast<size_t>(RunCount(h_, w_));
+    if (runs != runs_.size()) {
+        std::fill(lineIndex_.begin(), lineIndex_.end(), unknownLine);
+        runs_.assign(runs, RunLines{});
+    }
     ForEachRun(h_, w_, [&](int begin, int end, int run) {
         RunLines& mine = runs_[run];
-        mine.pass.clear();
-        mine.pixels.clear();
-        mine.lines.clear();
+        mine.bands.resize(bandCount_);
+        for (std::vector<int>& band : mine.bands)
+            band.clear();
         for (int y = begin; y < end; ++y) {
             const uint8_t* edgeRow = edges + static_cast<size_t>(y) * w_;
             for (int x = 0; x < w_; ++x) {
                 if (edgeRow[x] != 0)
                     continue;
                 const size_t at = static_cast<size_t>(y) * w_ + x;
-                const int index = lineIndex_[at];
-                if (index >= 0) {
-                    mine.pass.push_back(index);
-                } else if (index == unknownLine) {
+                int index = lineIndex_[at];
+                if (index == noLine)
+                    continue;
+                if (index == unknownLine) {
                     // With both gradients 0 the slope is not a number: no vote.
                     const VoteLine line = planes_.gx[at] == 0.0f && planes_.gv[at] == 0.0f
                                               ? VoteLine{}
@@ -175,30 +180,11 @@ void VoteCaster::CollectPassLines(const uint8_t* edges)
                         lineIndex_[at] = noLine;
                         continue;
                     }
-                    // Numbered below, once the runs before this one are counted.
-                    mine.pass.push_back(newLine - static_cast<int>(mine.lines.size()));
-                    mine.pixels.push_back(at);
+                    index = static_cast<int>(mine.lines.size());
+                    lineIndex_[at] = index;
                     mine.lines.push_back(line);
                 }
-            }
-        }
-    });
-    std::vector<int> firstLine(runs + 1, static_cast<int>(lines_.size()));
-    for (int run = 0; run < runs; ++run)
-        firstLine[run + 1] = firstLine[run] + static_cast<int>(runs_[run].lines.size());
-    lines_.resize(firstLine[runs]);
-    ForEachRun(runs, w_ * h_ / runs, [&](int begin, int end, int) {
-        for (int run = begin; run < end; ++run) {
-            RunLines& mine = runs_[run];
-            std::copy(mine.lines.begin(), mine.lines.end(), lines_.begin() + firstLine[run]);
-            for (size_t n = 0; n < mine.pixels.size(); ++n)
-                lineIndex_[mine.pixels[n]] = firstLine[run] + static_cast<int>(n);
-            mine.bands.resize(bandCount_);
-            for (std::vector<int>& band : mine.bands)
-                band.clear();
-            for (const int entry : mine.pass) {
-                const int index = entry >= 0 ? entry : firstLine[run] + (newLine - entry);
-                const VoteLine& line = lines_[index];
+                const VoteLine& line = mine.lines[index];
                 for (int band = line.lowRow / bandRows_; band <= line.highRow / bandRows_; ++band)
                     mine.bands[band].push_back(index);
             }
@@ -256,10 +242,11 @@ void VoteCaster::CastBand(int band, uint8_t* votes, int floor, BandBuffers& buff
     int batchLines = 0;
     for (const RunLines& run : runs_) {
         const std::vector<int>& crossing = run.bands[band];
+        const VoteLine* lines = run.lines.data();
         for (size_t n = 0; n < crossing.size(); ++n) {
             if (n + linesAhead < crossing.size())
-                __builtin_prefetch(&lines_[crossing[n + linesAhead]]);
-            const VoteLine& line = lines_[crossing[n]];
+                __builtin_prefetch(lines + crossing[n + linesAhead]);
+            const VoteLine& line = lines[crossing[n]];
             const double s = line.slope;
             const double e = line.offset;
             int first = line.first;

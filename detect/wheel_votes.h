@@ -44,23 +44,21 @@ private:
         int highRow = 0;
     };
 
+    // A pixel's line, in the lines of the run of rows that holds it.
     static constexpr int unknownLine = -1;
     static constexpr int noLine = -2;  // no gradient, or no cell inside the picture
-    // In a run's list of a pass, newLine - n stands for the run's n-th new line.
-    static constexpr int newLine = -3;
 
-    // What one run of rows finds in a pass.
-    struct RunLines {
-        std::vector<int> pass;            // the lines of its edge pixels, in row order
-        std::vector<std::size_t> pixels;  // where its new lines come from
-        std::vector<VoteLine> lines;      // its new lines
-        std::vector<std::vector<int>> bands;  // the lines of its edge pixels that cross each band
+    // The lines of one run of rows. A run covers the same rows in every
+    // pass, so its lines are its own and numbered as it finds them.
+    struct alignas(64) RunLines {
+        std::vector<VoteLine> lines;
+        std::vector<std::vector<int>> bands;  // this pass's lines that cross each band
     };
 
     void CollectPassLines(const uint8_t* edges);
     VoteLine MakeLine(int x, int y, float gx, float gv) const;
     // A run's room for counting a band, kept from pass to pass.
-    struct BandBuffers {
+    struct alignas(64) BandBuffers {
         std::vector<uint16_t> counts;
         std::vector<uint32_t> cells;  // of one line
     };
@@ -73,8 +71,7 @@ private:
     int bandRows_;
     int bandCount_;
     std::vector<int> lineIndex_;
-    std::vector<VoteLine> lines_;
-    std::vector<RunLines> runs_;                // kept from pass to pass for their room
+    std::vector<RunLines> runs_;
     std::vector<BandBuffers> bandBuffers_;
 };
 

@@ -173,6 +173,27 @@ INSTANTIATE_TEST_SUITE_P(Runs, FastPathRuns, ::testing::Values(0, 1, 3),
                              return info.param == 0 ? std::string("AllCores") : std::to_string(info.param) + "Runs";
                          });
 
+// A caster remembers its lines by run of rows; runs cut otherwise from one
+// pass to the next must not mix them up.
+TEST(FastPath, VotesStayLiteralWhenTheRunsChangeBetweenPasses)
+{
+    const SyntheticPicture p = SmallCar(500, 333, 4, 1);
+    const std::vector<uint8_t> grey = GreyOf(p);
+    const GradientPlanes planes = ComputeGradientPlanes(grey.data(), p.width, p.height);
+    VoteCaster caster(planes, p.width, p.height);
+    std::vector<uint8_t> edges(grey.size()), magnitude(grey.size());
+    for (const auto& [sigma, runs] : {std::pair{1.0f, 3}, std::pair{1.5f, 1}, std::pair{2.0f, 5}}) {
+        SCOPED_TRACE("sigma " + std::to_string(sigma) + ", " + std::to_string(runs) + " runs");
+        const RunLimit limit(runs);
+        int halfWidth = 0;
+        EdgePass(sigma, grey.data(), edges.data(), magnitude.data(), p.width, p.height, halfWidth, noProgress);
+        std::vector<uint8_t> fast(grey.size()), literal(grey.size());
+        caster.CastVotes(edges.data(), fast.data());
+        literal::CastVotes(edges.data(), planes.gx, planes.gv, literal.data(), p.width, p.height);
+        ASSERT_EQ(fast, literal);
+    }
+}
+
 // Wide enough for the vote band (w / 10) to reach the centre from the whole
 // rim, so the counters near the centre pass 255.
 TEST(FastPath, DiscVotesSaturate)
