@@ -2,6 +2,8 @@
 
 #include "core/edit_state.h"
 
+#include <filesystem>
+
 namespace korvane {
 namespace {
 
@@ -79,6 +81,12 @@ int LayerOf(CatalogueKind kind)
     case CatalogueKind::rims: break;
     }
     return layerRims;
+}
+
+std::string DownloadFileFor(const std::string& layerFile)
+{
+    const std::filesystem::path file(layerFile);
+    return (file.parent_path() / "download" / file.filename()).string();
 }
 
 }  // namespace korvane

@@ -30,6 +30,10 @@ CatalogueItem CatalogueItemFor(const std::string& command, const std::string& si
 // a page fetch something outside the catalogue.
 bool IsSafeCatalogueAddress(const CatalogueItem& item, const std::string& siteRoot);
 
+// Where a picture for `layerFile` is downloaded first: a folder beside it,
+// under the same name, so that renaming it over the layer's file is one step.
+std::string DownloadFileFor(const std::string& layerFile);
+
 // The layer code the kind switches on.
 int LayerOf(CatalogueKind kind);
 

@@ -68,23 +68,24 @@ void Editor::ShowDownloadFailure(const std::string& itemName)
     desktop_.ShowNotice(MakeNotice(NoticeKind::downloadFailed, state_.languageCode, itemName));
 }
 
-// Downloads over the layer's file and decodes it once; when the answer is no
-// picture we can draw, the previous file is put back so that the file, like
-// the artwork kept, stays the layer's last good picture.
+// Downloads into a file of its own and renames it over the layer's file
+// only once it decodes: a failed download, a full disk or an answer that is
+// no picture leaves the layer's file, like the artwork kept, the layer's
+// last good picture.
 std::shared_ptr<const Bitmap32> Editor::FetchCataloguePicture(const std::string& address, const std::string& file)
 {
-    const std::string previous = file + ".previous";
+    const std::filesystem::path fetched = DownloadFileFor(file);
     std::error_code error;
-    const bool hadPrevious = std::filesystem::copy_file(
-        file, previous, std::filesystem::copy_options::overwrite_existing, error);
+    std::filesystem::create_directory(fetched.parent_path(), error);
     std::shared_ptr<const Bitmap32> artwork;
-    if (desktop_.Download(address, file))
-        artwork = DecodeArtworkFile(file);
-    if (!artwork && hadPrevious)
-        std::filesystem::rename(previous, file, error);
-    else if (!artwork)
-        std::filesystem::remove(file, error);
-    std::filesystem::remove(previous, error);
+    if (!error && desktop_.Download(address, fetched.string()))
+        artwork = DecodeArtworkFile(fetched.string());
+    if (artwork) {
+        std::filesystem::rename(fetched, file, error);
+        if (error)
+            artwork.reset();
+    }
+    std::filesystem::remove(fetched, error);
     return artwork;
 }
 

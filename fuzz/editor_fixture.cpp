@@ -82,7 +82,7 @@ std::set<std::string> EditorFixture::UnexpectedFiles() const
 {
     static const std::set<std::string> expected = {"car.bmp",     "small.bmp",   "notes.txt",  "fixture.bmp",
                                                    "site",        "fichier.bmp", "sticker.bmp", "trappe.bmp",
-                                                   "antenne.bmp", "saved.bmp"};
+                                                   "antenne.bmp", "saved.bmp",   "download"};
     std::set<std::string> unexpected;
     for (const std::string& name : NamesIn(folder.Path())) {
         if (!expected.count(name))

@@ -85,7 +85,8 @@ bool GuardedDesktop::Download(const std::string& address, const std::string& fil
 {
     if (!StaysInSite(address))
         Fail("a download left the site", address);
-    if (file != files_.rim && file != files_.sticker && file != files_.flap && file != files_.antenna)
+    if (file != DownloadFileFor(files_.rim) && file != DownloadFileFor(files_.sticker) &&
+        file != DownloadFileFor(files_.flap) && file != DownloadFileFor(files_.antenna))
         Fail("a download was written outside the catalogue files", file);
     std::error_code error;
     std::filesystem::copy_file(answers_.catalogueFixture, file, std::filesystem::copy_options::overwrite_existing,

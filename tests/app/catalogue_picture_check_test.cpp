@@ -83,5 +83,53 @@ TEST(CatalogueDownload, ALayerAlreadyOnKeepsItsPictureWhenTheNextIsNone)
     EXPECT_FALSE(std::filesystem::exists(stickerFile + ".previous"));
 }
 
+// The download goes to a file of its own and replaces the layer's file only
+// once it decodes. Whatever fails on the way (the download, the picture, a
+// full disk where a copy aside once was made), the layer's file is the one
+// it was; the fetched file never stays behind.
+TEST(CatalogueDownload, OnlyAPictureThatDecodesReplacesTheLayersFile)
+{
+    struct Case {
+        const char* name;
+        bool downloaded;
+        std::vector<uint8_t> body;
+    };
+    const std::vector<uint8_t> good = test::EncodeTrueColourBmp(test::RgbPicture(8, 4, {0, 0, 0}));
+    const std::vector<uint8_t> better = test::EncodeTrueColourBmp(test::RgbPicture(6, 6, {9, 9, 9}));
+    const Case cases[] = {
+        {"download failed half way", false, {'B', 'M'}},
+        {"no picture", true, {'<', 'h', 't', 'm', 'l', '>'}},
+        {"a picture", true, better},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateFolder folder;
+        EditState state;
+        RecordingDesktop desktop;
+        const std::string stickerFile = folder.FileNamed("sticker.bmp");
+        Editor editor(state, desktop, "http://site.test/",
+                      {folder.FileNamed("fichier.bmp"), stickerFile, folder.FileNamed("trappe.bmp"),
+                       folder.FileNamed("antenne.bmp")});
+        ASSERT_TRUE(test::WriteFileBytes(stickerFile, good));
+        // Nothing can be copied aside any more, as on a full disk.
+        std::filesystem::create_directory(stickerFile + ".previous");
+        std::string fetchedInto;
+        desktop.fetch = [&](const std::string&, const std::string& file) {
+            fetchedInto = file;
+            test::WriteFileBytes(file, c.body);
+            return c.downloaded;
+        };
+        editor.HandleAppCommand("stick_flamme.bmpx");
+
+        EXPECT_NE(fetchedInto, stickerFile);
+        EXPECT_EQ(std::filesystem::path(fetchedInto).filename(), "sticker.bmp");
+        EXPECT_FALSE(std::filesystem::exists(fetchedInto));
+        std::ifstream in(stickerFile, std::ios::binary);
+        const std::vector<uint8_t> now{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(now, c.body == better ? better : good);
+        EXPECT_EQ(state.stickerOn, c.body == better ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace korvane

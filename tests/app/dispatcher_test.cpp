@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
 namespace korvane {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string root = "http://site.test/";
 
@@ -50,7 +53,7 @@ TEST(Vocabulary, SeventyNineDistinctNamesComparedExactly)
     d.Run("OPEN");  // no command: a rim item
     ASSERT_EQ(d.desktop.downloads.size(), 1u);
     EXPECT_EQ(d.desktop.downloads[0].first, root + "MiniSiteZBQ/images/OPE");
-    EXPECT_EQ(d.desktop.downloads[0].second, d.editor.Files().rim);
+    EXPECT_EQ(fs::path(d.desktop.downloads[0].second).filename(), fs::path(d.editor.Files().rim).filename());
 }
 
 TEST(Workflow, CarUpChangesNothing)
@@ -205,7 +208,7 @@ TEST(Stickers, ColoursAndSecondDownload)
     EXPECT_EQ(d.state.stickerPos.y, 170);
     EXPECT_EQ(d.state.stickerColour, colourBlack);
     EXPECT_EQ(d.desktop.downloads.back().first, root + "MiniSiteZBQ/images/stickers/flamme.bmp");
-    EXPECT_EQ(d.desktop.downloads.back().second, d.editor.Files().sticker);
+    EXPECT_EQ(fs::path(d.desktop.downloads.back().second).filename(), fs::path(d.editor.Files().sticker).filename());
 
     const char* colours[] = {"color_black", "color_white", "color_blue", "color_red",
                              "color_green", "color_yellow", "color_cyan", "color_magenta"};
