@@ -32,6 +32,7 @@ void MoveByKeys(Editor& editor, int wheel, int dx, int dy)
     if (state.uiState == uiAdjustingWheels) {
         if (!KeysActOnWheels(state) || wheel < 0 || wheel > 1)
             return;
+        editor.StartChange();
         state.wheelX[wheel] = WrappingAdd(state.wheelX[wheel], dx);
         state.wheelY[wheel] = WrappingAdd(state.wheelY[wheel], dy);
         editor.RedrawWheelOutlines();

@@ -11,10 +11,7 @@ std::optional<std::string> CkorvaneDlg::AskOpenPath()
 std::optional<std::string> CkorvaneDlg::AskSavePath()
 {
     QuestionAsked();
-    std::optional<std::string> path = questions_.AskSavePath(*this, LanguageCode());
-    if (path)
-        unsavedWork_.SaveStarted();
-    return path;
+    return questions_.AskSavePath(*this, LanguageCode());
 }
 
 korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant, std::optional<int> currentIndex)
@@ -26,17 +23,12 @@ korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant, 
 bool CkorvaneDlg::AskYesNo(const korvane::Notice& question)
 {
     QuestionAsked();
-    const bool yes = questions_.AskYesNo(*this, question, LanguageCode());
-    if (question.kind == korvane::NoticeKind::fileExists && !yes)
-        unsavedWork_.SaveRefused();
-    return yes;
+    return questions_.AskYesNo(*this, question, LanguageCode());
 }
 
 bool CkorvaneDlg::ShowNotice(const korvane::Notice& notice)
 {
     QuestionAsked();
-    if (korvane::IsSaveRefusal(notice.kind))
-        unsavedWork_.SaveRefused();
     return questions_.ShowNotice(*this, notice);
 }
 

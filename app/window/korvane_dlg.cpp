@@ -236,7 +236,7 @@ void CkorvaneDlg::OnClose(wxCloseEvent& event)
 
 bool CkorvaneDlg::MayClose()
 {
-    if (!unsavedWork_.Unsaved(editor_.State()))
+    if (!editor_.HasUnsavedChanges())
         return true;
     switch (questions_.AskSaveChanges(*this, LanguageCode())) {
     case SaveChangesAnswer::discard: return true;
@@ -247,11 +247,9 @@ bool CkorvaneDlg::MayClose()
     // picture is written.
     runningCommand_ = true;
     editor_.SavePictureAs();
-    unsavedWork_.CommandDone(editor_.State());
     runningCommand_ = false;
-    const bool saved = !unsavedWork_.Unsaved(editor_.State());
     editor_.PaintBackground();
-    return saved;
+    return !editor_.HasUnsavedChanges();
 }
 
 void CkorvaneDlg::OnLeftButtonDown(wxMouseEvent& event)
@@ -363,7 +361,6 @@ void CkorvaneDlg::RunInTurn(const std::string& what, std::function<void()> actio
         waitingActions_.pop_front();
         observer_.Log(name);
         next();
-        unsavedWork_.CommandDone(editor_.State());
         observer_.Log("finished " + name);
     }
     runningCommand_ = false;

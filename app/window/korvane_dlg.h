@@ -9,7 +9,6 @@
 #include "app/window/canvas_surface.h"
 #include "app/window/html_ctrl.h"
 #include "app/window/questions.h"
-#include "app/window/unsaved_work.h"
 #include "app/window/window_observer.h"
 
 #include <wx/dialog.h>
@@ -89,7 +88,6 @@ private:
 
     Questions& questions_;
     WindowObserver& observer_;
-    UnsavedWork unsavedWork_;
     CHtmlCtrl sidePane_;
     CHtmlCtrl commandPane_;
     CHtmlCtrl leftButtonPane_;
