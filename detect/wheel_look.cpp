@@ -32,6 +32,8 @@ constexpr int kClearStep = 10;
 // A ray is read when this much of it lies inside the picture; a wheel cut by
 // the picture's edge still shows most of its directions.
 constexpr double kLeastRays = 0.6;
+// A rim step this close to the strongest counts as strong.
+constexpr double kNearlyBest = 0.8;
 
 struct Ray {
     std::array<int, kSamples> grey{};
@@ -111,16 +113,23 @@ WheelLook LookAtWheel(const GreyPicture8& grey, double cx, double cy, double rad
     const std::array<Ray, kRays> rays = ReadRays(grey, cx, cy, radius);
     const double unit = radius / kStepsPerRadius;
     int counted = 0;
-    int rim = 0;
+    std::array<double, kRimTo + 1> rimShare{};
+    double bestRimShare = 0.0;
     for (int j = kRimFrom; j <= kRimTo; ++j) {
         const double share = ShareStepping(rays, kRimFrom - 1, kRimTo + 1, j - 1, j + 1, 1, counted);
-        if (counted >= kLeastRays * kRays && share > look.rimEdge) {
-            look.rimEdge = share;
+        rimShare[j] = counted >= kLeastRays * kRays ? share : 0.0;
+        bestRimShare = std::max(bestRimShare, rimShare[j]);
+    }
+    // Hubs, spokes and the rim's edge all step down from light to dark; the
+    // rim's edge is the outermost of the strong ones.
+    int rim = 0;
+    for (int j = kRimTo; j >= kRimFrom && rim == 0; --j) {
+        if (bestRimShare > 0.0 && rimShare[j] >= kNearlyBest * bestRimShare)
             rim = j;
-        }
     }
     if (rim == 0)
         return look;
+    look.rimEdge = rimShare[rim];
     int tyre = 0;
     const int tyreFrom = TruncateToInt(std::ceil(kTyreFrom * rim));
     const int tyreTo = std::min(kSamples - 3, TruncateToInt(kTyreTo * rim));

@@ -21,7 +21,7 @@ GreyPicture8 LumaPicture(const uint8_t* source, int w, int h);
 
 struct WheelLook {
     double rimRadius = 0.0;    // where metal meets rubber, in pixels
-    double tyreRadius = 0.0;   // the tyre's outer edge
+    double tyreRadius = 0.0;   // where the dark ring ends: the tyre, or the arch's shadow around it
     double rimEdge = 0.0;      // share of directions with a clear light-to-dark step at rimRadius
     double tyreEdge = 0.0;     // share of directions with a clear dark-to-light step at tyreRadius
     double score = 0.0;        // rimEdge + tyreEdge: 0 for nothing wheel-like, 2 for a wheel clear all round

@@ -51,7 +51,7 @@ bool IsSideView(const std::string& file)
 
 // The rim's edge on a photo is a soft, shaded edge; a fifth of the rim
 // radius is where the rim mark starts to look wrong on screen.
-constexpr double kPhotoRimTolerance = 0.2;
+constexpr double kPhotoRimTolerance = 0.1;
 
 TEST(HoughFinderPhotos, MarksTheWheelsOfTheSharedPhotos)
 {
