@@ -45,33 +45,33 @@ struct TransformSettings {
     double roundness;
 };
 
-constexpr TransformSettings kSettingsStrictToLoose[] = {
+constexpr TransformSettings settingsStrictToLoose[] = {
     {300.0, 0.90},
     {200.0, 0.85},
     {120.0, 0.80},
 };
 
 // Pairing rules of a side view.
-constexpr double kMaxSlope = 0.2;             // |dy / dx|: nearly level
-constexpr double kMinSpacing = 1.0 / 3.0;     // of the picture width
-constexpr double kMaxRadiusDifference = 0.3;  // of the larger radius
+constexpr double maxSlope = 0.2;             // |dy / dx|: nearly level
+constexpr double minSpacing = 1.0 / 3.0;     // of the picture width
+constexpr double maxRadiusDifference = 0.3;  // of the larger radius
 // Pairs that obey the rules are refined and checked best first, this many
 // at most for each setting.
-constexpr size_t kPairsTried = 4;
-constexpr int kHalvedFromWidth = 700;
+constexpr size_t pairsTried = 4;
+constexpr int halvedFromWidth = 700;
 
 // The rim's edge is looked for from well inside the tyre to a little past
 // the found circle, which is already the rim when the transform locked onto
 // it, and around the found centre, which sits on the transform's coarser grid.
-constexpr double kRimSearchFrom = 0.5;
-constexpr double kRimSearchTo = 1.15;
-constexpr int kCentreSearch = 4;  // pixels each way
-constexpr int kEdgeHalfWidth = 2;  // pixels each side of a ring
-constexpr int kRays = 360;
+constexpr double rimSearchFrom = 0.5;
+constexpr double rimSearchTo = 1.15;
+constexpr int centreSearch = 4;  // pixels each way
+constexpr int edgeHalfWidth = 2;  // pixels each side of a ring
+constexpr int rayCount = 360;
 // A soft cap on what one ray adds to an edge, so a few rays crossing a bright
 // road or a spoke do not outweigh the whole circle. Soft, because a hard cap
 // makes a plateau of equally good circles around a sharp edge.
-constexpr double kRayContrastScale = 100.0;
+constexpr double rayContrastScale = 100.0;
 
 // The transform spreads its work over stripes whose results are merged in
 // the order the threads finish; one thread keeps the answer the same on
@@ -106,17 +106,17 @@ cv::Mat SmoothedGrey(const uint8_t* source, int w, int h)
 // and a mean gradient below 50 grey levels).
 bool TooBusyForWheels(const cv::Mat& grey)
 {
-    constexpr double kMostEdgeShare = 0.25;
-    constexpr double kMostMeanGradient = 100.0;
-    const double loosest = kSettingsStrictToLoose[std::size(kSettingsStrictToLoose) - 1].edgeThreshold;
+    constexpr double mostEdgeShare = 0.25;
+    constexpr double mostMeanGradient = 100.0;
+    const double loosest = settingsStrictToLoose[std::size(settingsStrictToLoose) - 1].edgeThreshold;
     cv::Mat edges;
     cv::Canny(grey, edges, loosest / 2.0, loosest);
-    if (cv::countNonZero(edges) > kMostEdgeShare * grey.total())
+    if (cv::countNonZero(edges) > mostEdgeShare * grey.total())
         return true;
     for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
         cv::Mat gradient;
         cv::Sobel(grey, gradient, CV_16S, dx, dy);
-        if (cv::mean(cv::abs(gradient))[0] > kMostMeanGradient)
+        if (cv::mean(cv::abs(gradient))[0] > mostMeanGradient)
             return true;
     }
     return false;
@@ -132,7 +132,7 @@ std::vector<Circle> FindCircles(const cv::Mat& grey, const TransformSettings& se
     // Wheels of a picture this wide are large enough to be found at half
     // the size, in a quarter of the time; the rim search then works on the
     // full picture.
-    const bool halved = w > kHalvedFromWidth;
+    const bool halved = w > halvedFromWidth;
     cv::Mat searched = grey;
     if (halved)
         cv::resize(grey, searched, cv::Size(), 0.5, 0.5, cv::INTER_AREA);
@@ -159,17 +159,17 @@ std::vector<Circle> FindCircles(const cv::Mat& grey, const TransformSettings& se
 std::optional<double> PairCost(const Circle& left, const Circle& right, int w)
 {
     const double dx = right.x - left.x;
-    if (dx <= kMinSpacing * w)
+    if (dx <= minSpacing * w)
         return std::nullopt;
     const double slope = std::abs((right.y - left.y) / dx);
-    if (slope >= kMaxSlope)
+    if (slope >= maxSlope)
         return std::nullopt;
     const double larger = std::max(left.radius, right.radius);
     const double difference = std::abs(left.radius - right.radius) / larger;
-    if (difference > kMaxRadiusDifference)
+    if (difference > maxRadiusDifference)
         return std::nullopt;
-    const double closeness = (w - dx) / (w * (1.0 - kMinSpacing));
-    return slope / kMaxSlope + difference / kMaxRadiusDifference + closeness;
+    const double closeness = (w - dx) / (w * (1.0 - minSpacing));
+    return slope / maxSlope + difference / maxRadiusDifference + closeness;
 }
 
 // Every pair the rules allow, best first. Circles are sorted by x, so i < j
@@ -186,16 +186,16 @@ std::vector<WheelPair> PairsBestFirst(const std::vector<Circle>& circles, int w)
     }
     std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<WheelPair> best;
-    for (size_t k = 0; k < pairs.size() && k < kPairsTried; ++k)
+    for (size_t k = 0; k < pairs.size() && k < pairsTried; ++k)
         best.push_back(pairs[k].second);
     return best;
 }
 
 std::vector<cv::Point2d> RayDirections()
 {
-    std::vector<cv::Point2d> rays(kRays);
-    for (int k = 0; k < kRays; ++k) {
-        const double angle = 2.0 * std::numbers::pi * k / kRays;
+    std::vector<cv::Point2d> rays(rayCount);
+    for (int k = 0; k < rayCount; ++k) {
+        const double angle = 2.0 * std::numbers::pi * k / rayCount;
         rays[k] = {std::cos(angle), std::sin(angle)};
     }
     return rays;
@@ -209,8 +209,8 @@ struct RingPoints {
 
 std::vector<RingPoints> RingOffsets(int r, const std::vector<cv::Point2d>& rays)
 {
-    const int inner = r - kEdgeHalfWidth;
-    const int outer = r + kEdgeHalfWidth;
+    const int inner = r - edgeHalfWidth;
+    const int outer = r + edgeHalfWidth;
     std::vector<RingPoints> ring;
     ring.reserve(rays.size());
     for (const cv::Point2d& ray : rays)
@@ -235,7 +235,7 @@ double RingContrast(const cv::Mat& grey, int cx, int cy, const std::vector<RingP
             std::max(yIn, yOut) >= grey.rows)
             continue;
         const double contrast = grey.at<uint8_t>(yIn, xIn) - grey.at<uint8_t>(yOut, xOut);
-        sum += contrast * kRayContrastScale / (kRayContrastScale + std::abs(contrast));
+        sum += contrast * rayContrastScale / (rayContrastScale + std::abs(contrast));
         ++counted;
     }
     return counted == 0 ? 0.0 : sum / counted;
@@ -250,15 +250,15 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
     const std::vector<cv::Point2d> rays = RayDirections();
     const int x = TruncateToInt(std::round(found.x));
     const int y = TruncateToInt(std::round(found.y));
-    const int from = std::max(kEdgeHalfWidth + 1, TruncateToInt(found.radius * kRimSearchFrom));
-    const int to = TruncateToInt(found.radius * kRimSearchTo);
+    const int from = std::max(edgeHalfWidth + 1, TruncateToInt(found.radius * rimSearchFrom));
+    const int to = TruncateToInt(found.radius * rimSearchTo);
     std::vector<std::vector<RingPoints>> rings;
     for (int r = from; r <= to; ++r)
         rings.push_back(RingOffsets(r, rays));
     Circle rim{static_cast<double>(x), static_cast<double>(y), std::round(found.radius)};
     double bestContrast = 0.0;
-    for (int dy = -kCentreSearch; dy <= kCentreSearch; ++dy) {
-        for (int dx = -kCentreSearch; dx <= kCentreSearch; ++dx) {
+    for (int dy = -centreSearch; dy <= centreSearch; ++dy) {
+        for (int dx = -centreSearch; dx <= centreSearch; ++dx) {
             if (x + dx < 0 || x + dx >= grey.cols || y + dy < 0 || y + dy >= grey.rows)
                 continue;
             for (int r = from; r <= to; ++r) {
@@ -309,7 +309,7 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
         // Each setting's transform on a thread of its own; their circles are
         // then taken strictest first, as if they had run one after another.
         std::vector<std::future<std::vector<Circle>>> circlesOfSetting;
-        for (const TransformSettings& settings : kSettingsStrictToLoose)
+        for (const TransformSettings& settings : settingsStrictToLoose)
             circlesOfSetting.push_back(std::async(std::launch::async, [&grey, settings] {
                 return FindCircles(grey, settings);
             }));

@@ -8,27 +8,27 @@
 namespace korvane {
 namespace {
 
-constexpr double kMaxRadiusDifference = 0.25;  // of the larger radius
-constexpr double kMaxSlope = 0.15;             // |dy / dx| between the centres
-constexpr double kLeastSpacing = 3.5;          // centres this many larger radii apart
-constexpr double kHighestCentre = 2.0 / 3.0;   // of the height, from the bottom row
+constexpr double maxRadiusDifference = 0.25;  // of the larger radius
+constexpr double maxSlope = 0.15;             // |dy / dx| between the centres
+constexpr double leastSpacing = 3.5;          // centres this many larger radii apart
+constexpr double highestCentre = 2.0 / 3.0;   // of the height, from the bottom row
 // Each wheel and the two together, on the look's scale of 0 to 2.
-constexpr double kLeastWheelLook = 0.5;
-constexpr double kLeastPairLook = 1.2;
+constexpr double leastWheelLook = 0.5;
+constexpr double leastPairLook = 1.2;
 
 bool HasSideViewGeometry(const GreyPicture8& grey, const WheelCircles& c)
 {
     const double larger = std::max(c.radius[0], c.radius[1]);
     const double smaller = std::min(c.radius[0], c.radius[1]);
-    if (!(smaller > 0) || larger - smaller > kMaxRadiusDifference * larger)
+    if (!(smaller > 0) || larger - smaller > maxRadiusDifference * larger)
         return false;
     const double dx = static_cast<double>(c.x[1]) - c.x[0];
-    if (dx < kLeastSpacing * larger)
+    if (dx < leastSpacing * larger)
         return false;
-    if (std::abs(static_cast<double>(c.y[1]) - c.y[0]) > kMaxSlope * dx)
+    if (std::abs(static_cast<double>(c.y[1]) - c.y[0]) > maxSlope * dx)
         return false;
     for (int k = 0; k < 2; ++k) {
-        if (c.x[k] < 0 || c.x[k] >= grey.w || c.y[k] < 0 || c.y[k] > kHighestCentre * grey.h)
+        if (c.x[k] < 0 || c.x[k] >= grey.w || c.y[k] < 0 || c.y[k] > highestCentre * grey.h)
             return false;
     }
     return true;
@@ -43,11 +43,11 @@ bool IsPlausibleWheelPair(const GreyPicture8& grey, const WheelCircles& circles)
     double total = 0.0;
     for (int k = 0; k < 2; ++k) {
         const double look = LookAtWheel(grey, circles.x[k], circles.y[k], circles.radius[k]).score;
-        if (look < kLeastWheelLook)
+        if (look < leastWheelLook)
             return false;
         total += look;
     }
-    return total >= kLeastPairLook;
+    return total >= leastPairLook;
 }
 
 }  // namespace korvane
