@@ -102,6 +102,32 @@ int ReadExifOrientation(const uint8_t* data, size_t size)
     return 1;
 }
 
+std::vector<uint8_t> WithoutMetadataSegments(const uint8_t* data, size_t size)
+{
+    constexpr uint8_t firstApplication = 0xE0;
+    constexpr uint8_t lastApplication = 0xEF;
+    constexpr uint8_t adobeSegment = 0xEE;
+    std::vector<uint8_t> copy;
+    size_t copiedUpTo = 0;
+    size_t at = 2;
+    while (const std::optional<Segment> segment = NextSegment(data, size, at)) {
+        if (segment->marker == startOfScan || segment->marker == endOfImage)
+            break;
+        const bool metadata = segment->marker > firstApplication && segment->marker <= lastApplication &&
+                              segment->marker != adobeSegment;
+        // A segment starts with its marker and its two length bytes.
+        if (!metadata || segment->length == 0 || segment->body + segment->length > size)
+            continue;
+        const size_t start = segment->body - 4;
+        copy.insert(copy.end(), data + copiedUpTo, data + start);
+        copiedUpTo = segment->body + segment->length;
+    }
+    if (copiedUpTo == 0)
+        return {};
+    copy.insert(copy.end(), data + copiedUpTo, data + size);
+    return copy;
+}
+
 std::optional<JpegFrame> ReadJpegFrame(const uint8_t* data, size_t size)
 {
     size_t at = 2;  // past the start-of-image marker

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace korvane {
 
@@ -22,6 +23,12 @@ std::optional<JpegFrame> ReadJpegFrame(const uint8_t* data, size_t size);
 // before the first scan: how the stored rows must be turned to stand
 // upright. 1, rows as stored, when there is none or it makes no sense.
 int ReadExifOrientation(const uint8_t* data, size_t size);
+
+// A copy of the JPEG without the application segments before its first
+// scan that only carry metadata (all but APP0, JFIF, and APP14, Adobe,
+// which the decoder reads for the colours); empty when there is none.
+// The rows decode the same; our own reader takes the orientation first.
+std::vector<uint8_t> WithoutMetadataSegments(const uint8_t* data, size_t size);
 
 // Whether an end-of-image marker follows the first scan (a file cut off
 // anywhere in its scans has none).

@@ -2,6 +2,7 @@
 // flags, so what was checked on the header is what gets decoded.
 #include "picture_io/photo_decoder.h"
 
+#include "picture_io/jpeg_markers.h"
 #include "picture_io/pixel_rows.h"
 
 #include <FreeImage.h>
@@ -85,9 +86,15 @@ BitmapHandle Load(PhotoFormat format, const uint8_t* data, size_t size, int extr
 {
     if (data == nullptr || size == 0 || size > std::numeric_limits<DWORD>::max())
         return nullptr;
-    const std::vector<uint8_t> plain = WithPlainInfoHeader(format, data, size);
-    if (!plain.empty())
-        data = plain.data();
+    // FreeImage parses a JPEG's metadata segments (EXIF, colour profile,
+    // IPTC) while it reads the file, and a malformed EXIF segment sends its
+    // parser far outside the bytes; korvane uses none of them.
+    const std::vector<uint8_t> copy = format == PhotoFormat::jpeg ? WithoutMetadataSegments(data, size)
+                                                                  : WithPlainInfoHeader(format, data, size);
+    if (!copy.empty()) {
+        data = copy.data();
+        size = copy.size();
+    }
     // A memory stream opened on existing bytes is read-only; the cast is its API's.
     std::unique_ptr<FIMEMORY, MemoryCloser> memory(
         FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));

@@ -50,6 +50,26 @@ TEST(ExifOrientation, IsReadInEitherByteOrderAndOtherwiseOne)
     }
 }
 
+// The decoder library's own metadata readers never see EXIF, colour
+// profile or IPTC segments (a malformed EXIF one crashed them); the
+// application segments the JPEG decoder reads, APP0 and APP14, stay.
+TEST(JpegMetadata, IsLeftOutBeforeTheDecoderAndThePixelsStayTheSame)
+{
+    const Bytes jpeg = samples::Jpeg(samples::PatternPixels(600, 300), 600, 300);
+    const Bytes profile = {0xFF, 0xE2, 0, 6, 'I', 'C', 'C', 0};
+    const Bytes adobe = {0xFF, 0xEE, 0, 4, 'A', 'd'};
+    const Bytes withMetadata = Tagged(Tagged(Tagged(jpeg, adobe), profile), ExifSegment(0x0112, 3, 1, true));
+    const Bytes stripped = WithoutMetadataSegments(withMetadata.data(), withMetadata.size());
+    EXPECT_TRUE(stripped == Tagged(jpeg, adobe));
+    EXPECT_TRUE(WithoutMetadataSegments(jpeg.data(), jpeg.size()).empty());
+
+    const LoadedPhoto plain = LoadPhotoMemory("car.jpg", jpeg.data(), jpeg.size());
+    const LoadedPhoto tagged = LoadPhotoMemory("car.jpg", withMetadata.data(), withMetadata.size());
+    ASSERT_EQ(plain.refusal, PhotoRefusal::none);
+    ASSERT_EQ(tagged.refusal, PhotoRefusal::none);
+    EXPECT_TRUE(plain.pixels == tagged.pixels);
+}
+
 // Stored (top row first):  A B C
 //                          D E F
 TEST(TurnUpright, EachOrientationShowsTheStoredPixelsWhereExifSays)
