@@ -2,14 +2,19 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 
 namespace korvane {
 namespace {
+
+constexpr int maxRedirects = 5;
 
 struct Sink {
     FILE* file = nullptr;
@@ -44,17 +49,50 @@ void InitialiseCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// Runs the transfer into `sink`; true on a complete successful answer.
-bool Fetch(const std::string& address, Sink& sink, const std::atomic<bool>* cancelled)
+// Scheme, host and port of an address, the port filled in from the scheme
+// when it is not written; nothing for an address curl cannot read.
+std::optional<std::string> OriginOf(const std::string& address)
+{
+    CURLU* url = curl_url();
+    if (!url)
+        return std::nullopt;
+    std::optional<std::string> origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        std::string hostName = host;
+        std::transform(hostName.begin(), hostName.end(), hostName.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        origin = std::string(scheme) + "://" + hostName + ":" + port;
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(url);
+    return origin;
+}
+
+// Empties the sink for the answer after a redirect.
+bool Rewind(Sink& sink)
+{
+    sink.written = 0;
+    return std::fflush(sink.file) == 0 && ftruncate(fileno(sink.file), 0) == 0 &&
+           std::fseek(sink.file, 0, SEEK_SET) == 0;
+}
+
+// One request into `sink`. True on a complete successful answer; a redirect
+// is left in `redirect` for the caller to judge.
+bool FetchOnce(const std::string& address, Sink& sink, const std::atomic<bool>* cancelled, std::string& redirect)
 {
     CURL* curl = curl_easy_init();
     if (!curl)
         return false;
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, downloadConnectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, downloadTotalTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxDownloadBytes));
@@ -68,8 +106,32 @@ bool Fetch(const std::string& address, Sink& sink, const std::atomic<bool>* canc
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancelled);
     }
     const CURLcode result = curl_easy_perform(curl);
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+    redirect = result == CURLE_OK && status >= 300 && status < 400 && location ? location : "";
     curl_easy_cleanup(curl);
     return result == CURLE_OK && !sink.tooLarge;
+}
+
+// Follows redirects only within the origin of the first address: a site
+// must not send korvane to another host or port, loopback services included.
+bool Fetch(const std::string& address, Sink& sink, const std::atomic<bool>* cancelled)
+{
+    const std::optional<std::string> origin = OriginOf(address);
+    std::string current = address;
+    for (int hop = 0; hop <= maxRedirects; ++hop) {
+        std::string redirect;
+        if (!FetchOnce(current, sink, cancelled, redirect))
+            return false;
+        if (redirect.empty())
+            return true;
+        if (!origin || OriginOf(redirect) != origin || !Rewind(sink))
+            return false;
+        current = redirect;
+    }
+    return false;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr long downloadConnectTimeoutSeconds = 10;
 constexpr long downloadTotalTimeoutSeconds = 60;
 
 // http, https and file addresses only. True when `file` now holds the body.
+// Redirects are followed only to the address's own scheme, host and port.
 // Setting `*cancelled` from another thread ends the transfer within about a
 // second, the previous file untouched.
 bool DownloadToFile(const std::string& address, const std::string& file,

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -133,6 +135,124 @@ TEST(Download, ACancelEndsAHangingTransferAndKeepsThePreviousFile)
     ASSERT_EQ(download.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_FALSE(download.get());
     EXPECT_EQ(ReadAll(target), "old picture");
+}
+
+// A loopback site that answers each request from a table of canned answers
+// by path (404 for the rest), where "{self}" stands for its own root, and
+// counts what it was asked.
+class CannedSite {
+public:
+    explicit CannedSite(std::map<std::string, std::string> answers) : answers_(std::move(answers))
+    {
+        socket_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket_, 8) == 0 &&
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+        server_ = std::thread([this] { Serve(); });
+    }
+    ~CannedSite()
+    {
+        shutdown(socket_, SHUT_RDWR);
+        close(socket_);
+        server_.join();
+    }
+    CannedSite(const CannedSite&) = delete;
+    CannedSite& operator=(const CannedSite&) = delete;
+
+    std::string Root() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    int Port() const { return port_; }
+    int Requests() const { return requests_; }
+
+private:
+    void Serve()
+    {
+        for (;;) {
+            const int client = accept(socket_, nullptr, nullptr);
+            if (client < 0)
+                return;
+            std::string request;
+            char buffer[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t got = recv(client, buffer, sizeof buffer, 0);
+                if (got <= 0)
+                    break;
+                request.append(buffer, static_cast<size_t>(got));
+            }
+            ++requests_;
+            const std::string response = Answer(request);
+            send(client, response.data(), response.size(), MSG_NOSIGNAL);
+            close(client);
+        }
+    }
+
+    std::string Answer(const std::string& request) const
+    {
+        const size_t start = request.find(' ') + 1;
+        const auto answer = answers_.find(request.substr(start, request.find(' ', start) - start));
+        if (answer == answers_.end())
+            return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        std::string text = answer->second;
+        for (size_t self = text.find("{self}"); self != std::string::npos; self = text.find("{self}"))
+            text.replace(self, 6, Root());
+        return text;
+    }
+
+    const std::map<std::string, std::string> answers_;
+    int socket_ = -1;
+    int port_ = 0;
+    std::atomic<int> requests_{0};
+    std::thread server_;
+};
+
+std::string Redirect(const std::string& location)
+{
+    return "HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 5\r\nConnection: close\r\n\r\nmoved";
+}
+
+std::string Picture(const std::string& body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+           body;
+}
+
+// A site may move a picture within itself; anywhere else (another port of
+// loopback, another name for the host, another scheme) is refused before
+// anything is asked there, and the previous file stays.
+TEST(Download, RedirectsStayWithinTheSitesSchemeHostAndPort)
+{
+    CannedSite elsewhere({{"/secret.bmp", Picture("local service")}});
+    const std::string other = std::to_string(elsewhere.Port());
+    CannedSite site({
+        {"/pictures/new.bmp", Picture("new picture")},
+        {"/moved.bmp", Redirect("{self}/pictures/new.bmp")},
+        {"/relative.bmp", Redirect("pictures/new.bmp")},
+        {"/twice.bmp", Redirect("{self}/moved.bmp")},
+        {"/other-port.bmp", Redirect("http://127.0.0.1:" + other + "/secret.bmp")},
+        {"/other-name.bmp", Redirect("http://localhost:" + other + "/secret.bmp")},
+        {"/other-scheme.bmp", Redirect("https://127.0.0.1:" + other + "/secret.bmp")},
+        {"/loop.bmp", Redirect("{self}/loop.bmp")},
+    });
+    ASSERT_NE(site.Port(), 0);
+    ASSERT_NE(elsewhere.Port(), 0);
+    const struct {
+        const char* path;
+        bool fetched;
+    } cases[] = {{"/moved.bmp", true},       {"/relative.bmp", true},     {"/twice.bmp", true},
+                 {"/other-port.bmp", false}, {"/other-name.bmp", false}, {"/other-scheme.bmp", false},
+                 {"/loop.bmp", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        PrivateFolder folder;
+        const std::string target = folder.FileNamed("fichier.bmp");
+        WriteAll(target, "old picture");
+        EXPECT_EQ(DownloadToFile(site.Root() + c.path, target), c.fetched);
+        EXPECT_EQ(ReadAll(target), c.fetched ? "new picture" : "old picture");
+    }
+    EXPECT_EQ(elsewhere.Requests(), 0);
 }
 
 }  // namespace
