@@ -2,6 +2,7 @@
 
 #include "app/app_protocol.h"
 #include "core/desktop.h"
+#include "app/window/held_buttons.h"
 #include "app/window/korvane_dlg.h"
 
 #include <wx/filename.h>
@@ -36,6 +37,7 @@ bool CHtmlCtrl::CreateOverPlaceholder(int controlNumber, CkorvaneDlg* parent)
     // The pages are the program's controls: no browser menu with back,
     // reload or "open in a new window" on them.
     browser_->EnableContextMenu(false);
+    browser_->AddUserScript(HeldArrowButtonScript(), wxWEBVIEW_INJECT_AT_DOCUMENT_END);
     browser_->Bind(wxEVT_WEBVIEW_NAVIGATING, &CHtmlCtrl::OnBeforeNavigate2, this);
     browser_->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CHtmlCtrl::OnNewWindow, this);
     browser_->Bind(wxEVT_WEBVIEW_LOADED, &CHtmlCtrl::OnLoaded, this);

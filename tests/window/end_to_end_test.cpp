@@ -728,4 +728,39 @@ TEST_F(EndToEnd, AFailedDetectionOffersToPlaceTheWheelsByHand)
     EXPECT_EQ(movedX, 640 - 60 * width / canvasWidth) << "the right mark did not follow the pointer";
 }
 
+TEST_F(EndToEnd, HoldingAStripArrowButtonRepeatsIt)
+{
+    const std::vector<std::string> log = Run(
+        "wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "answer-open " + CarPhoto().string() + "\n"
+        "click side app:open\n"
+        "wait side detect_tut.php\n"
+        "click side app:detect\n"
+        "wait side detect_tut1.php\n"
+        "wait left bouton_gauche.htm\n"
+        "log-wheels\n"
+        "click left app:left_up\n"
+        "sleep 300\n"
+        "log-wheels\n"
+        "hold left app:left_up 1500\n"
+        "sleep 300\n"
+        "log-wheels\n");
+
+    std::vector<int> heights;
+    int commands = 0;
+    for (const std::string& line : log) {
+        int x = 0, y = 0, radius = 0, otherX = 0, otherY = 0, otherRadius = 0;
+        if (std::sscanf(line.c_str(), "wheels %d %d %d %d %d %d", &x, &y, &radius, &otherX, &otherY, &otherRadius) == 6)
+            heights.push_back(y);
+        commands += line == "command left_up";
+    }
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_EQ(heights[1], heights[0] + 1) << "a click is one step";
+    // Held for a second and a half: several steps, each one command.
+    EXPECT_GE(heights[2] - heights[1], 5);
+    EXPECT_EQ(heights[2] - heights[0], commands);
+}
+
 }  // namespace

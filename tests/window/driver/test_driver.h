@@ -68,6 +68,8 @@ private:
     // A step is done when this returns true.
     bool RunStep(const std::vector<std::string>& words);
     bool ClickLink(const std::string& paneName, const std::string& href);
+    // The link pressed with the real pointer and held that long.
+    bool HoldLink(const std::string& paneName, const std::string& href, int milliseconds);
     bool PaneShows(const std::string& paneName, const std::string& pageSuffix);
     bool DragOverlay(int dx, int dy);
     bool Drag(const wxPoint& from, const wxPoint& to);
@@ -105,6 +107,7 @@ private:
     bool stepBegun_ = false;
     // The click of the current step: sent, then answered by the page.
     enum class Click { none, sent, done, missing } click_ = Click::none;
+    std::string scriptAnswer_;  // what the page's script of the step gave back
     long screenshotProcess_ = 0;  // the screenshot being taken, 0 when none
     long dragProcess_ = 0;        // the pointer or key tool under way, 0 when none
     wxPoint pressedAt_;           // client point of the last "pointer-down"

@@ -8,6 +8,7 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -58,7 +59,46 @@ void TestDriver::OnScriptResult(wxWebViewEvent& event)
 {
     if (click_ != Click::sent)
         return;
-    click_ = !event.IsError() && event.GetString() == "ok" ? Click::done : Click::missing;
+    scriptAnswer_ = std::string(event.GetString().utf8_str());
+    click_ = !event.IsError() && scriptAnswer_ != "missing" ? Click::done : Click::missing;
+}
+
+bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, int milliseconds)
+{
+    CHtmlCtrl* pane = PaneNamed(paneName);
+    if (!pane || !pane->Browser()) {
+        Fail("no pane " + paneName);
+        return false;
+    }
+    switch (click_) {
+    case Click::none: {
+        wxWebView* browser = pane->Browser();
+        browser->Unbind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
+        browser->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
+        // Where the link is in its pane, so the real pointer can press it.
+        const std::string script = "(function(){var links=document.querySelectorAll('a');"
+                                   "for(var i=0;i<links.length;i++){if(links[i].getAttribute('href')===" +
+                                   JavaScriptString(href) +
+                                   "){var r=links[i].getBoundingClientRect();"
+                                   "return Math.round(r.left+r.width/2)+' '+Math.round(r.top+r.height/2);}}"
+                                   "return 'missing';})()";
+        click_ = Click::sent;
+        browser->RunScriptAsync(wxString::FromUTF8(script));
+        return false;
+    }
+    case Click::sent: return false;
+    case Click::missing: Fail("no link " + href + " in " + paneName); return false;
+    case Click::done: break;
+    }
+    if (dragProcess_ == 0) {
+        wxPoint inPane;
+        std::sscanf(scriptAnswer_.c_str(), "%d %d", &inPane.x, &inPane.y);
+        const wxPoint at = pane->Browser()->ClientToScreen(inPane);
+        Log("holding " + href + " for " + std::to_string(milliseconds) + " ms");
+        return RunTool(wxString::Format("mousemove %d %d sleep 0.2 mousedown 1 sleep %.3f mouseup 1 sleep 0.3", at.x,
+                                        at.y, milliseconds / 1000.0));
+    }
+    return RunTool({});
 }
 
 bool TestDriver::OverlayMiddle(wxPoint& middle)

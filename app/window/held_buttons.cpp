@@ -1,0 +1,30 @@
+#include "app/window/held_buttons.h"
+
+const char* HeldArrowButtonScript()
+{
+    // After a pause the command goes again at a steady pace, by the same
+    // navigation a click makes; once it has repeated, the click that ends
+    // the press is not sent as well.
+    return R"((function() {
+  var firstDelay = 400, every = 80;
+  var timer = null, repeated = false;
+  function stop() { if (timer !== null) { clearTimeout(timer); clearInterval(timer); timer = null; } }
+  document.addEventListener('mousedown', function(event) {
+    if (event.button !== 0 || !event.target.closest) return;
+    var button = event.target.closest('a.button.up, a.button.down, a.button.left, a.button.right');
+    var command = button ? button.getAttribute('href') || '' : '';
+    if (command.toLowerCase().indexOf('app:') !== 0) return;
+    stop();
+    repeated = false;
+    timer = setTimeout(function() {
+      timer = setInterval(function() { repeated = true; window.location.href = command; }, every);
+    }, firstDelay);
+  }, true);
+  document.addEventListener('mouseup', stop, true);
+  document.addEventListener('dragstart', stop, true);
+  window.addEventListener('blur', stop);
+  document.addEventListener('click', function(event) {
+    if (repeated) { event.preventDefault(); event.stopPropagation(); repeated = false; }
+  }, true);
+})();)";
+}
