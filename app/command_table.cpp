@@ -137,6 +137,8 @@ const std::vector<NamedCommand>& Commands()
              ResetEdits(e.ScreenState());
          }},
         {"sepia", [](Editor& e) { e.ApplySepia(); }},
+        {"undo", [](Editor& e) { e.Undo(); }},
+        {"redo", [](Editor& e) { e.Redo(); }},
         {"french",
          [](Editor& e) {
              e.State().languageCode = languageFrench;

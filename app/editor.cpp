@@ -2,6 +2,7 @@
 
 #include "app/catalogue.h"
 #include "app/command_table.h"
+#include "app/edit_history.h"
 #include "app/overlay_commands.h"
 #include "app/photo_install.h"
 #include "app/wheels_by_hand.h"
@@ -28,6 +29,7 @@ namespace korvane {
 Editor::Editor(EditState& state, Desktop& desktop, std::string siteRoot, CatalogueFiles catalogueFiles)
     : state_(state), desktop_(desktop), screen_(state, desktop, std::move(siteRoot)), files_(std::move(catalogueFiles))
 {
+    history_.Start(CurrentStep());
 }
 
 void Editor::Start()
@@ -39,6 +41,7 @@ void Editor::HandleAppCommand(const std::string& command)
 {
     if (!RunNamedCommand(*this, command))
         RunCatalogueRule(command);
+    history_.Record(CurrentStep());
 }
 
 // --- catalogue downloads ----------------------------------------------------
@@ -142,7 +145,7 @@ void Editor::RenderComposite()
             waiting.emplace(desktop_);
         RenderLayers(state_, artwork_, resampled_);
     }
-    compositeWithoutSepia_.clear();
+    compositeWithoutSepia_ = std::vector<uint8_t>();
     state_.uiState = uiComposite;
     RefreshScreen(screen_);
 }
@@ -333,9 +336,12 @@ bool Editor::LoadPhoto(const std::string& path)
         desktop_.ShowNotice(RefusalNotice(refusal, state_.languageCode));
         return false;
     }
-    compositeWithoutSepia_.clear();
+    compositeWithoutSepia_ = std::vector<uint8_t>();
+    // Stretched to the sizes of another photo's wheels: no use any more.
+    resampled_ = {};
     unsavedChanges_ = false;
     RefreshScreen(screen_);
+    history_.Start(CurrentStep());
     return true;
 }
 
@@ -393,6 +399,12 @@ void Editor::OnLeftButtonDown(Point client)
 
 void Editor::OnLeftButtonUp(Point client)
 {
+    ReleaseButton(client);
+    history_.Record(CurrentStep());
+}
+
+void Editor::ReleaseButton(Point client)
+{
     const MarkGrab grab = std::exchange(screen_.markGrab, MarkGrab{});
     // The marks are what the adjustment screen shows: the mouse acts on
     // them, never on an overlay hidden behind them.
@@ -410,6 +422,73 @@ void Editor::OnLeftButtonUp(Point client)
     pos->x = WrappingAdd(pos->x, moved.x);
     pos->y = WrappingAdd(pos->y, moved.y);
     RenderComposite();
+}
+
+// --- undo and redo -----------------------------------------------------------
+
+namespace {
+
+// A picture shared with the present step when it is the same, so that steps
+// that leave a picture alone keep one copy of it.
+std::shared_ptr<const StoredPicture> Kept(StoredPicture picture, const std::shared_ptr<const StoredPicture>& present)
+{
+    if (present && *present == picture)
+        return present;
+    return std::make_shared<const StoredPicture>(std::move(picture));
+}
+
+}  // namespace
+
+EditStep Editor::CurrentStep()
+{
+    EditStep step;
+    std::vector<uint8_t> photo, marked, composite;
+    std::swap(photo, state_.sourcePixels);
+    std::swap(marked, state_.markedPixels);
+    std::swap(composite, state_.compositePixels);
+    step.fields = state_;
+    std::swap(photo, state_.sourcePixels);
+    std::swap(marked, state_.markedPixels);
+    std::swap(composite, state_.compositePixels);
+
+    const size_t rowBytes = static_cast<size_t>(std::max(state_.imageWidth, 0)) * 3;
+    const EditStep* present = history_.Present();
+    const std::vector<uint8_t>& source = state_.sourcePixels;
+    step.marked = Kept(StoredPicture::Of(state_.markedPixels, source, rowBytes), present ? present->marked : nullptr);
+    step.composite =
+        Kept(StoredPicture::Of(state_.compositePixels, source, rowBytes), present ? present->composite : nullptr);
+    step.compositeWithoutSepia = Kept(StoredPicture::Of(compositeWithoutSepia_, source, rowBytes),
+                                      present ? present->compositeWithoutSepia : nullptr);
+    step.artwork = artwork_;
+    return step;
+}
+
+// The photo is the same for the whole history; everything else is put back
+// as the step left it.
+void Editor::ShowStep(const EditStep& step)
+{
+    std::vector<uint8_t> photo;
+    std::swap(photo, state_.sourcePixels);
+    state_ = step.fields;
+    std::swap(photo, state_.sourcePixels);
+    state_.markedPixels = step.marked->Restored(state_.sourcePixels);
+    state_.compositePixels = step.composite->Restored(state_.sourcePixels);
+    compositeWithoutSepia_ = step.compositeWithoutSepia->Restored(state_.sourcePixels);
+    artwork_ = step.artwork;
+    unsavedChanges_ = HasPhoto(state_);
+    RefreshScreen(screen_);
+}
+
+void Editor::Undo()
+{
+    if (const EditStep* step = history_.Undo())
+        ShowStep(*step);
+}
+
+void Editor::Redo()
+{
+    if (const EditStep* step = history_.Redo())
+        ShowStep(*step);
 }
 
 void Editor::OnMouseMove(Point client)

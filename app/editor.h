@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/catalogue.h"
+#include "app/edit_history.h"
 #include "compose/render.h"
 #include "core/desktop.h"
 #include "core/edit_state.h"
@@ -61,7 +62,16 @@ public:
     // A change since the photo was opened or the picture last saved.
     bool HasUnsavedChanges() const { return unsavedChanges_; }
 
+    // Steps back or forth through the states the commands and drags left
+    // since the photo was opened: the fields, the pictures shown and the
+    // catalogue pictures that were on. Nothing at either end.
+    void Undo();
+    void Redo();
+
 private:
+    void ReleaseButton(Point client);
+    EditStep CurrentStep();
+    void ShowStep(const EditStep& step);
     void ShowWheelMarks();
     void RunCatalogueRule(const std::string& command);
     void ShowDownloadFailure(const std::string& itemName);
@@ -79,6 +89,7 @@ private:
     // composite carries no sepia.
     std::vector<uint8_t> compositeWithoutSepia_;
     bool unsavedChanges_ = false;
+    EditHistory history_;
 };
 
 }  // namespace korvane

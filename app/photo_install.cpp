@@ -21,9 +21,10 @@ void InstallPhoto(EditState& state, LoadedPhoto&& photo)
     state.sourcePixels = std::move(photo.pixels);
     // Until the first render the composite is the photo, so a sepia or a save
     // before any layer shows the photo rather than an empty picture.
-    state.compositePixels = state.sourcePixels;
+    // New buffers, so that none keeps the room of a larger earlier photo.
+    state.compositePixels = std::vector<uint8_t>(state.sourcePixels);
     // Detection makes it again; until then there are no marks to show.
-    state.markedPixels = {};
+    state.markedPixels = std::vector<uint8_t>();
     state.imageWidth = photo.width;
     state.imageHeight = photo.height;
     state.buffersAllocated = 1;

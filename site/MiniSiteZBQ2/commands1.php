@@ -13,6 +13,8 @@
 <a class="button" href="app:avant_apres">Avant / Après</a>
 <a class="button" href="app:sepia">Sépia</a>
 <a class="button" href="app:reset">Tout retirer</a>
+<a class="button icon" href="app:undo" title="Annuler" aria-label="Annuler">&#8630;</a>
+<a class="button icon" href="app:redo" title="Rétablir" aria-label="Rétablir">&#8631;</a>
 <a class="button" href="app:connexion">Menu</a>
 <a class="button" href="app:pzbqs">Recommencer</a>
 <span class="spacer"></span>

@@ -13,6 +13,8 @@
 <a class="button" href="app:avant_apres">Before / After</a>
 <a class="button" href="app:sepia">Sepia</a>
 <a class="button" href="app:reset">Remove all</a>
+<a class="button icon" href="app:undo" title="Undo" aria-label="Undo">&#8630;</a>
+<a class="button icon" href="app:redo" title="Redo" aria-label="Redo">&#8631;</a>
 <a class="button" href="app:connexion">Menu</a>
 <a class="button" href="app:pzbqs">Start over</a>
 <span class="spacer"></span>

@@ -11,6 +11,8 @@
 <a class="button" href="app:open">Ouvrir</a>
 <a class="button" href="app:save">Enregistrer</a>
 <a class="button" href="app:detect">Détecter les roues</a>
+<a class="button icon" href="app:undo" title="Annuler" aria-label="Annuler">&#8630;</a>
+<a class="button icon" href="app:redo" title="Rétablir" aria-label="Rétablir">&#8631;</a>
 <a class="button" href="app:connexion">Menu</a>
 <a class="button" href="app:pzbqs">Recommencer</a>
 <p class="say">Tout est retiré : choisissez de nouvelles modifications à droite.</p>

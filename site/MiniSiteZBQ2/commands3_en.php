@@ -11,6 +11,8 @@
 <a class="button" href="app:open">Open</a>
 <a class="button" href="app:save">Save</a>
 <a class="button" href="app:detect">Detect the wheels</a>
+<a class="button icon" href="app:undo" title="Undo" aria-label="Undo">&#8630;</a>
+<a class="button icon" href="app:redo" title="Redo" aria-label="Redo">&#8631;</a>
 <a class="button" href="app:connexion">Menu</a>
 <a class="button" href="app:pzbqs">Start over</a>
 <p class="say">Everything removed: pick new modifications on the right.</p>

@@ -36,17 +36,17 @@ struct Dispatch {
     void Run(const std::string& command) { editor.HandleAppCommand(command); }
 };
 
-// The site's 78 names and the way on when detection fails.
-TEST(Vocabulary, SeventyNineDistinctNamesComparedExactly)
+// The site's 78 names, the way on when detection fails, undo and redo.
+TEST(Vocabulary, EightyOneDistinctNamesComparedExactly)
 {
     std::set<std::string> names;
     for (int i = 0; i < CommandCount(); ++i)
         names.insert(std::string(CommandName(i)));
-    EXPECT_EQ(names.size(), 79u);
+    EXPECT_EQ(names.size(), 81u);
     EXPECT_EQ(static_cast<int>(names.size()), CommandCount());
     for (const char* name : {"open", "car_up", "trappe_moins", "antenne_reverse", "d380", "color_magenta",
                              "inversion_disque", "wheel_up3", "pzbqs", "connexion", "dialog_taille_en",
-                             "wheels_by_hand"})
+                             "wheels_by_hand", "undo", "redo"})
         EXPECT_TRUE(names.count(name)) << name;
 
     Dispatch d;

@@ -44,9 +44,11 @@ const std::set<std::string> commands = {
     "antenne_reverse",
     // placing the wheels by hand
     "wheels_by_hand",
+    // stepping back and forth through the changes
+    "undo", "redo",
 };
 
-TEST(CommandTable, HoldsTheWholeVocabulary) { EXPECT_EQ(commands.size(), 79u); }
+TEST(CommandTable, HoldsTheWholeVocabulary) { EXPECT_EQ(commands.size(), 81u); }
 
 enum class PaneKind { side, strip, box };
 

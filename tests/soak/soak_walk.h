@@ -173,6 +173,9 @@ private:
             rimSize_.inches = rimSize_.index + 13;
         if (command.rfind("wheel_up", 0) == 0)
             rimSize_.inches = rimSize_.index + 13 + (command.back() - '0');
+        // A step back or forth takes the rim size the work had then.
+        if (command == "undo" || command == "redo")
+            rimSize_ = {state_.rimSizeIndex, state_.rimSizeInches};
         return command;
     }
 
