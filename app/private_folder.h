@@ -1,6 +1,8 @@
 // The folder of this run's downloads: made with mode 0700 under the user's
 // temporary directory, so no other user can plant or read a catalogue file,
-// and removed with everything in it when the run ends.
+// and removed with everything in it when the run ends. Its name carries the
+// run's process number, so that making one first removes the folders of
+// runs that ended without removing theirs.
 #pragma once
 
 #include <string>

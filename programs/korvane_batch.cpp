@@ -8,6 +8,7 @@
 #include "app/batch/scripted_desktop.h"
 #include "app/editor.h"
 #include "app/private_folder.h"
+#include "app/signal_cleanup.h"
 #include "app/site_root.h"
 
 #include <cerrno>
@@ -84,6 +85,7 @@ int Run(const BatchOptions& options, const std::string& executablePath)
     EventSink events(eventsFile ? eventsFile.get() : stdout);
 
     const PrivateFolder downloads;
+    RemoveOnTerminatingSignals(downloads.Path());
     const CatalogueFiles files{downloads.FileNamed("fichier.bmp"), downloads.FileNamed("sticker.bmp"),
                                downloads.FileNamed("trappe.bmp"), downloads.FileNamed("antenne.bmp")};
     EditState state;

@@ -1,6 +1,7 @@
 #include "app/window/main_window_run.h"
 
 #include "app/private_folder.h"
+#include "app/signal_cleanup.h"
 #include "app/window/korvane_dlg.h"
 #include "app/window/site_setup.h"
 
@@ -54,6 +55,7 @@ int RunMainWindow(const std::vector<std::string>& arguments, korvane::EditState&
     std::unique_ptr<korvane::PrivateFolder> downloads;
     try {
         downloads = std::make_unique<korvane::PrivateFolder>();
+        korvane::RemoveOnTerminatingSignals(downloads->Path());
     } catch (const std::runtime_error& error) {
         ShowStartFailure(wxString::FromUTF8("Dossier de travail impossible à créer : ") + wxString::FromUTF8(error.what()));
         return 1;
