@@ -20,12 +20,14 @@ struct FinderPicture {
     std::vector<uint8_t> pixels;
 };
 
-// "worst": noise and three small discs, all eleven passes; otherwise a
-// shared photo's file name.
+// "worst": noise and three small discs at 1000 x 1000, all eleven passes;
+// "small": the same at 500 x 200, where threads must not cost more than they
+// bring; otherwise a shared photo's file name.
 FinderPicture PictureNamed(const std::string& name)
 {
-    if (name == "worst") {
-        fixtures::SyntheticPicture worst = fixtures::WorstCasePicture(1000, 1000, 3);
+    if (name == "worst" || name == "small") {
+        fixtures::SyntheticPicture worst =
+            name == "worst" ? fixtures::WorstCasePicture(1000, 1000, 3) : fixtures::WorstCasePicture(500, 200, 3);
         return {worst.width, worst.height, std::move(worst.pixels)};
     }
     const std::string folder = fixtures::SharedPhotoDir();
@@ -64,7 +66,7 @@ void BM_LiteralFinder(benchmark::State& state, const std::string& name)
 
 void RegisterRatioCases()
 {
-    for (const char* name : {"worst", "car05.jpg", "car14.jpg", "car15.jpg"}) {
+    for (const char* name : {"worst", "small", "car05.jpg", "car14.jpg", "car15.jpg"}) {
         const std::string label = name;
         benchmark::RegisterBenchmark(("Ratio/" + label + "/literal").c_str(), BM_LiteralFinder, label)
             ->Unit(benchmark::kMillisecond)

@@ -18,9 +18,11 @@ namespace korvane {
 namespace {
 
 std::atomic<int> runLimit{0};
+std::atomic<long long> runPixels{0};
 
-// Below this many pixels of work a run is not worth a thread.
-constexpr long long smallestRunPixels = 32768;
+// Below this many pixels of work a run is not worth a thread: on a
+// 500 x 200 picture one thread is as fast as any number.
+constexpr long long smallestRunPixels = 65536;
 
 // How often a waiting thread looks again before it sleeps (some tens of
 // microseconds).
@@ -181,16 +183,18 @@ HelperPool& Pool()
 
 }  // namespace
 
-void LimitRuns(int runs)
+void LimitRuns(int runs, long long smallestRun)
 {
     runLimit = std::max(0, runs);
+    runPixels = std::max(0LL, smallestRun);
 }
 
 int RunCount(int count, int itemSize)
 {
     const int limit = runLimit > 0 ? runLimit.load() : Pool().Threads();
     const long long work = static_cast<long long>(std::max(count, 0)) * std::max(itemSize, 1);
-    const long long worthwhile = std::max(1LL, work / smallestRunPixels);
+    const long long smallest = runPixels > 0 ? runPixels.load() : smallestRunPixels;
+    const long long worthwhile = std::max(1LL, work / smallest);
     return static_cast<int>(std::clamp<long long>(std::min<long long>(worthwhile, count), 1, limit));
 }
 

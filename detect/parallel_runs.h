@@ -19,8 +19,10 @@ void ForEachRun(int count, int itemSize, const std::function<void(int begin, int
 int RunCount(int count, int itemSize);
 
 // At most this many runs from now on (1: everything on the calling thread);
-// 0 restores the default, one per core up to eight. For the benchmarks and
-// for tests that check that the number of runs changes nothing.
-void LimitRuns(int runs);
+// 0 restores the default, one per core up to eight. smallestRun, when not
+// 0, replaces the least work in pixels that is worth a run, so that tests
+// can cut even small pictures into runs. For the benchmarks and for tests
+// that check that the number of runs changes nothing.
+void LimitRuns(int runs, long long smallestRun = 0);
 
 }  // namespace korvane

@@ -84,9 +84,11 @@ std::vector<uint8_t> GreyOf(const SyntheticPicture& picture)
     return GreyPicture(picture.pixels.data(), picture.width, picture.height);
 }
 
+// Even the smallest pictures are cut into this many runs, where they have
+// the rows for it.
 class RunLimit {
 public:
-    explicit RunLimit(int runs) { LimitRuns(runs); }
+    explicit RunLimit(int runs) { LimitRuns(runs, 1); }
     ~RunLimit() { LimitRuns(0); }
 };
 
@@ -258,12 +260,11 @@ TEST(FastPath, ClustersAreTheLiteralClusters)
     }
 }
 
-void ExpectSameAsLiteral(const SyntheticPicture& p)
+void ExpectSameAsLiteral(const SyntheticPicture& p, const literal::Result& literal)
 {
     std::array<int, 2> x{}, y{}, radius{};
     int halfWidth = 0;
     const int count = FindWheels(p.pixels.data(), p.width, p.height, x, y, radius, halfWidth, noProgress);
-    const literal::Result literal = literal::FindWheels(p.pixels.data(), p.width, p.height);
     EXPECT_EQ(halfWidth, literal.gaussianHalfWidth);
     const bool paired = literal.count == 2 && literal.written[0] && literal.written[1];
     EXPECT_EQ(count == 2, paired) << "fast " << count << ", literal " << literal.count;
@@ -294,8 +295,13 @@ TEST(FastPath, FindWheelsGivesTheLiteralResult)
     oneWheel.height = 466;
     pictures.push_back({"one wheel 700x466", fixtures::MakeSyntheticCar(oneWheel)});
     for (const NamedPicture& named : pictures) {
-        SCOPED_TRACE(named.name);
-        ExpectSameAsLiteral(named.picture);
+        const SyntheticPicture& p = named.picture;
+        const literal::Result literal = literal::FindWheels(p.pixels.data(), p.width, p.height);
+        for (const int runs : {1, 3, 0}) {
+            SCOPED_TRACE(named.name + ", " + std::to_string(runs) + " runs");
+            const RunLimit limit(runs);
+            ExpectSameAsLiteral(p, literal);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The finder on the shared real photos: the same result as its literal twin,
 // and, where it reports two wheels, circles on the true wheels. Some photos
 // defeat it; that is what the Hough-transform finder is for.
+#include "detect/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "tests/detect/literal_finder.h"
 #include "tests/support/photo_fixture.h"
@@ -81,18 +82,25 @@ TEST_F(SharedPhotos, FindWheelsGivesTheLiteralResult)
         SCOPED_TRACE(photo.file);
         const PhotoPixels picture = Load(photo);
         ASSERT_FALSE(picture.pixels.empty());
-        std::array<int, 2> x{}, y{}, radius{};
-        int halfWidth = 0;
-        const int count = FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth, noProgress);
         const literal::Result literal = literal::FindWheels(picture.pixels.data(), picture.width, picture.height);
         const bool paired = literal.count == 2 && literal.written[0] && literal.written[1];
-        EXPECT_EQ(count == 2, paired) << "fast " << count << ", literal " << literal.count;
-        for (int k = 0; k < 2; ++k) {
-            if (!literal.written[k])
-                continue;
-            EXPECT_EQ(x[k], literal.wheelX[k]);
-            EXPECT_EQ(y[k], literal.wheelY[k]);
-            EXPECT_EQ(radius[k], literal.wheelRadius[k]);
+        // One run, three, and one per core (0).
+        for (const int runs : {1, 3, 0}) {
+            SCOPED_TRACE(std::to_string(runs) + " runs");
+            LimitRuns(runs, 1);
+            std::array<int, 2> x{}, y{}, radius{};
+            int halfWidth = 0;
+            const int count =
+                FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth, noProgress);
+            LimitRuns(0);
+            EXPECT_EQ(count == 2, paired) << "fast " << count << ", literal " << literal.count;
+            for (int k = 0; k < 2; ++k) {
+                if (!literal.written[k])
+                    continue;
+                EXPECT_EQ(x[k], literal.wheelX[k]);
+                EXPECT_EQ(y[k], literal.wheelY[k]);
+                EXPECT_EQ(radius[k], literal.wheelRadius[k]);
+            }
         }
     }
 }
