@@ -15,41 +15,41 @@
 namespace korvane {
 namespace {
 
-constexpr int kRays = 64;
+constexpr int rayCount = 64;
 // Samples along a ray in steps of a 25th of the given radius, out to 2.4 radii.
-constexpr int kStepsPerRadius = 25;
-constexpr int kSamples = 61;
+constexpr int stepsPerRadius = 25;
+constexpr int sampleCount = 61;
 
 // The given radius lies between the rim's edge and a little beyond the tyre,
 // and rims fill half to three quarters of a tyre.
-constexpr int kRimFrom = 11;  // 0.44 radii
-constexpr int kRimTo = 33;    // 1.32 radii
-constexpr double kTyreFrom = 1.25;  // of the rim radius
-constexpr double kTyreTo = 2.1;
+constexpr int rimFrom = 11;  // 0.44 radii
+constexpr int rimTo = 33;    // 1.32 radii
+constexpr double tyreFromRim = 1.25;  // of the rim radius
+constexpr double tyreToRim = 2.1;
 
 // A step counts from this many grey levels on (JPEG noise stays below it).
-constexpr int kClearStep = 10;
+constexpr int clearStep = 10;
 // A ray is read when this much of it lies inside the picture; a wheel cut by
 // the picture's edge still shows most of its directions.
-constexpr double kLeastRays = 0.6;
+constexpr double leastRayShare = 0.6;
 // A rim step this close to the strongest counts as strong.
-constexpr double kNearlyBest = 0.8;
+constexpr double nearlyBest = 0.8;
 
 struct Ray {
-    std::array<int, kSamples> grey{};
+    std::array<int, sampleCount> grey{};
     int valid = 0;  // samples inside the picture, from the centre out
 };
 
-std::array<Ray, kRays> ReadRays(const GreyPicture8& picture, double cx, double cy, double radius)
+std::array<Ray, rayCount> ReadRays(const GreyPicture8& picture, double cx, double cy, double radius)
 {
-    std::array<Ray, kRays> rays;
-    const double step = radius / kStepsPerRadius;
-    for (int k = 0; k < kRays; ++k) {
-        const double angle = 2.0 * std::numbers::pi * k / kRays;
+    std::array<Ray, rayCount> rays;
+    const double step = radius / stepsPerRadius;
+    for (int k = 0; k < rayCount; ++k) {
+        const double angle = 2.0 * std::numbers::pi * k / rayCount;
         const double dx = std::cos(angle) * step;
         const double dy = std::sin(angle) * step;
         Ray& ray = rays[k];
-        for (int i = 0; i < kSamples; ++i) {
+        for (int i = 0; i < sampleCount; ++i) {
             const double x = std::round(cx + dx * i);
             const double y = std::round(cy + dy * i);
             if (!(x >= 0 && y >= 0 && x < picture.w && y < picture.h))
@@ -70,8 +70,8 @@ int StepDown(const Ray& ray, int i)
 
 // Share of the rays reaching `last` whose strongest step (down when sign is
 // 1, up when -1) between searchFirst and searchLast lies in first .. last and
-// is at least kClearStep: an edge there that is the ray's main one.
-double ShareStepping(const std::array<Ray, kRays>& rays, int searchFirst, int searchLast, int first, int last,
+// is at least clearStep: an edge there that is the ray's main one.
+double ShareStepping(const std::array<Ray, rayCount>& rays, int searchFirst, int searchLast, int first, int last,
                      int sign, int& counted)
 {
     int stepping = 0;
@@ -88,7 +88,7 @@ double ShareStepping(const std::array<Ray, kRays>& rays, int searchFirst, int se
                 at = i;
             }
         }
-        stepping += strongest >= kClearStep && at >= first && at <= last;
+        stepping += strongest >= clearStep && at >= first && at <= last;
     }
     return counted == 0 ? 0.0 : static_cast<double>(stepping) / counted;
 }
@@ -110,34 +110,34 @@ WheelLook LookAtWheel(const GreyPicture8& grey, double cx, double cy, double rad
     WheelLook look;
     if (!(radius >= 4.0) || !(radius <= grey.w + grey.h))
         return look;
-    const std::array<Ray, kRays> rays = ReadRays(grey, cx, cy, radius);
-    const double unit = radius / kStepsPerRadius;
+    const std::array<Ray, rayCount> rays = ReadRays(grey, cx, cy, radius);
+    const double unit = radius / stepsPerRadius;
     int counted = 0;
-    std::array<double, kRimTo + 1> rimShare{};
+    std::array<double, rimTo + 1> rimShare{};
     double bestRimShare = 0.0;
-    for (int j = kRimFrom; j <= kRimTo; ++j) {
-        const double share = ShareStepping(rays, kRimFrom - 1, kRimTo + 1, j - 1, j + 1, 1, counted);
-        rimShare[j] = counted >= kLeastRays * kRays ? share : 0.0;
+    for (int j = rimFrom; j <= rimTo; ++j) {
+        const double share = ShareStepping(rays, rimFrom - 1, rimTo + 1, j - 1, j + 1, 1, counted);
+        rimShare[j] = counted >= leastRayShare * rayCount ? share : 0.0;
         bestRimShare = std::max(bestRimShare, rimShare[j]);
     }
     // Hubs, spokes and the rim's edge all step down from light to dark; the
     // rim's edge is the outermost of the strong ones.
     int rim = 0;
-    for (int j = kRimTo; j >= kRimFrom && rim == 0; --j) {
-        if (bestRimShare > 0.0 && rimShare[j] >= kNearlyBest * bestRimShare)
+    for (int j = rimTo; j >= rimFrom && rim == 0; --j) {
+        if (bestRimShare > 0.0 && rimShare[j] >= nearlyBest * bestRimShare)
             rim = j;
     }
     if (rim == 0)
         return look;
     look.rimEdge = rimShare[rim];
     int tyre = 0;
-    const int tyreFrom = TruncateToInt(std::ceil(kTyreFrom * rim));
-    const int tyreTo = std::min(kSamples - 3, TruncateToInt(kTyreTo * rim));
+    const int tyreFrom = TruncateToInt(std::ceil(tyreFromRim * rim));
+    const int tyreTo = std::min(sampleCount - 3, TruncateToInt(tyreToRim * rim));
     if (tyreTo < tyreFrom)
         return look;
     for (int j = tyreFrom; j <= tyreTo; ++j) {
         const double share = ShareStepping(rays, tyreFrom - 1, tyreTo + 1, j - 1, j + 1, -1, counted);
-        if (counted >= kLeastRays * kRays && share > look.tyreEdge) {
+        if (counted >= leastRayShare * rayCount && share > look.tyreEdge) {
             look.tyreEdge = share;
             tyre = j;
         }
