@@ -287,8 +287,9 @@ void TestDriver::OnTick(wxTimerEvent&)
         std::_Exit(1);
     }
     const bool dialogOpen = Modals().open.size() > 1;
-    if (dialogOpen && stepBegun_ && click_ == Click::sent) {
-        // The click's command opened a dialog: the page's script answers
+    if (dialogOpen && stepBegun_ && WordsOf(steps_[next_])[0] == "click" &&
+        (click_ == Click::sent || click_ == Click::done)) {
+        // The click's command opened a dialog: the page's script may answer
         // only once it is gone, but the click has plainly landed.
         Log("clicked into a dialog");
         ++next_;
