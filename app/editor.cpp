@@ -44,6 +44,12 @@ void Editor::HandleAppCommand(const std::string& command)
     history_.Record(CurrentStep());
 }
 
+void Editor::ApplyChange(const std::function<void(Editor&)>& change)
+{
+    change(*this);
+    history_.Record(CurrentStep());
+}
+
 // --- catalogue downloads ----------------------------------------------------
 
 const std::string& Editor::CatalogueFileOf(int layer) const

@@ -9,6 +9,7 @@
 #include "core/edit_state.h"
 #include "screen/screen.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
     // catalogue pictures that were on. Nothing at either end.
     void Undo();
     void Redo();
+
+    // A change made neither by a command nor by the mouse (the canvas keys):
+    // run, then kept in the history as a command's change is.
+    void ApplyChange(const std::function<void(Editor&)>& change);
 
 private:
     void ReleaseButton(Point client);

@@ -1,6 +1,5 @@
 #include "app/window/korvane_dlg.h"
 
-#include "app/command_table.h"
 #include "app/keyboard_moves.h"
 #include "app/window/canvas_keys.h"
 #include "app/window/window_words.h"
@@ -56,17 +55,6 @@ constexpr int firstCanvasKeyId = wxID_HIGHEST + 100;
 
 // About the screen's refresh: a drag is drawn no more often than this.
 constexpr int dragFrameMilliseconds = 16;
-
-// Undo and redo come with the edit history; until the table has them their
-// keys do nothing, rather than being taken for catalogue names.
-bool IsNamedCommand(const std::string& name)
-{
-    for (int k = 0; k < korvane::CommandCount(); ++k) {
-        if (korvane::CommandName(k) == name)
-            return true;
-    }
-    return false;
-}
 
 korvane::Point ClientPoint(const wxMouseEvent& event)
 {
@@ -292,13 +280,8 @@ void CkorvaneDlg::OnCanvasKey(wxCommandEvent& event)
 {
     const auto key = static_cast<CanvasKey>(event.GetId() - firstCanvasKeyId);
     switch (key) {
-    case CanvasKey::undo:
-    case CanvasKey::redo: {
-        const std::string command = key == CanvasKey::undo ? "undo" : "redo";
-        if (IsNamedCommand(command))
-            HandleAppCommand(command);
-        return;
-    }
+    case CanvasKey::undo: HandleAppCommand("undo"); return;
+    case CanvasKey::redo: HandleAppCommand("redo"); return;
     case CanvasKey::grow:
     case CanvasKey::shrink: {
         // The strip's own + or − of what the keys act on, when it runs.
@@ -313,7 +296,11 @@ void CkorvaneDlg::OnCanvasKey(wxCommandEvent& event)
     default: {
         const KeyMove move = MoveOfKey(key);
         RunInTurn("key move " + std::to_string(move.dx) + " " + std::to_string(move.dy),
-                  [this, move] { korvane::MoveByKeys(editor_, keysWheel_, move.dx, move.dy); });
+                  [this, move] {
+                      editor_.ApplyChange([this, move](korvane::Editor& editor) {
+                          korvane::MoveByKeys(editor, keysWheel_, move.dx, move.dy);
+                      });
+                  });
         return;
     }
     }

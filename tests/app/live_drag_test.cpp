@@ -107,10 +107,15 @@ TEST(KeyboardMoves, TheKeysActOnTheActiveOverlayOrTheWheelMark)
 
     work.editor.HandleAppCommand("stick_flamme.bmpx");
     const Point sticker = work.state.stickerPos;
-    MoveByKeys(work.editor, 0, 1, -10);
+    work.editor.ApplyChange([](Editor& editor) { MoveByKeys(editor, 0, 1, -10); });
     EXPECT_EQ(work.state.stickerPos.x, sticker.x + 1);
     EXPECT_EQ(work.state.stickerPos.y, sticker.y - 10);
     EXPECT_EQ(work.state.stickerAdjusted, 1);
+    // A key's move is a step of the history.
+    work.editor.Undo();
+    EXPECT_EQ(work.state.stickerPos, sticker);
+    work.editor.Redo();
+    EXPECT_EQ(work.state.stickerPos.x, sticker.x + 1);
     EXPECT_EQ(ResizeCommandForKeys(work.state, 0, true), "stick_plus");
     EXPECT_EQ(ResizeCommandForKeys(work.state, 0, false), "stick_moins");
 

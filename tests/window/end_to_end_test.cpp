@@ -1,7 +1,6 @@
 // The real window under a private X server, driven through the links of a
 // small site by the window's test script: pages, canvas and questions as a
 // person meets them.
-#include "app/command_table.h"
 #include "app/window/canvas_picture.h"
 #include "picture_io/bmp_writer.h"
 #include "screen/canvas.h"
@@ -453,15 +452,6 @@ void ExpectDrawnWhileHeldAsReleased(const fs::path& before, const fs::path& held
     EXPECT_EQ(MeanDifference(whileHeld, canvas.left, canvas.top, last.GetSubImage(area)), 0.0);
 }
 
-bool HasCommand(const std::string& name)
-{
-    for (int k = 0; k < korvane::CommandCount(); ++k) {
-        if (korvane::CommandName(k) == name)
-            return true;
-    }
-    return false;
-}
-
 // The overlay's place and size from a "overlay at X Y size W H" line.
 struct LoggedOverlay {
     int x = 0, y = 0, width = 0, height = 0;
@@ -506,13 +496,15 @@ TEST_F(EndToEnd, TheStickerFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
         "log-overlay\n"
         "key minus\n"
         "log-overlay\n"
-        "key ctrl+z ctrl+shift+z ctrl+y\n");
+        "key ctrl+z\n"
+        "log-overlay\n"
+        "key ctrl+z\n"
+        "log-overlay\n"
+        "key ctrl+shift+z ctrl+y\n"
+        "log-overlay\n");
 
-    std::vector<std::string> expected = {"key move 1 0", "key move 0 10", "key grow", "key shrink"};
-    if (HasCommand("undo") && HasCommand("redo"))
-        expected.insert(expected.end(), {"command undo", "command redo", "command redo"});
-    expected.push_back("done");
-    ExpectInOrder(log, expected);
+    ExpectInOrder(log, {"key move 1 0", "key move 0 10", "key grow", "key shrink", "command undo", "command undo",
+                        "command redo", "command redo", "done"});
     for (const std::string& line : log)
         EXPECT_EQ(line.rfind("notice ", 0), std::string::npos) << "a key was taken for a catalogue name: " << line;
     int canvasWidth = 0, canvasHeight = 0, pictureWidth = 0, pictureHeight = 0;
@@ -520,7 +512,7 @@ TEST_F(EndToEnd, TheStickerFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
         std::sscanf(line.c_str(), "canvas %d %d picture %d %d", &canvasWidth, &canvasHeight, &pictureWidth, &pictureHeight);
     ASSERT_GT(canvasWidth, 0) << "no press on the overlay";
     const std::vector<LoggedOverlay> overlays = LoggedOverlays(log);
-    ASSERT_EQ(overlays.size(), 7u);
+    ASSERT_EQ(overlays.size(), 10u);
     EXPECT_EQ(overlays[1].x, overlays[0].x) << "the state moved before the release";
     EXPECT_EQ(overlays[1].y, overlays[0].y);
     // The release rule: the whole way from the press, in picture pixels.
@@ -530,6 +522,11 @@ TEST_F(EndToEnd, TheStickerFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
     EXPECT_EQ(overlays[4].y, overlays[3].y + 10);
     EXPECT_GT(overlays[5].width, overlays[4].width);
     EXPECT_LT(overlays[6].width, overlays[5].width);
+    // Undo steps back through the keys' changes too, redo forth again.
+    EXPECT_EQ(overlays[7].width, overlays[5].width);
+    EXPECT_EQ(overlays[8].width, overlays[4].width);
+    EXPECT_EQ(overlays[9].width, overlays[6].width);
+    EXPECT_EQ(overlays[9].y, overlays[6].y);
 
     // What was drawn while held is what the release left.
     ExpectDrawnWhileHeldAsReleased(before, held, released, pictureWidth, pictureHeight);
