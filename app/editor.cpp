@@ -18,16 +18,19 @@
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <utility>
 
 namespace korvane {
 
-Editor::Editor(EditState& state, Desktop& desktop, std::string siteRoot, CatalogueFiles catalogueFiles)
-    : state_(state), desktop_(desktop), screen_(state, desktop, std::move(siteRoot)), files_(std::move(catalogueFiles))
+Editor::Editor(EditState& state, Desktop& desktop, std::string siteRoot, CatalogueFiles catalogueFiles,
+               RunReports& reports)
+    : state_(state),
+      desktop_(desktop),
+      reports_(reports),
+      screen_(state, desktop, std::move(siteRoot)),
+      files_(std::move(catalogueFiles))
 {
     history_.Start(CurrentStep());
 }
@@ -175,28 +178,19 @@ void Editor::ApplySepia()
 
 // --- detection and the marks -----------------------------------------------
 
-namespace {
-
-// The detector's steps go to standard output, as they always have; the
-// window sends that stream nowhere, the runner keeps it.
-void PrintEdgeProgress(const EdgeProgress& progress)
-{
-    std::fputs(ProgressLine(progress).c_str(), stdout);
-}
-
-// The finders, and the end of the program, with the detector's message on
-// standard error and status 1, when the detector's memory runs out.
-WheelDetection DetectWheelPairOrExit(const uint8_t* source, int w, int h, int gaussianHalfWidth)
+// Both finders over the photo, their steps reported; nothing when the
+// detector ran out of memory, which is reported too.
+std::optional<WheelDetection> Editor::RunFinders()
 {
     try {
-        return DetectWheelPair(source, w, h, gaussianHalfWidth, PrintEdgeProgress);
+        return DetectWheelPair(state_.sourcePixels.data(), state_.imageWidth, state_.imageHeight,
+                               state_.gaussianHalfWidth,
+                               [this](const EdgeProgress& step) { reports_.DetectorStep(step); });
     } catch (const OutOfStorage& failure) {
-        std::fputs(failure.Line().c_str(), stderr);
-        std::exit(1);
+        reports_.DetectorOutOfMemory(failure);
+        return std::nullopt;
     }
 }
-
-}  // namespace
 
 void Editor::DetectWheels()
 {
@@ -213,16 +207,17 @@ void Editor::DetectWheels()
     state_.wheelCirclesExist = true;
     state_.detectedBy = DetectedBy::none;
     state_.wheelCheck = WheelCheck::none;
-    const uint8_t* source = state_.sourcePixels.data();
-    const int w = state_.imageWidth;
-    const int h = state_.imageHeight;
-    const WheelDetection found = DetectWheelPairOrExit(source, w, h, state_.gaussianHalfWidth);
-    state_.wheelX = found.x;
-    state_.wheelY = found.y;
-    state_.wheelRadius = found.radius;
-    state_.gaussianHalfWidth = found.gaussianHalfWidth;
-    state_.detectedBy = found.detectedBy;
-    state_.wheelCheck = found.check;
+    const std::optional<WheelDetection> found = RunFinders();
+    if (!found) {
+        RefreshScreen(screen_);
+        return;
+    }
+    state_.wheelX = found->x;
+    state_.wheelY = found->y;
+    state_.wheelRadius = found->radius;
+    state_.gaussianHalfWidth = found->gaussianHalfWidth;
+    state_.detectedBy = found->detectedBy;
+    state_.wheelCheck = found->check;
     if (state_.detectedBy != DetectedBy::none) {
         ShowWheelMarks();
         // The circles are shown all the same: the person can drag them.
@@ -375,7 +370,7 @@ bool Editor::WritePicture(const std::string& path)
         return false;
     const WriteResult written = WritePictureFile(buffer->data(), state_.imageWidth, state_.imageHeight, *name);
     if (!written) {
-        PrintSaveFailure(written.failure);
+        reports_.SaveFailed(written.failure);
         desktop_.ShowNotice(SaveFailureNotice(written, name->path, state_.languageCode));
         return false;
     }

@@ -4,6 +4,8 @@
 
 #include "app/catalogue.h"
 #include "app/edit_history.h"
+#include "app/run_reports.h"
+#include "app/wheel_detection.h"
 #include "compose/render.h"
 #include "core/desktop.h"
 #include "core/edit_state.h"
@@ -11,15 +13,16 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
-
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
 class Editor {
 public:
-    Editor(EditState& state, Desktop& desktop, std::string siteRoot, CatalogueFiles catalogueFiles);
+    Editor(EditState& state, Desktop& desktop, std::string siteRoot, CatalogueFiles catalogueFiles,
+           RunReports& reports = NoReports());
 
     // The first pages of the four panes (dialog initialisation).
     void Start();
@@ -78,6 +81,7 @@ private:
     EditStep CurrentStep();
     void ShowStep(const EditStep& step);
     void ShowWheelMarks();
+    std::optional<WheelDetection> RunFinders();
     void RunCatalogueRule(const std::string& command);
     void ShowDownloadFailure(const std::string& itemName);
     std::shared_ptr<const Bitmap32> FetchCataloguePicture(const std::string& address, const std::string& file);
@@ -86,6 +90,7 @@ private:
 
     EditState& state_;
     Desktop& desktop_;
+    RunReports& reports_;
     Screen screen_;
     CatalogueFiles files_;
     CatalogueArtwork artwork_;

@@ -1,7 +1,5 @@
 #include "app/picture_save.h"
 
-#include <cstdio>
-
 namespace korvane {
 
 Notice SaveFailureNotice(const WriteResult& result, const std::string& name, int languageCode)
@@ -15,17 +13,6 @@ Notice SaveFailureNotice(const WriteResult& result, const std::string& name, int
     case WriteReason::other: break;
     }
     return MakeNotice(NoticeKind::saveFailed, languageCode, name);
-}
-
-void PrintSaveFailure(WriteFailure failure)
-{
-    switch (failure) {
-    case WriteFailure::none: return;
-    case WriteFailure::cannotCreate:
-    case WriteFailure::cannotRename: std::fputs("sauvegarde impossible\n", stdout); return;
-    case WriteFailure::cannotWrite: std::fputs("ecriture impossible\n", stdout); return;
-    case WriteFailure::cannotClose: std::fputs("fermeture impossible\n", stdout); return;
-    }
 }
 
 }  // namespace korvane

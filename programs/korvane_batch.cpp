@@ -6,6 +6,7 @@
 #include "app/batch/runner.h"
 #include "app/batch/script.h"
 #include "app/batch/scripted_desktop.h"
+#include "app/console_reports.h"
 #include "app/editor.h"
 #include "app/private_folder.h"
 #include "app/signal_cleanup.h"
@@ -90,7 +91,10 @@ int Run(const BatchOptions& options, const std::string& executablePath)
                                downloads.FileNamed("trappe.bmp"), downloads.FileNamed("antenne.bmp")};
     EditState state;
     ScriptedDesktop desktop(events, options.screen);
-    Editor editor(state, desktop, *siteRoot, files);
+    // Progress and save lines share standard output with the events unless
+    // they go to a file of their own.
+    ConsoleReports reports;
+    Editor editor(state, desktop, *siteRoot, files, reports);
     editor.Start();
     for (const Step& step : script->steps)
         RunStep(editor, desktop, events, step);

@@ -88,7 +88,7 @@ CkorvaneDlg::CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvan
                wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX),
       questions_(questions),
       observer_(observer),
-      editor_(state, *this, std::move(siteRoot), std::move(files))
+      editor_(state, *this, std::move(siteRoot), std::move(files), reports_)
 {
     // The canvas is drawn from its own surface: no erasing, no flicker.
     SetBackgroundStyle(wxBG_STYLE_PAINT);

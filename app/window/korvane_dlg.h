@@ -4,6 +4,7 @@
 
 #include "core/desktop.h"
 #include "core/edit_state.h"
+#include "app/console_reports.h"
 #include "app/editor.h"
 #include "app/live_drag.h"
 #include "app/window/canvas_surface.h"
@@ -99,6 +100,9 @@ private:
     bool runningCommand_ = false;
     bool closeRequested_ = false;
     bool canvasUncovered_ = false;
+    // The detector's steps and a failed save's line go to standard output
+    // as they always have; korvane sends that stream nowhere when it starts.
+    korvane::ConsoleReports reports_;
     korvane::Editor editor_;
     korvane::LiveDrag liveDrag_{editor_};
     wxTimer dragFrame_;

@@ -1,11 +1,13 @@
 // A piece of work through the Editor, as the pages drive it: open, detect,
 // confirm, a catalogue rim, a drag, and saving what the canvas shows.
+#include "app/console_reports.h"
 #include "app/editor.h"
 #include "app/private_folder.h"
 #include "detect/wheel_finder.h"
 #include "picture_io/bmp_writer.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/recording_desktop.h"
+#include "tests/support/recording_reports.h"
 #include "tests/support/synthetic_car.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +41,13 @@ struct Work {
     PrivateFolder folder;
     EditState state;
     RecordingDesktop desktop;
-    Editor editor{state, desktop, "http://site.test/",
+    test::RecordingReports reports;
+    Editor editor{state,
+                  desktop,
+                  "http://site.test/",
                   {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"), folder.FileNamed("trappe.bmp"),
-                   folder.FileNamed("antenne.bmp")}};
+                   folder.FileNamed("antenne.bmp")},
+                  reports};
 
     Work()
     {
@@ -66,9 +72,9 @@ struct Work {
     }
 };
 
-// The detector only reports its steps; detection prints them on standard
-// output, line for line, as the program always has.
-TEST(EditorFlow, DetectionPrintsTheDetectorsSteps)
+// The detector only reports its steps; detection passes them on to the
+// program's reports, line for line.
+TEST(EditorFlow, DetectionReportsTheDetectorsSteps)
 {
     Work work;
     work.Open(work.PhotoFile());
@@ -85,7 +91,8 @@ TEST(EditorFlow, DetectionPrintsTheDetectorsSteps)
               0u);
     ::testing::internal::CaptureStdout();
     work.editor.HandleAppCommand("detect");
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), reported);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(work.reports.steps, reported);
 }
 
 TEST(EditorFlow, OpenDetectConfirmRimAndSave)
@@ -463,8 +470,8 @@ TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
     EXPECT_EQ(work.desktop.questions.size(), 2u);
 }
 
-// The notice gives the writer's reason; standard output gets the line it
-// always got.
+// The notice gives the writer's reason; the program's reports get the
+// failure whose line korvane has always printed.
 TEST(EditorFlow, AFailedSaveSaysWhy)
 {
     struct Case {
@@ -479,9 +486,10 @@ TEST(EditorFlow, AFailedSaveSaysWhy)
                           Case{"album.bmp", "c'est le nom d'un dossier", "sauvegarde impossible\n"}}) {
         SCOPED_TRACE(c.name);
         work.desktop.notices.clear();
-        testing::internal::CaptureStdout();
+        work.reports.saveFailures.clear();
         EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed(c.name)));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        ASSERT_EQ(work.reports.saveFailures.size(), 1u);
+        EXPECT_STREQ(SaveFailureLine(work.reports.saveFailures[0]), c.printed);
         ASSERT_EQ(work.desktop.notices.size(), 1u);
         EXPECT_EQ(work.desktop.notices[0].caption, "Sauvegarde impossible");
         EXPECT_NE(work.desktop.notices[0].text.find(c.reason), std::string::npos) << work.desktop.notices[0].text;

@@ -451,6 +451,23 @@ TEST_F(BatchTest, EventsGoToTheNamedFile)
     EXPECT_NE(unwritable.err.find(folder_.Path().string()), std::string::npos) << unwritable.err;
 }
 
+// The runner prints the detector's steps on standard output as it always
+// has: among the events, or alone there when the events go to a file.
+TEST_F(BatchTest, TheDetectorsStepsArePrintedOnStandardOutput)
+{
+    const std::string script = "open " + Photo().string() + "\ndetect\n";
+    const std::string firstStep = "Smoothing with a Gaussian (width = 7) ...\n";
+    const BatchRun together = Run(script);
+    EXPECT_NE(together.out.find(firstStep), std::string::npos) << together.out;
+    EXPECT_FALSE(EventsIn(together.out).empty());
+
+    const fs::path events = folder_.Path() / "events.jsonl";
+    const BatchRun apart = Run(script, {"--events", events.string()});
+    EXPECT_EQ(apart.out.rfind(firstStep, 0), 0u) << apart.out;
+    EXPECT_TRUE(EventsIn(apart.out).empty());
+    EXPECT_EQ(test::ReadFile(events).find("Smoothing"), std::string::npos);
+}
+
 TEST_F(BatchTest, BadOptionsShowTheUsage)
 {
     const BatchRun run = RunBatch({"--screen", "wide", "-"});
