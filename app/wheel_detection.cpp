@@ -11,7 +11,7 @@
 namespace korvane {
 namespace {
 
-constexpr std::chrono::milliseconds kLeastHoughTime{60};
+constexpr std::chrono::milliseconds leastHoughTime{60};
 
 }  // namespace
 
@@ -21,7 +21,8 @@ WheelDetection DetectWheelPair(const uint8_t* source, int w, int h, int gaussian
     WheelDetection found;
     found.gaussianHalfWidth = gaussianHalfWidth;
     const auto finderStart = std::chrono::steady_clock::now();
-    const bool finderPaired = FindWheels(source, w, h, found.x, found.y, found.radius, found.gaussianHalfWidth, progress) == 2;
+    const bool finderPaired =
+        FindWheels(source, w, h, found.x, found.y, found.radius, found.gaussianHalfWidth, progress) == 2;
     const GreyPicture8 grey = LumaPicture(source, w, h);
     if (finderPaired && IsPlausibleWheelPair(grey, {found.x, found.y, found.radius})) {
         found.detectedBy = DetectedBy::finder;
@@ -30,10 +31,10 @@ WheelDetection DetectWheelPair(const uint8_t* source, int w, int h, int gaussian
     }
     // A finder pair that fails the check is a plainly wrong result: the
     // Hough finder gets its chance, and only a pair that passes replaces it.
-    // It may take as long as the finder took, and at least a blink.
+    // It may take as long as the finder took, and at least leastHoughTime.
     const auto finderTime = std::chrono::steady_clock::now() - finderStart;
     const auto deadline = std::chrono::steady_clock::now() + std::max<std::chrono::steady_clock::duration>(
-                                                                  finderTime, kLeastHoughTime);
+                                                                  finderTime, leastHoughTime);
     WheelCircles hough;
     if (FindWheelsByHough(source, w, h, hough.x, hough.y, hough.radius, deadline) == 2) {
         found.x = hough.x;

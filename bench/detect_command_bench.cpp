@@ -152,7 +152,8 @@ void BM_HoughFinder_SharedPhotosTheFinderFails(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             std::array<int, 2> x{}, y{}, radius{};
             benchmark::DoNotOptimize(FindWheelsByHough(photo.pixels.data(), photo.width, photo.height, x, y, radius));
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+            const double ms = taken.count();
             slowest = std::max(slowest, ms);
             total += ms;
         }

@@ -1,7 +1,7 @@
-// The Hough-transform wheel finder: OpenCV's circle transform proposes round shapes,
-// the rules of a side view choose the two wheels among them, and each radius
-// is moved to the rim's edge. Tried from strict to loose settings, it stops at
-// the first pair. OpenCV stays inside this file.
+// The Hough-transform wheel finder: OpenCV's circle transform proposes round
+// shapes, the rules of a side view pair them, each circle is moved to the
+// rim's edge, and the first pair that passes the pair check, from the strict
+// settings to the loose, is the answer. OpenCV stays inside this file.
 #include "detect/hough_wheel_finder.h"
 
 #include "core/arithmetic.h"

@@ -70,7 +70,8 @@ TEST(WheelDetection, AnImplausibleFinderPairIsShownWithANoticeToCheckIt)
 {
     // Tyres nearly touching: the finder pairs them, no side view looks so,
     // and the Hough finder finds no pair that far apart.
-    const fixtures::SyntheticPicture car = fixtures::MakeSyntheticCar({.leftAt = 0.42, .rightAt = 0.58, .tyreShare = 0.07});
+    const fixtures::SyntheticPicture car =
+        fixtures::MakeSyntheticCar({.leftAt = 0.42, .rightAt = 0.58, .tyreShare = 0.07});
     const FinderPair finder = RunFinder(car);
     ASSERT_EQ(finder.count, 2);
     Detection detection(car);

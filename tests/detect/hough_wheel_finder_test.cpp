@@ -1,4 +1,4 @@
-// The second wheel finder on drawn side views and on drawn pictures without
+// The Hough wheel finder on drawn side views and on drawn pictures without
 // a wheel pair.
 #include "tests/detect/hough_wheel_finder_check.h"
 

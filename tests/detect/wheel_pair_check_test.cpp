@@ -101,7 +101,8 @@ TEST(WheelPairCheck, EachWayOfBeingWrongFails)
              return circles;
          }},
         {"the right wheel a fifth of the spacing higher", [] { return RightHalfRaised(defaultCar, 120); }, OnTheRims},
-        {"wheels nearly touching", [] { return MakeSyntheticCar({.leftAt = 0.42, .rightAt = 0.58, .tyreShare = 0.07}); },
+        {"wheels nearly touching",
+         [] { return MakeSyntheticCar({.leftAt = 0.42, .rightAt = 0.58, .tyreShare = 0.07}); },
          OnTheRims},
         {"wheels in the upper part of the picture", [] { return UpsideDown(defaultCar); }, OnTheRims},
         {"both circles on the body above the wheels", [] { return defaultCar; },
@@ -117,7 +118,8 @@ TEST(WheelPairCheck, EachWayOfBeingWrongFails)
              circles.x[1] -= 2 * car.wheels[1].tyreRadius;
              return circles;
          }},
-        {"the circles of a car on a picture without one", [] { return fixtures::UniformPicture(1000, 666, {90, 90, 90}); },
+        {"the circles of a car on a picture without one",
+         [] { return fixtures::UniformPicture(1000, 666, {90, 90, 90}); },
          [](const SyntheticPicture&) { return TrueCircles(defaultCar, true); }},
         {"left and right swapped", [] { return defaultCar; },
          [](const SyntheticPicture& car) {

@@ -1,4 +1,4 @@
-// The second wheel finder on the shared real photos, when they are present:
+// The Hough wheel finder on the shared real photos, when they are present:
 // the wheels it marks against the true circles of the folder's manifest, and
 // parts of the photos that hold one wheel or none.
 #include "tests/detect/hough_wheel_finder_check.h"
@@ -49,8 +49,8 @@ bool IsSideView(const std::string& file)
     return file == "car05.jpg" || file == "car14.jpg";
 }
 
-// The rim's edge on a photo is a soft, shaded edge; a fifth of the rim
-// radius is where the rim mark starts to look wrong on screen.
+// The rims are drawn at the found radius: within a tenth of the rim's own
+// radius they still sit where metal meets rubber.
 constexpr double kPhotoRimTolerance = 0.1;
 
 TEST(HoughFinderPhotos, MarksTheWheelsOfTheSharedPhotos)
