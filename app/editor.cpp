@@ -152,7 +152,7 @@ void Editor::RenderComposite()
         std::optional<WaitCursor> waiting;
         if (state_.rimsOn)
             waiting.emplace(desktop_);
-        RenderLayers(state_, artwork_, resampled_);
+        RenderLayers(state_, artwork_, kept_);
     }
     compositeWithoutSepia_ = std::vector<uint8_t>();
     state_.uiState = uiComposite;
@@ -338,8 +338,8 @@ bool Editor::LoadPhoto(const std::string& path)
         return false;
     }
     compositeWithoutSepia_ = std::vector<uint8_t>();
-    // Stretched to the sizes of another photo's wheels: no use any more.
-    resampled_ = {};
+    // Made for another photo's size and wheels: no use any more.
+    kept_ = {};
     unsavedChanges_ = false;
     RefreshScreen(screen_);
     history_.Start(CurrentStep());

@@ -94,7 +94,7 @@ private:
     Screen screen_;
     CatalogueFiles files_;
     CatalogueArtwork artwork_;
-    ResampledArtwork resampled_;
+    KeptFromLastRender kept_;
     // The composite the sepia look shown was made from; empty while the
     // composite carries no sepia.
     std::vector<uint8_t> compositeWithoutSepia_;

@@ -94,7 +94,7 @@ BENCHMARK(RenderNoLayer)->Unit(benchmark::kMillisecond);
 void RenderEveryLayer(benchmark::State& bench)
 {
     RenderScene scene = CarAt1000By667(true);
-    ResampledArtwork kept;
+    KeptFromLastRender kept;
     for (auto _ : bench) {
         RenderLayers(scene.state, scene.artwork, kept);
         benchmark::DoNotOptimize(scene.state.compositePixels.data());

@@ -120,13 +120,16 @@ void DrawAntenna(Picture& picture, EditState& state, const std::shared_ptr<const
         ComposeAntenna(picture, {state.antennaPos, state.antennaMirrored != 0}, *image);
 }
 
-void DrawLowering(Picture& picture, EditState& state)
+void DrawLowering(Picture& picture, EditState& state, KeptDiscPixels& kept)
 {
     const std::optional<int> amount = LoweringAmount(state.wheelRadius[0], state.rimSizeIndex, state.loweringLevel);
     if (!amount)
         return;
     state.loweringApplied = 1;
-    LowerBody(picture, {state.savedWheelX, state.savedWheelY, state.wheelRadius, *amount});
+    const LoweringParams lowering{state.savedWheelX, state.savedWheelY, state.wheelRadius, *amount};
+    LowerBody(picture, lowering,
+              {&kept.Of(0, lowering, picture.Width(), picture.Height()),
+               &kept.Of(1, lowering, picture.Width(), picture.Height())});
 }
 
 }  // namespace
@@ -141,26 +144,26 @@ std::shared_ptr<const Bitmap32> DecodeArtworkFile(const std::string& path)
 
 void RenderLayers(EditState& state, const CatalogueArtwork& artwork)
 {
-    ResampledArtwork resampled;
-    RenderLayers(state, artwork, resampled);
+    KeptFromLastRender kept;
+    RenderLayers(state, artwork, kept);
 }
 
-void RenderLayers(EditState& state, const CatalogueArtwork& artwork, ResampledArtwork& resampled)
+void RenderLayers(EditState& state, const CatalogueArtwork& artwork, KeptFromLastRender& kept)
 {
     if (!PictureIn(state.sourcePixels, state.imageWidth, state.imageHeight))
         return;
     state.compositePixels = state.sourcePixels;
     Picture picture(state.compositePixels.data(), state.imageWidth, state.imageHeight);
     if (state.rimsOn && artwork.rim)
-        DrawRimsAndBrakes(picture, state, artwork.rim, resampled);
+        DrawRimsAndBrakes(picture, state, artwork.rim, kept.artwork);
     if (state.stickerOn && artwork.sticker)
-        DrawSticker(picture, state, artwork.sticker, resampled);
+        DrawSticker(picture, state, artwork.sticker, kept.artwork);
     if (state.flapOn && artwork.flap)
-        DrawFuelFlap(picture, state, artwork.flap, resampled);
+        DrawFuelFlap(picture, state, artwork.flap, kept.artwork);
     if (state.antennaOn && artwork.antenna)
-        DrawAntenna(picture, state, artwork.antenna, resampled);
+        DrawAntenna(picture, state, artwork.antenna, kept.artwork);
     if (state.loweringOn)
-        DrawLowering(picture, state);
+        DrawLowering(picture, state, kept.wheelDiscs);
     if (const std::optional<OverlayImage>& mark = WatermarkImage())
         StampWatermark(picture, *mark);
 }

@@ -3,6 +3,7 @@
 // its own parameters and its decoded artwork, in a fixed order.
 #pragma once
 
+#include "compose/lowering.h"
 #include "compose/resampled_artwork.h"
 #include "core/edit_state.h"
 #include "picture_io/bitmap_file.h"
@@ -33,9 +34,14 @@ std::shared_ptr<const Bitmap32> DecodeArtworkFile(const std::string& path);
 // imageHeight nothing changes. Besides the pixels it writes only what the
 // layers own: the overlays' bitmap descriptions and default sizes, and
 // loweringApplied. A layer without artwork is skipped and keeps its fields.
-// Does not touch uiState. `resampled` keeps the stretched artwork for the
-// next render; without it every image is stretched anew.
-void RenderLayers(EditState& state, const CatalogueArtwork& artwork, ResampledArtwork& resampled);
+// Does not touch uiState. `kept` keeps what the next render can use again;
+// without it every picture is stretched and every disc walked anew.
+struct KeptFromLastRender {
+    ResampledArtwork artwork;
+    KeptDiscPixels wheelDiscs;
+};
+
+void RenderLayers(EditState& state, const CatalogueArtwork& artwork, KeptFromLastRender& kept);
 void RenderLayers(EditState& state, const CatalogueArtwork& artwork);
 
 }  // namespace korvane

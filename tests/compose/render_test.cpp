@@ -152,11 +152,12 @@ TEST(RenderLayers, KeptArtworkGivesTheSamePictureAsAFreshRender)
     EditState state = CarPhoto();
     EveryLayerOn(state);
     CatalogueArtwork artwork = catalogue.artwork;
-    ResampledArtwork kept;
+    KeptFromLastRender kept;
     const std::function<void()> changes[] = {
         [] {},
         [&] { state.stickerColour = colourWhite; },
         [&] { state.wheelRadius = {44, 38}; },
+        [&] { state.savedWheelY = {64, 58}, state.loweringLevel = 2; },
         [&] { state.stickerAdjusted = 1, state.stickerSize = {50, 12}; },
         [&] { state.caliperSwapped = 1; },
         [&] { state.brakeDiscDiameter = 380; },
