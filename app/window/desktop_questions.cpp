@@ -3,6 +3,7 @@
 #include "app/window/notice_dialogs.h"
 #include "app/window/rim_size_dialog.h"
 #include "app/window/save_changes_dialog.h"
+#include "app/window/save_types.h"
 #include "app/window/window_words.h"
 
 #include <wx/filedlg.h>
@@ -20,15 +21,6 @@ std::string PhotoWildcard(int languageCode)
            "|JPEG (*.jpg, *.jpeg)|*.jpg;*.JPG;*.jpeg;*.JPEG"
            "|PNG (*.png)|*.png;*.PNG"
            "|PPM (*.ppm)|*.ppm;*.PPM|" +
-           WordOf(WindowWord::allFiles, languageCode) + "|*";
-}
-
-// The saved type follows the name's ending; each filter suggests its own.
-std::string PictureWildcard(int languageCode)
-{
-    return "BMP (*.bmp)|*.bmp;*.BMP"
-           "|PNG (*.png)|*.png;*.PNG"
-           "|JPEG (*.jpg, *.jpeg)|*.jpg;*.JPG;*.jpeg;*.JPEG|" +
            WordOf(WindowWord::allFiles, languageCode) + "|*";
 }
 
@@ -65,9 +57,12 @@ std::optional<std::string> DesktopQuestions::AskOpenPath(wxWindow& parent, int l
 std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int languageCode)
 {
     wxFileDialog chooser(&parent, wxString::FromUTF8(WordOf(WindowWord::saveTitle, languageCode)), ChooserFolder(),
-                         "korvane.bmp", wxString::FromUTF8(PictureWildcard(languageCode)),
+                         "korvane.bmp", wxString::FromUTF8(SaveTypeFilters(WordOf(WindowWord::allFiles, languageCode))),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    return AskPath(chooser);
+    const std::optional<std::string> path = AskPath(chooser);
+    if (!path)
+        return std::nullopt;
+    return WithChosenType(*path, chooser.GetFilterIndex());
 }
 
 korvane::RimSizeAnswer DesktopQuestions::AskRimSize(wxWindow& parent, korvane::RimSizeVariant variant,

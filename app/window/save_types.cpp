@@ -1,0 +1,47 @@
+#include "app/window/save_types.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+struct SaveType {
+    const char* filter;
+    const char* ending;
+};
+
+const SaveType saveTypes[] = {
+    {"BMP (*.bmp)|*.bmp;*.BMP", ".bmp"},
+    {"PNG (*.png)|*.png;*.PNG", ".png"},
+    {"JPEG (*.jpg, *.jpeg)|*.jpg;*.JPG;*.jpeg;*.JPEG", ".jpg"},
+};
+
+bool EndsWithType(const std::string& path)
+{
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* ending : {".bmp", ".png", ".jpg", ".jpeg"}) {
+        const std::string suffix = ending;
+        if (lower.size() > suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string SaveTypeFilters(const std::string& allFiles)
+{
+    std::string filters;
+    for (const SaveType& type : saveTypes)
+        filters += std::string(type.filter) + "|";
+    return filters + allFiles + "|*";
+}
+
+std::string WithChosenType(const std::string& path, int filterIndex)
+{
+    constexpr int typeCount = static_cast<int>(sizeof saveTypes / sizeof saveTypes[0]);
+    if (filterIndex < 0 || filterIndex >= typeCount || EndsWithType(path))
+        return path;
+    return path + saveTypes[filterIndex].ending;
+}
