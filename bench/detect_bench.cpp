@@ -18,8 +18,8 @@ using fixtures::SyntheticPicture;
 // The steps are timed on one core: the figures compare with the work done.
 class OneCore {
 public:
-    OneCore() { LimitRuns(1); }
-    ~OneCore() { LimitRuns(0); }
+    OneCore() { LimitThreads(1); }
+    ~OneCore() { LimitThreads(0); }
     OneCore(const OneCore&) = delete;
     OneCore& operator=(const OneCore&) = delete;
 };

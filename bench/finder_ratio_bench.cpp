@@ -44,13 +44,13 @@ void BM_Finder(benchmark::State& state, const std::string& name, int threads)
         state.SkipWithError("no such picture beside the source tree");
         return;
     }
-    LimitRuns(threads);
+    LimitThreads(threads);
     std::array<int, 2> x{}, y{}, radius{};
     int halfWidth = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(
             FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth, noProgress));
-    LimitRuns(0);
+    LimitThreads(0);
 }
 
 void BM_LiteralFinder(benchmark::State& state, const std::string& name)

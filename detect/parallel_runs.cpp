@@ -17,12 +17,15 @@
 namespace korvane {
 namespace {
 
-std::atomic<int> runLimit{0};
-std::atomic<long long> runPixels{0};
+std::atomic<int> threadLimit{0};
+std::atomic<long long> threadPixels{0};
 
-// Below this many pixels of work a run is not worth a thread: on a
-// 500 x 200 picture one thread is as fast as any number.
-constexpr long long smallestRunPixels = 65536;
+// Below this many pixels of work a thread is not worth it: on a 500 x 200
+// picture one thread is as fast as any number.
+constexpr long long smallestThreadPixels = 65536;
+
+// Runs a thread gets on average.
+constexpr int runsPerThread = 4;
 
 // How often a waiting thread looks again before it sleeps (some tens of
 // microseconds).
@@ -60,7 +63,8 @@ public:
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
-            generation_.fetch_add(1);
+            ++generation_;
+            claims_.store(Claim(generation_, 0));
         }
         wake_.notify_all();
         for (std::thread& helper : helpers_)
@@ -72,35 +76,39 @@ public:
 
     int Threads() const { return static_cast<int>(helpers_.size()) + 1; }
 
-    // Calls job(run) for run = 0 .. runs - 1 and returns when all are done.
-    // One caller at a time: a second one, or a run that itself spreads work,
-    // does its runs on its own thread.
-    void Run(int runs, const std::function<void(int run)>& job)
+    // Calls job(run) for run = 0 .. runs - 1 on at most threads threads, the
+    // calling one among them, and returns when all are done. One caller at a
+    // time: a second one, or a run that itself spreads work, does its runs
+    // on its own thread.
+    void Run(int runs, int threads, const std::function<void(int run)>& job)
     {
         bool idle = false;
-        if (runs == 1 || helpers_.empty() || !busy_.compare_exchange_strong(idle, true)) {
+        if (runs == 1 || threads == 1 || helpers_.empty() || !busy_.compare_exchange_strong(idle, true)) {
             for (int run = 0; run < runs; ++run)
                 job(run);
             return;
         }
+        uint32_t generation = 0;
         {
             const std::lock_guard lock(mutex_);
+            generation = ++generation_;
             job_ = &job;
             runs_ = runs;
-            nextRun_ = 0;
-            unfinished_ = runs;
+            helpersWanted_ = threads - 1;
+            helpersJoined_ = 0;
+            unfinished_.store(runs);
             failure_ = nullptr;
-            generation_.fetch_add(1, std::memory_order_release);
+            claims_.store(Claim(generation, 0), std::memory_order_release);
         }
         wake_.notify_all();
-        DoRuns(job, runs);
-        auto finished = [this] { return unfinished_.load(std::memory_order_acquire) == 0 && joined_.load() == 0; };
+        DoRuns(&job, runs, generation);
+        // Only runs still being worked on are waited for; a helper that
+        // has not started one by now will find none left.
+        auto finished = [this] { return unfinished_.load(std::memory_order_acquire) == 0; };
         for (int spin = 0; spin < spinsBeforeSleep && !finished(); ++spin)
             Pause();
         std::exception_ptr failure;
         {
-            // Helpers join under the mutex, so once it is held and none has
-            // joined, none can: the job is taken away before it ends.
             std::unique_lock lock(mutex_);
             done_.wait(lock, finished);
             job_ = nullptr;
@@ -112,11 +120,23 @@ public:
     }
 
 private:
-    void DoRuns(const std::function<void(int)>& job, int runs)
+    // The generation of the job in the high half, its next run in the low.
+    static uint64_t Claim(uint32_t generation, uint32_t run) { return (uint64_t{generation} << 32) | run; }
+
+    // Takes runs of the job of this generation until none are left. A run
+    // is taken together with its generation, so a helper that woke late for
+    // an earlier job can never take a run of a later one.
+    void DoRuns(const std::function<void(int)>* job, int runs, uint32_t generation)
     {
-        for (int run = nextRun_.fetch_add(1); run < runs; run = nextRun_.fetch_add(1)) {
+        for (;;) {
+            uint64_t claim = claims_.load(std::memory_order_acquire);
+            do {
+                if (static_cast<uint32_t>(claim >> 32) != generation ||
+                    static_cast<uint32_t>(claim) >= static_cast<uint32_t>(runs))
+                    return;
+            } while (!claims_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel));
             try {
-                job(run);
+                (*job)(static_cast<int>(static_cast<uint32_t>(claim)));
             } catch (...) {
                 const std::lock_guard lock(mutex_);
                 if (!failure_)
@@ -131,29 +151,25 @@ private:
 
     void Serve()
     {
-        uint64_t seen = 0;
+        uint32_t seen = 0;
         for (;;) {
-            for (int spin = 0; spin < spinsBeforeSleep && generation_.load(std::memory_order_acquire) == seen; ++spin)
+            for (int spin = 0; spin < spinsBeforeSleep && static_cast<uint32_t>(claims_.load() >> 32) == seen; ++spin)
                 Pause();
             const std::function<void(int)>* job = nullptr;
             int runs = 0;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return generation_.load() != seen; });
+                wake_.wait(lock, [&] { return generation_ != seen; });
                 if (stopping_)
                     return;
-                seen = generation_.load();
-                if (job_ == nullptr)
+                seen = generation_;
+                if (job_ == nullptr || helpersJoined_ >= helpersWanted_)
                     continue;
+                ++helpersJoined_;
                 job = job_;
                 runs = runs_;
-                joined_.fetch_add(1);
             }
-            DoRuns(*job, runs);
-            if (joined_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-                const std::lock_guard lock(mutex_);
-                done_.notify_all();
-            }
+            DoRuns(job, runs, seen);
         }
     }
 
@@ -162,16 +178,14 @@ private:
     std::mutex mutex_;  // guards the job's fields and the sleeping
     std::condition_variable wake_;
     std::condition_variable done_;
-    std::atomic<uint64_t> generation_{0};
+    uint32_t generation_ = 0;
     bool stopping_ = false;
-    // The job of the current generation; helpers read it under the mutex.
     const std::function<void(int)>* job_ = nullptr;
     int runs_ = 0;
-    std::atomic<int> nextRun_{0};
+    int helpersWanted_ = 0;
+    int helpersJoined_ = 0;
+    std::atomic<uint64_t> claims_{0};
     std::atomic<int> unfinished_{0};
-    // Helpers that took the current job and may still claim runs of it; the
-    // caller waits for them, so that none is left holding a finished job.
-    std::atomic<int> joined_{0};
     std::exception_ptr failure_;
 };
 
@@ -183,26 +197,32 @@ HelperPool& Pool()
 
 }  // namespace
 
-void LimitRuns(int runs, long long smallestRun)
+void LimitThreads(int threads, long long smallestRun)
 {
-    runLimit = std::max(0, runs);
-    runPixels = std::max(0LL, smallestRun);
+    threadLimit = std::max(0, threads);
+    threadPixels = std::max(0LL, smallestRun);
+}
+
+int ThreadCount(int count, int itemSize)
+{
+    const int limit = threadLimit > 0 ? threadLimit.load() : Pool().Threads();
+    const long long work = static_cast<long long>(std::max(count, 0)) * std::max(itemSize, 1);
+    const long long smallest = threadPixels > 0 ? threadPixels.load() : smallestThreadPixels;
+    const long long worthwhile = std::max(1LL, work / smallest);
+    return static_cast<int>(std::clamp<long long>(std::min<long long>(worthwhile, count), 1, limit));
 }
 
 int RunCount(int count, int itemSize)
 {
-    const int limit = runLimit > 0 ? runLimit.load() : Pool().Threads();
-    const long long work = static_cast<long long>(std::max(count, 0)) * std::max(itemSize, 1);
-    const long long smallest = runPixels > 0 ? runPixels.load() : smallestRunPixels;
-    const long long worthwhile = std::max(1LL, work / smallest);
-    return static_cast<int>(std::clamp<long long>(std::min<long long>(worthwhile, count), 1, limit));
+    const int threads = ThreadCount(count, itemSize);
+    return threads == 1 ? 1 : std::min(count, threads * runsPerThread);
 }
 
 void ForEachRun(int count, int itemSize, const std::function<void(int begin, int end, int run)>& work)
 {
     const int runs = RunCount(count, itemSize);
     auto bounds = [&](int run) { return static_cast<int>(static_cast<long long>(count) * run / runs); };
-    Pool().Run(runs, [&](int run) { work(bounds(run), bounds(run + 1), run); });
+    Pool().Run(runs, ThreadCount(count, itemSize), [&](int run) { work(bounds(run), bounds(run + 1), run); });
 }
 
 }  // namespace korvane

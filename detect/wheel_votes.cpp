@@ -50,18 +50,18 @@ constexpr int largestBandBytes = 256 * 1024;
 // Lines ahead whose data is fetched before they are cast.
 constexpr size_t linesAhead = 8;
 
-// Rows of a band: at most what fits, and few enough for two bands a run,
-// which the runs share out as they come free. A lone run takes the whole
+// Rows of a band: at most what fits, and few enough for two bands a thread,
+// which the threads share out as they come free. A lone thread takes the whole
 // plane as one band: consecutive lines come from neighbouring pixels and
 // hit nearly the same cells, which are still in the cache, so bands would
 // only add the cost of splitting lines.
 int BandRows(int w, int h)
 {
-    const int runs = RunCount(h, w);
-    if (runs == 1)
+    const int threads = ThreadCount(h, w);
+    if (threads == 1)
         return std::max(h, 1);
     const int fitting = std::max(1, largestBandBytes / (2 * w));
-    const int shared = (h + 2 * runs - 1) / (2 * runs);
+    const int shared = (h + 2 * threads - 1) / (2 * threads);
     return std::clamp(shared, 1, fitting);
 }
 

@@ -1,5 +1,6 @@
 // The fast detector and finder against their literal twins: the same bytes,
-// on synthetic pictures, noise, odd and tiny sizes, and any number of runs.
+// on synthetic pictures, noise, odd and tiny sizes, and any number of
+// threads and runs.
 #include "detect/edge_detector.h"
 #include "detect/parallel_runs.h"
 #include "detect/wheel_finder.h"
@@ -84,19 +85,19 @@ std::vector<uint8_t> GreyOf(const SyntheticPicture& picture)
     return GreyPicture(picture.pixels.data(), picture.width, picture.height);
 }
 
-// Even the smallest pictures are cut into this many runs, where they have
-// the rows for it.
-class RunLimit {
+// At most this many threads (0: one per core), and even the smallest
+// pictures cut into runs for them, where they have the rows for it.
+class ThreadLimit {
 public:
-    explicit RunLimit(int runs) { LimitRuns(runs, 1); }
-    ~RunLimit() { LimitRuns(0); }
+    explicit ThreadLimit(int threads) { LimitThreads(threads, 1); }
+    ~ThreadLimit() { LimitThreads(0); }
 };
 
 class FastPathRuns : public ::testing::TestWithParam<int> {};
 
 TEST_P(FastPathRuns, DetectEdgesGivesTheLiteralMagnitudes)
 {
-    const RunLimit limit(GetParam());
+    const ThreadLimit limit(GetParam());
     for (const NamedPicture& named : EdgePictures()) {
         const SyntheticPicture& p = named.picture;
         const std::vector<uint8_t> grey = GreyOf(p);
@@ -115,7 +116,7 @@ TEST_P(FastPathRuns, DetectEdgesGivesTheLiteralMagnitudes)
 // Estimated thresholds, and fixed ones low enough for long walks that meet.
 TEST_P(FastPathRuns, HysteresisGivesTheLiteralEdges)
 {
-    const RunLimit limit(GetParam());
+    const ThreadLimit limit(GetParam());
     for (const NamedPicture& named : EdgePictures()) {
         const SyntheticPicture& p = named.picture;
         const std::vector<uint8_t> grey = GreyOf(p);
@@ -139,7 +140,7 @@ TEST_P(FastPathRuns, HysteresisGivesTheLiteralEdges)
 
 TEST_P(FastPathRuns, VotesOfSuccessivePassesAreTheLiteralVotes)
 {
-    const RunLimit limit(GetParam());
+    const ThreadLimit limit(GetParam());
     const std::vector<NamedPicture> pictures = {
         {"car 500x333", SmallCar(500, 333, 4, 1)},
         {"noise 211x150", fixtures::NoisePicture(211, 150, 8)},
@@ -170,9 +171,9 @@ TEST_P(FastPathRuns, VotesOfSuccessivePassesAreTheLiteralVotes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, FastPathRuns, ::testing::Values(0, 1, 3),
+INSTANTIATE_TEST_SUITE_P(Threads, FastPathRuns, ::testing::Values(0, 1, 3),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 0 ? std::string("AllCores") : std::to_string(info.param) + "Runs";
+                             return info.param == 0 ? std::string("AllCores") : std::to_string(info.param) + "Threads";
                          });
 
 // A caster remembers its lines by run of rows; runs cut otherwise from one
@@ -184,9 +185,9 @@ TEST(FastPath, VotesStayLiteralWhenTheRunsChangeBetweenPasses)
     const GradientPlanes planes = ComputeGradientPlanes(grey.data(), p.width, p.height);
     VoteCaster caster(planes, p.width, p.height);
     std::vector<uint8_t> edges(grey.size()), magnitude(grey.size());
-    for (const auto& [sigma, runs] : {std::pair{1.0f, 3}, std::pair{1.5f, 1}, std::pair{2.0f, 5}}) {
-        SCOPED_TRACE("sigma " + std::to_string(sigma) + ", " + std::to_string(runs) + " runs");
-        const RunLimit limit(runs);
+    for (const auto& [sigma, threads] : {std::pair{1.0f, 3}, std::pair{1.5f, 1}, std::pair{2.0f, 5}}) {
+        SCOPED_TRACE("sigma " + std::to_string(sigma) + ", " + std::to_string(threads) + " threads");
+        const ThreadLimit limit(threads);
         int halfWidth = 0;
         EdgePass(sigma, grey.data(), edges.data(), magnitude.data(), p.width, p.height, halfWidth, noProgress);
         std::vector<uint8_t> fast(grey.size()), literal(grey.size());
@@ -297,9 +298,9 @@ TEST(FastPath, FindWheelsGivesTheLiteralResult)
     for (const NamedPicture& named : pictures) {
         const SyntheticPicture& p = named.picture;
         const literal::Result literal = literal::FindWheels(p.pixels.data(), p.width, p.height);
-        for (const int runs : {1, 3, 0}) {
-            SCOPED_TRACE(named.name + ", " + std::to_string(runs) + " runs");
-            const RunLimit limit(runs);
+        for (const int threads : {1, 3, 0}) {
+            SCOPED_TRACE(named.name + ", " + std::to_string(threads) + " threads");
+            const ThreadLimit limit(threads);
             ExpectSameAsLiteral(p, literal);
         }
     }

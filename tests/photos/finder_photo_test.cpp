@@ -84,15 +84,15 @@ TEST_F(SharedPhotos, FindWheelsGivesTheLiteralResult)
         ASSERT_FALSE(picture.pixels.empty());
         const literal::Result literal = literal::FindWheels(picture.pixels.data(), picture.width, picture.height);
         const bool paired = literal.count == 2 && literal.written[0] && literal.written[1];
-        // One run, three, and one per core (0).
-        for (const int runs : {1, 3, 0}) {
-            SCOPED_TRACE(std::to_string(runs) + " runs");
-            LimitRuns(runs, 1);
+        // One thread, three, and one per core (0).
+        for (const int threads : {1, 3, 0}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads");
+            LimitThreads(threads, 1);
             std::array<int, 2> x{}, y{}, radius{};
             int halfWidth = 0;
             const int count =
                 FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth, noProgress);
-            LimitRuns(0);
+            LimitThreads(0);
             EXPECT_EQ(count == 2, paired) << "fast " << count << ", literal " << literal.count;
             for (int k = 0; k < 2; ++k) {
                 if (!literal.written[k])
