@@ -2,6 +2,7 @@
 // the private folder is the user's alone and goes away with the run.
 #include "app/downloader.h"
 #include "app/private_folder.h"
+#include "tests/support/silent_site.h"
 
 #include <gtest/gtest.h>
 
@@ -93,36 +94,12 @@ TEST(Download, RefusesBodiesAboveTheCap)
     EXPECT_FALSE(fs::exists(target));
 }
 
-// A loopback port that takes connections and never answers, as a site
-// that hangs does.
-class SilentSite {
-public:
-    SilentSite()
-    {
-        socket_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket_, 4) == 0 &&
-            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
-    }
-    ~SilentSite() { close(socket_); }
-
-    int Port() const { return port_; }
-
-private:
-    int socket_ = -1;
-    int port_ = 0;
-};
-
 TEST(Download, ACancelEndsAHangingTransferAndKeepsThePreviousFile)
 {
     PrivateFolder folder;
     const std::string target = folder.FileNamed("fichier.bmp");
     WriteAll(target, "old picture");
-    SilentSite site;
+    test::SilentSite site;
     ASSERT_NE(site.Port(), 0);
 
     std::atomic<bool> cancelled{false};

@@ -70,6 +70,15 @@ struct Work {
         desktop.openAnswers.push_back(path);
         editor.HandleAppCommand("open");
     }
+
+    // The car photo detected and its circles confirmed at 17 inches: the menu.
+    void OpenAndConfirmTheWheels()
+    {
+        Open(PhotoFile());
+        editor.HandleAppCommand("detect");
+        desktop.rimSizeAnswers.push_back({false, 4, "17"});
+        editor.HandleAppCommand("dialog_taille");
+    }
 };
 
 // The detector only reports its steps; detection passes them on to the
@@ -245,10 +254,7 @@ TEST(EditorFlow, SavesWhatTheCanvasShowsInEveryState)
 TEST(EditorFlow, TheMenuShowsAndSavesTheWorkWhileALayerIsOn)
 {
     Work work;
-    work.Open(work.PhotoFile());
-    work.editor.HandleAppCommand("detect");
-    work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
-    work.editor.HandleAppCommand("dialog_taille");
+    work.OpenAndConfirmTheWheels();
     work.editor.HandleAppCommand("connexion");
     ASSERT_EQ(work.state.uiState, uiWheelsConfirmed);
     EXPECT_EQ(work.desktop.pictures.back().pixels, work.state.sourcePixels.data());
@@ -364,10 +370,7 @@ TEST(EditorFlow, PlacingTheWheelsByHandStartsOverFromAnyScreen)
     EXPECT_EQ(work.state.uiState, uiNoPhoto);
     EXPECT_FALSE(work.state.wheelCirclesExist);
 
-    work.Open(work.PhotoFile());
-    work.editor.HandleAppCommand("detect");
-    work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
-    work.editor.HandleAppCommand("dialog_taille");
+    work.OpenAndConfirmTheWheels();
     work.editor.HandleAppCommand("jante1.bmpx");
     ASSERT_EQ(work.state.uiState, uiComposite);
     work.editor.HandleAppCommand("wheels_by_hand");
@@ -386,10 +389,7 @@ TEST(EditorFlow, AChangeWhileComparingEndsTheComparison)
     for (const char* change : changes) {
         SCOPED_TRACE(change);
         Work work;
-        work.Open(work.PhotoFile());
-        work.editor.HandleAppCommand("detect");
-        work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
-        work.editor.HandleAppCommand("dialog_taille");
+        work.OpenAndConfirmTheWheels();
         work.editor.HandleAppCommand("jante1.bmpx");
         work.editor.HandleAppCommand("avant_apres");
         ASSERT_EQ(work.state.uiState, uiComparing);

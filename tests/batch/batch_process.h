@@ -100,15 +100,12 @@ struct BatchRun {
     std::string err;
 };
 
-// Runs korvane-batch with `arguments`, `input` on its standard input, and an
-// environment without the site settings unless `environment` sets them.
-inline BatchRun RunBatch(const std::vector<std::string>& arguments, const std::string& input = "",
-                         const std::vector<std::string>& environment = {})
+// Starts korvane-batch with `arguments`, its streams as `actions` set them,
+// and an environment without the site settings, where `environment`
+// ("NAME=value") replaces what it names. The process, or -1.
+inline pid_t SpawnBatch(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                        const posix_spawn_file_actions_t& actions)
 {
-    TemporaryFolder streams;
-    const fs::path in = streams.Path() / "in", out = streams.Path() / "out", err = streams.Path() / "err";
-    WriteFile(in, input);
-
     std::vector<std::string> argv{KORVANE_BATCH_EXECUTABLE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> argvPointers;
@@ -116,9 +113,17 @@ inline BatchRun RunBatch(const std::vector<std::string>& arguments, const std::s
         argvPointers.push_back(argument.data());
     argvPointers.push_back(nullptr);
 
+    const auto replaced = [&](const char* variable) {
+        for (const std::string& setting : environment) {
+            const size_t name = setting.find('=') + 1;
+            if (std::strncmp(variable, setting.c_str(), name) == 0)
+                return true;
+        }
+        return false;
+    };
     std::vector<std::string> env;
     for (char** variable = environ; *variable; ++variable) {
-        if (std::strncmp(*variable, "KORVANE_SITE_", 13) != 0)
+        if (std::strncmp(*variable, "KORVANE_SITE_", 13) != 0 && !replaced(*variable))
             env.emplace_back(*variable);
     }
     env.insert(env.end(), environment.begin(), environment.end());
@@ -127,14 +132,28 @@ inline BatchRun RunBatch(const std::vector<std::string>& arguments, const std::s
         envPointers.push_back(variable.data());
     envPointers.push_back(nullptr);
 
+    pid_t child = -1;
+    if (posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(), envPointers.data()) != 0)
+        return -1;
+    return child;
+}
+
+// Runs korvane-batch with `arguments`, `input` on its standard input, and an
+// environment as SpawnBatch makes it.
+inline BatchRun RunBatch(const std::vector<std::string>& arguments, const std::string& input = "",
+                         const std::vector<std::string>& environment = {})
+{
+    TemporaryFolder streams;
+    const fs::path in = streams.Path() / "in", out = streams.Path() / "out", err = streams.Path() / "err";
+    WriteFile(in, input);
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = 0;
     BatchRun run;
-    if (posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(), envPointers.data()) == 0) {
+    if (const pid_t child = SpawnBatch(arguments, environment, actions); child > 0) {
         int status = 0;
         if (waitpid(child, &status, 0) == child && WIFEXITED(status))
             run.exitStatus = WEXITSTATUS(status);

@@ -2,67 +2,22 @@
 // download from a site that never answers) removes its private folder and
 // still ends by that signal, as its parent expects.
 #include "tests/batch/batch_process.h"
+#include "tests/support/silent_site.h"
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
 
 namespace korvane::test {
 namespace {
 
-// A loopback port that takes connections and never answers.
-class SilentSite {
-public:
-    SilentSite()
-    {
-        socket_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket_, 4) == 0 &&
-            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
-    }
-    ~SilentSite() { close(socket_); }
-    SilentSite(const SilentSite&) = delete;
-    SilentSite& operator=(const SilentSite&) = delete;
-
-    int Port() const { return port_; }
-
-private:
-    int socket_ = -1;
-    int port_ = 0;
-};
-
 // korvane-batch started with its temporary folder in `tmpdir`.
 pid_t StartBatch(const std::vector<std::string>& arguments, const fs::path& tmpdir)
 {
-    std::vector<std::string> argv{KORVANE_BATCH_EXECUTABLE};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argvPointers;
-    for (std::string& argument : argv)
-        argvPointers.push_back(argument.data());
-    argvPointers.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** variable = environ; *variable; ++variable) {
-        if (std::strncmp(*variable, "TMPDIR=", 7) != 0)
-            env.emplace_back(*variable);
-    }
-    env.push_back("TMPDIR=" + tmpdir.string());
-    std::vector<char*> envPointers;
-    for (std::string& variable : env)
-        envPointers.push_back(variable.data());
-    envPointers.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    if (posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(), envPointers.data()) != 0)
-        child = -1;
+    const pid_t child = SpawnBatch(arguments, {"TMPDIR=" + tmpdir.string()}, actions);
     posix_spawn_file_actions_destroy(&actions);
     return child;
 }
