@@ -3,8 +3,12 @@
 #pragma once
 
 #include <wx/accel.h>
+#include <wx/defs.h>
 
 #include <vector>
+
+// The keys' menu ids, one per key from this one, above the toolkit's own.
+constexpr int firstCanvasKeyId = wxID_HIGHEST + 100;
 
 enum class CanvasKey { undo, redo, left, right, up, down, farLeft, farRight, farUp, farDown, grow, shrink, count };
 

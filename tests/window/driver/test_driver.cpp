@@ -191,7 +191,6 @@ bool TestDriver::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
 
 void TestDriver::DialogShown(wxDialog& dialog)
 {
-    shownDialog_ = &dialog;
     Log("dialog " + std::string(dialog.GetTitle().utf8_str()));
 }
 

@@ -111,7 +111,6 @@ private:
     long screenshotProcess_ = 0;  // the screenshot being taken, 0 when none
     long dragProcess_ = 0;        // the pointer or key tool under way, 0 when none
     wxPoint pressedAt_;           // client point of the last "pointer-down"
-    wxDialog* shownDialog_ = nullptr;
     std::map<TestAnswer, std::deque<std::string>> answers_;
     std::map<std::string, std::string> lastLoaded_;  // pane name -> address
     bool failed_ = false;

@@ -1,0 +1,83 @@
+// The canvas under the mouse and the keys: presses, a drag drawn while the
+// button is held, and the keys that move, resize, undo and redo.
+#include "app/keyboard_moves.h"
+#include "app/window/canvas_keys.h"
+#include "app/window/korvane_dlg.h"
+
+namespace {
+
+// About the screen's refresh: a drag is drawn no more often than this.
+constexpr int dragFrameMilliseconds = 16;
+
+korvane::Point ClientPoint(const wxMouseEvent& event)
+{
+    return {event.GetX(), event.GetY()};
+}
+
+}  // namespace
+
+void CkorvaneDlg::OnLeftButtonDown(wxMouseEvent& event)
+{
+    editor_.OnLeftButtonDown(ClientPoint(event));
+    buttonHeld_ = true;
+    if (const korvane::MarkGrab grab = editor_.ScreenState().markGrab; grab.grip != korvane::MarkGrip::none)
+        keysWheel_ = grab.wheel;
+    event.Skip();
+}
+
+void CkorvaneDlg::OnLeftButtonUp(wxMouseEvent& event)
+{
+    dragFrame_.Stop();
+    buttonHeld_ = false;
+    editor_.OnLeftButtonUp(ClientPoint(event));
+    liveDrag_.Released();
+    event.Skip();
+}
+
+void CkorvaneDlg::OnMouseMove(wxMouseEvent& event)
+{
+    editor_.OnMouseMove(ClientPoint(event));
+    if (buttonHeld_ && event.LeftIsDown()) {
+        dragPointer_ = ClientPoint(event);
+        if (!dragFrame_.IsRunning())
+            dragFrame_.StartOnce(dragFrameMilliseconds);
+    }
+    event.Skip();
+}
+
+void CkorvaneDlg::OnDragFrame(wxTimerEvent&)
+{
+    // A command holds the canvas: the release will show where it ends.
+    if (buttonHeld_ && !runningCommand_)
+        liveDrag_.ShowAt(dragPointer_);
+}
+
+void CkorvaneDlg::OnCanvasKey(wxCommandEvent& event)
+{
+    const auto key = static_cast<CanvasKey>(event.GetId() - firstCanvasKeyId);
+    switch (key) {
+    case CanvasKey::undo: HandleAppCommand("undo"); return;
+    case CanvasKey::redo: HandleAppCommand("redo"); return;
+    case CanvasKey::grow:
+    case CanvasKey::shrink: {
+        // The strip's own + or − of what the keys act on, when it runs.
+        const bool grow = key == CanvasKey::grow;
+        RunInTurn(grow ? "key grow" : "key shrink", [this, grow] {
+            const std::string command = korvane::ResizeCommandForKeys(editor_.State(), keysWheel_, grow);
+            if (!command.empty())
+                editor_.HandleAppCommand(command);
+        });
+        return;
+    }
+    default: {
+        const KeyMove move = MoveOfKey(key);
+        RunInTurn("key move " + std::to_string(move.dx) + " " + std::to_string(move.dy),
+                  [this, move] {
+                      editor_.ApplyChange([this, move](korvane::Editor& editor) {
+                          korvane::MoveByKeys(editor, keysWheel_, move.dx, move.dy);
+                      });
+                  });
+        return;
+    }
+    }
+}
