@@ -1,10 +1,12 @@
 // Opening a phone or camera photo: JPEGs of 1, 12, 24 and 48 million pixels
-// made here from a shared photo, loaded as the product loads them, against
+// made here from a shared photo (with an EXIF segment, as cameras write
+// them), loaded as the product loads them, against
 // the full decode and box fit that large photos went through before.
 // Each case also reports the peak resident memory of the load above what
 // the process held before it (peak_MB).
 #include "picture_io/photo_loader.h"
 #include "picture_io/resample.h"
+#include "tests/picture_io/sample_photos.h"
 #include "tests/support/photo_fixture.h"
 
 #include <benchmark/benchmark.h>
@@ -45,9 +47,15 @@ const std::string& LargeJpeg(int megapixels)
     FIBITMAP* large = FreeImage_Rescale(photo, width, height, FILTER_BILINEAR);
     FreeImage_Unload(photo);
     const fs::path file = fs::temp_directory_path() / ("korvane_open_bench_" + std::to_string(megapixels) + "mp.jpg");
-    if (large != nullptr && FreeImage_Save(FIF_JPEG, large, file.c_str(), 90 | JPEG_SUBSAMPLING_420))
+    if (large == nullptr)
+        return path;
+    const samples::Bytes jpeg = samples::SaveWithFreeImage(large, FIF_JPEG, 90 | JPEG_SUBSAMPLING_420);
+    // An EXIF segment, as a camera writes one: the loader then leaves it out
+    // before the decoder, which costs one copy of the file.
+    const samples::Bytes tagged = samples::WithExifOrientation(jpeg, 1);
+    if (std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(tagged.data()),
+                                                   static_cast<std::streamsize>(tagged.size())))
         path = file.string();
-    FreeImage_Unload(large);
     return path;
 }
 
