@@ -2,25 +2,14 @@
 // so that an absurd size is refused before anything large is allocated.
 #include "picture_io/bitmap_file.h"
 
+#include "picture_io/freeimage_handles.h"
 #include "picture_io/photo_completeness.h"
-
-#include <FreeImage.h>
 
 #include <cstring>
 #include <fstream>
-#include <memory>
 
 namespace korvane {
 namespace {
-
-struct MemoryCloser {
-    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
-};
-struct BitmapUnloader {
-    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
-};
-using MemoryHandle = std::unique_ptr<FIMEMORY, MemoryCloser>;
-using BitmapHandle = std::unique_ptr<FIBITMAP, BitmapUnloader>;
 
 bool HeaderSizeAcceptable(FIMEMORY* memory)
 {

@@ -2,15 +2,13 @@
 // flags, so what was checked on the header is what gets decoded.
 #include "picture_io/photo_decoder.h"
 
+#include "picture_io/freeimage_handles.h"
 #include "picture_io/jpeg_markers.h"
 #include "picture_io/pixel_rows.h"
-
-#include <FreeImage.h>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <memory>
 
 namespace korvane {
 namespace {
@@ -18,14 +16,6 @@ namespace {
 // The working buffers are blue, green, red; FreeImage's 24-bit rows are in
 // that order on little-endian machines only.
 static_assert(FI_RGBA_BLUE == 0 && FI_RGBA_GREEN == 1 && FI_RGBA_RED == 2);
-
-struct MemoryCloser {
-    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
-};
-struct BitmapUnloader {
-    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
-};
-using BitmapHandle = std::unique_ptr<FIBITMAP, BitmapUnloader>;
 
 FREE_IMAGE_FORMAT FreeImageFormat(PhotoFormat format)
 {
@@ -96,7 +86,7 @@ BitmapHandle Load(PhotoFormat format, const uint8_t* data, size_t size, int extr
         size = copy.size();
     }
     // A memory stream opened on existing bytes is read-only; the cast is its API's.
-    std::unique_ptr<FIMEMORY, MemoryCloser> memory(
+    MemoryHandle memory(
         FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));
     if (memory == nullptr)
         return nullptr;

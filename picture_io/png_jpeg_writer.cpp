@@ -3,20 +3,10 @@
 #include "picture_io/png_jpeg_writer.h"
 
 #include "picture_io/bmp_writer.h"
-
-#include <FreeImage.h>
-
-#include <memory>
+#include "picture_io/freeimage_handles.h"
 
 namespace korvane {
 namespace {
-
-struct MemoryCloser {
-    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
-};
-struct BitmapUnloader {
-    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
-};
 
 bool Encode(const ByteSink& sink, const uint8_t* pixels, int width, int height, FREE_IMAGE_FORMAT format, int flags)
 {
@@ -24,10 +14,10 @@ bool Encode(const ByteSink& sink, const uint8_t* pixels, int width, int height, 
         return false;
     // FreeImage only reads the pixels here; the cast is its API's. Its
     // 24-bit rows are blue, green, red and bottom first, as ours are.
-    const std::unique_ptr<FIBITMAP, BitmapUnloader> bitmap(
+    const BitmapHandle bitmap(
         FreeImage_ConvertFromRawBits(const_cast<BYTE*>(pixels), width, height, width * 3, 24, FI_RGBA_RED_MASK,
                                      FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE));
-    const std::unique_ptr<FIMEMORY, MemoryCloser> memory(FreeImage_OpenMemory());
+    const MemoryHandle memory(FreeImage_OpenMemory());
     if (!bitmap || !memory || !FreeImage_SaveToMemory(format, bitmap.get(), memory.get(), flags))
         return false;
     BYTE* bytes = nullptr;
