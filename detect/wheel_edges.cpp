@@ -31,8 +31,14 @@ LightnessTable BuildLightnessTable()
 
 std::vector<uint8_t> GreyPicture(const uint8_t* source, int w, int h)
 {
-    static const LightnessTable lightness = BuildLightnessTable();
     std::vector<uint8_t> grey(static_cast<size_t>(w) * h);
+    GreyPicture(source, w, h, grey.data());
+    return grey;
+}
+
+void GreyPicture(const uint8_t* source, int w, int h, uint8_t* grey)
+{
+    static const LightnessTable lightness = BuildLightnessTable();
     ForEachRun(h, w, [&](int begin, int end, int) {
         for (size_t i = static_cast<size_t>(begin) * w; i < static_cast<size_t>(end) * w; ++i) {
             const uint8_t* pixel = source + 3 * i;
@@ -41,7 +47,6 @@ std::vector<uint8_t> GreyPicture(const uint8_t* source, int w, int h)
             grey[i] = lightness[high][low];
         }
     });
-    return grey;
 }
 
 void EdgePass(float sigma, const uint8_t* grey, uint8_t* edges, uint8_t* magnitude, int w, int h,

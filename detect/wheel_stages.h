@@ -18,6 +18,7 @@ struct Candidate {
 
 // Lightness of hue-saturation-lightness, trunc(255 * (max / 255 + min / 255) / 2).
 std::vector<uint8_t> GreyPicture(const uint8_t* source, int w, int h);
+void GreyPicture(const uint8_t* source, int w, int h, uint8_t* grey);
 
 // One edge-detection pass: edges receives the edge picture (0 edge, 255
 // other) with its border blanked: gaussianHalfWidth rows at the bottom and
