@@ -334,7 +334,7 @@ bool Editor::LoadPhoto(const std::string& path)
 {
     const PhotoRefusal refusal = LoadPhotoFile(state_, path);
     if (refusal != PhotoRefusal::none) {
-        desktop_.ShowNotice(RefusalNotice(refusal, state_.languageCode));
+        desktop_.ShowNotice(RefusalNotice(refusal, state_.languageCode, path));
         return false;
     }
     compositeWithoutSepia_ = std::vector<uint8_t>();

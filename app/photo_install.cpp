@@ -1,5 +1,7 @@
 #include "app/photo_install.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace korvane {
@@ -31,6 +33,17 @@ void InstallPhoto(EditState& state, LoadedPhoto&& photo)
     state.uiState = uiPhotoShown;
 }
 
+// Rounded up, so that a file just over the limit does not read as at it;
+// one that can no longer be measured was over the limit all the same.
+int64_t FileMegabytes(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    const int64_t size = error ? maxPhotoFileBytes + 1 : static_cast<int64_t>(bytes);
+    constexpr int64_t megabyte = int64_t{1} << 20;
+    return (std::max(size, maxPhotoFileBytes + 1) + megabyte - 1) / megabyte;
+}
+
 }  // namespace
 
 PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path)
@@ -42,7 +55,7 @@ PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path)
     return refusal;
 }
 
-Notice RefusalNotice(PhotoRefusal refusal, int languageCode)
+Notice RefusalNotice(PhotoRefusal refusal, int languageCode, const std::string& path)
 {
     switch (refusal) {
     case PhotoRefusal::unsupportedFormat: return MakeNotice(NoticeKind::openUnsupportedFormat, languageCode);
@@ -51,7 +64,7 @@ Notice RefusalNotice(PhotoRefusal refusal, int languageCode)
     case PhotoRefusal::tooLarge:
         return MakeNotice(NoticeKind::openTooLarge, languageCode, std::to_string(maxPhotoPixels / 1'000'000));
     case PhotoRefusal::fileTooLarge:
-        return MakeNotice(NoticeKind::openFileTooLarge, languageCode, std::to_string(maxPhotoFileBytes >> 20));
+        return MakeNotice(NoticeKind::openFileTooLarge, languageCode, std::to_string(FileMegabytes(path)));
     case PhotoRefusal::none:
     case PhotoRefusal::unreadable: break;
     }

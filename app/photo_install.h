@@ -16,7 +16,8 @@ namespace korvane {
 // file changes nothing at all. Does not refresh the screen.
 PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path);
 
-// The "Ouverture impossible" notice for a refusal.
-Notice RefusalNotice(PhotoRefusal refusal, int languageCode);
+// The "Ouverture impossible" notice for a refusal of the file at `path`
+// (a file refused for its size is named by its size).
+Notice RefusalNotice(PhotoRefusal refusal, int languageCode, const std::string& path);
 
 }  // namespace korvane

@@ -17,7 +17,7 @@ enum class NoticeKind {
     openNotTwentyFourBits,
     openTooSmall,
     openTooLarge,         // detail: the pixel limit in millions
-    openFileTooLarge,     // detail: the file size limit in MB
+    openFileTooLarge,     // detail: the file's size in MB
     nothingToSave,
     saveNoFileName,       // detail: the name as confirmed
     saveFailed,           // detail: the file name (a reason the system did not say)

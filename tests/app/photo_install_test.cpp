@@ -111,27 +111,37 @@ TEST_F(PhotoInstall, NewPhotoReplacesTheBuffersAndKeepsTheUnlistedFields)
     EXPECT_EQ(state.wheelX[1], 700);
 }
 
-// A file refused for its size says so; only a picture refused for its
-// pixel count speaks of pixels.
-TEST(RefusalNotice, NamesTheLimitThatWasPassed)
+// A file refused for its size is named by its size (rounded up, so that
+// one just over 256 MB does not read as 256); only a picture refused for
+// its pixel count speaks of pixels.
+TEST_F(PhotoInstall, ARefusalNamesTheLimitThatWasPassed)
 {
+    const std::string huge = Write("huge.jpg", {0xFF, 0xD8});
+    fs::resize_file(huge, uint64_t{300} << 20);
+    const std::string justOver = Write("over.bmp", {'B', 'M'});
+    fs::resize_file(justOver, (uint64_t{256} << 20) + 1);
     struct Case {
         PhotoRefusal refusal;
         int languageCode;
+        std::string path;
         const char* says;
         const char* saysNot;
     };
     const Case cases[] = {
-        {PhotoRefusal::fileTooLarge, languageFrench, "fichier est trop gros pour une photo : au plus 256 Mo", "pixels"},
-        {PhotoRefusal::fileTooLarge, languageEnglish, "file is too large for a photo: at most 256 MB", "pixels"},
-        {PhotoRefusal::tooLarge, languageFrench, "67 millions de pixels", "Mo"},
+        {PhotoRefusal::fileTooLarge, languageFrench, huge, "Le fichier fait 300 Mo : une photo peut faire au plus 256 Mo",
+         "pixels"},
+        {PhotoRefusal::fileTooLarge, languageEnglish, huge, "The file takes 300 MB: a photo may take at most 256 MB",
+         "pixels"},
+        {PhotoRefusal::fileTooLarge, languageFrench, justOver, "fait 257 Mo", "pixels"},
+        {PhotoRefusal::tooLarge, languageFrench, first_, "67 millions de pixels", "Mo"},
     };
     for (const Case& c : cases) {
-        const Notice notice = RefusalNotice(c.refusal, c.languageCode);
+        const Notice notice = RefusalNotice(c.refusal, c.languageCode, c.path);
         SCOPED_TRACE(notice.text);
         EXPECT_NE(notice.text.find(c.says), std::string::npos);
         EXPECT_EQ(notice.text.find(c.saysNot), std::string::npos);
     }
+    EXPECT_EQ(LoadPhotoFile(huge).refusal, PhotoRefusal::fileTooLarge);
 }
 
 }  // namespace
