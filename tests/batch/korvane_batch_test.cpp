@@ -168,6 +168,27 @@ TEST_F(BatchTest, EachCatalogueKindIsDownloadedIntoItsOwnFile)
     EXPECT_EQ(state["brakeBitmapB"].Int(), 144);
 }
 
+// A script steps back and forth with undo and redo: the pictures saved after
+// each are those saved at that point before.
+TEST_F(BatchTest, UndoAndRedoPlayInAScript)
+{
+    const fs::path folder = folder_.Path();
+    const auto name = [&](const char* file) { return (folder / file).string(); };
+    const std::vector<JsonValue> events =
+        Events("open " + Photo().string() + "\nsave " + name("photo.bmp") + "\nstick_star.bmpX\nstate\nsave " +
+               name("sticker.bmp") + "\nundo\nstate\nsave " + name("undone.bmp") + "\nredo\nsave " +
+               name("redone.bmp") + "\nredo\nsave " + name("redone-again.bmp") + "\n");
+    const std::vector<JsonValue> states = EventsOfKind(events, "state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["stickerOn"].Int(), 1);
+    EXPECT_EQ(states[1]["stickerOn"].Int(), 0);
+    const auto bytes = [](const fs::path& file) { return test::ReadFile(file); };
+    EXPECT_NE(bytes(folder / "sticker.bmp"), bytes(folder / "photo.bmp"));
+    EXPECT_EQ(bytes(folder / "undone.bmp"), bytes(folder / "photo.bmp"));
+    EXPECT_EQ(bytes(folder / "redone.bmp"), bytes(folder / "sticker.bmp"));
+    EXPECT_EQ(bytes(folder / "redone-again.bmp"), bytes(folder / "sticker.bmp"));
+}
+
 TEST_F(BatchTest, AFailedDownloadIsReportedAndChangesNothing)
 {
     const std::vector<JsonValue> events = Events("stick_absent.bmpX\nabsent.bmpX\nstate\n");
