@@ -2,6 +2,8 @@
 // view without a word of warning.
 #include "detect/wheel_pair_check.h"
 
+#include "detect/wheel_roundness.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,10 @@ constexpr double highestCentre = 2.0 / 3.0;   // of the height, from the bottom 
 // Each wheel and the two together, on the look's scale of 0 to 2.
 constexpr double leastWheelLook = 0.5;
 constexpr double leastPairLook = 1.2;
+// Seen at a slant, both wheels are upright ellipses that fit their edges
+// this much better than any circle; one such wheel alone may be a round
+// wheel beside an upright shape.
+constexpr double slantedView = 1.15;
 
 bool HasSideViewGeometry(const GreyPicture8& grey, const WheelCircles& c)
 {
@@ -34,6 +40,15 @@ bool HasSideViewGeometry(const GreyPicture8& grey, const WheelCircles& c)
     return true;
 }
 
+bool IsSlantedView(const GreyPicture8& grey, const WheelCircles& c)
+{
+    for (int k = 0; k < 2; ++k) {
+        if (UprightEllipseAdvantage(grey, c.x[k], c.y[k], c.radius[k]) < slantedView)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsPlausibleWheelPair(const GreyPicture8& grey, const WheelCircles& circles)
@@ -47,7 +62,7 @@ bool IsPlausibleWheelPair(const GreyPicture8& grey, const WheelCircles& circles)
             return false;
         total += look;
     }
-    return total >= leastPairLook;
+    return total >= leastPairLook && !IsSlantedView(grey, circles);
 }
 
 }  // namespace korvane

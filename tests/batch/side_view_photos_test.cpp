@@ -1,6 +1,7 @@
 // The shared side-view photos through korvane-batch as a person would use
 // it (open, detect, look at the state): the table of what each photo gave
-// and the count of usable ones. Skipped where the photos are absent.
+// and the count of usable ones; a wrong pair must never be shown as a checked
+// one. Skipped where the photos are absent.
 #include "tests/batch/batch_process.h"
 #include "tests/support/photo_fixture.h"
 
@@ -104,6 +105,7 @@ TEST(SideViewPhotos, UsableCirclesAndNoConfidentFalsePair)
     RecordProperty("usable", usable);
     RecordProperty("confident_false_pairs", confidentFalse);
     EXPECT_GT(sideViews, 0);
+    EXPECT_EQ(confidentFalse, 0) << "a wrong pair is shown as if it were checked";
 }
 
 }  // namespace

@@ -78,6 +78,25 @@ SyntheticPicture UpsideDown(SyntheticPicture picture)
     return picture;
 }
 
+// Columns taken at even steps so the picture is `share` as wide: what a slant
+// does to the wheels, which become upright ellipses.
+SyntheticPicture SqueezedSideways(const SyntheticPicture& picture, double share)
+{
+    SyntheticPicture squeezed = picture;
+    squeezed.width = static_cast<int>(picture.width * share);
+    squeezed.pixels.assign(static_cast<size_t>(squeezed.width) * squeezed.height * 3, 0);
+    for (int y = 0; y < squeezed.height; ++y) {
+        for (int x = 0; x < squeezed.width; ++x) {
+            const int from = std::min(picture.width - 1, static_cast<int>(x / share));
+            std::memcpy(&squeezed.pixels[(static_cast<size_t>(y) * squeezed.width + x) * 3],
+                        &picture.pixels[(static_cast<size_t>(y) * picture.width + from) * 3], 3);
+        }
+    }
+    for (fixtures::SyntheticWheel& wheel : squeezed.wheels)
+        wheel.x = static_cast<int>(wheel.x * share);
+    return squeezed;
+}
+
 struct BrokenPair {
     const char* name;
     std::function<SyntheticPicture()> picture;
@@ -121,6 +140,9 @@ TEST(WheelPairCheck, EachWayOfBeingWrongFails)
         {"the circles of a car on a picture without one",
          [] { return fixtures::UniformPicture(1000, 666, {90, 90, 90}); },
          [](const SyntheticPicture&) { return TrueCircles(defaultCar, true); }},
+        {"the car seen at a slant: wheels seven tenths as wide as tall, circles on the tyres",
+         [] { return SqueezedSideways(defaultCar, 0.7); },
+         [](const SyntheticPicture& car) { return TrueCircles(car, false); }},
         {"left and right swapped", [] { return defaultCar; },
          [](const SyntheticPicture& car) {
              WheelCircles circles = TrueCircles(car, true);
@@ -133,6 +155,15 @@ TEST(WheelPairCheck, EachWayOfBeingWrongFails)
         const SyntheticPicture picture = broken.picture();
         EXPECT_FALSE(Check(picture, broken.circles(picture)));
     }
+}
+
+TEST(WheelPairCheck, AWheelBarelyNarrowerThanTallStillPasses)
+{
+    // A photo taken a little off the side; it also shows the slanted case
+    // above fails for its shape and not for the squeezing.
+    const SyntheticPicture picture = SqueezedSideways(defaultCar, 0.95);
+    EXPECT_TRUE(Check(picture, TrueCircles(picture, true)));
+    EXPECT_TRUE(Check(picture, TrueCircles(picture, false)));
 }
 
 TEST(WheelPairCheck, RaisingTheRightHalfKeepsAPairThatIsStillLevelEnough)
