@@ -39,7 +39,7 @@ void Pause()
 #endif
 }
 
-int DefaultRuns()
+int DefaultThreads()
 {
     const unsigned cores = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(cores, 1u, 8u));
@@ -49,7 +49,7 @@ class HelperPool {
 public:
     HelperPool()
     {
-        for (int n = 1; n < DefaultRuns(); ++n) {
+        for (int n = 1; n < DefaultThreads(); ++n) {
             try {
                 helpers_.emplace_back([this] { Serve(); });
             } catch (const std::system_error&) {

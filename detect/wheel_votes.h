@@ -44,9 +44,10 @@ private:
         int highRow = 0;
     };
 
-    // A pixel's line, in the lines of the run of rows that holds it.
+    // In lineIndex_: a line not worked out yet, and no line (no gradient, or
+    // no cell inside the picture).
     static constexpr int unknownLine = -1;
-    static constexpr int noLine = -2;  // no gradient, or no cell inside the picture
+    static constexpr int noLine = -2;
 
     // The lines of one run of rows. A run covers the same rows in every
     // pass, so its lines are its own and numbered as it finds them.
@@ -55,14 +56,14 @@ private:
         std::vector<std::vector<int>> bands;  // this pass's lines that cross each band
     };
 
-    void CollectPassLines(const uint8_t* edges);
-    VoteLine MakeLine(int x, int y, float gx, float gv) const;
     // A run's room for counting a band, kept from pass to pass.
     struct alignas(64) BandBuffers {
         std::vector<uint16_t> counts;
         std::vector<uint32_t> cells;  // of one line
     };
 
+    void CollectPassLines(const uint8_t* edges);
+    VoteLine MakeLine(int x, int y, float gx, float gv) const;
     void CastBand(int band, uint8_t* votes, int floor, BandBuffers& buffers) const;
 
     const GradientPlanes& planes_;
@@ -70,7 +71,7 @@ private:
     int h_;
     int bandRows_;
     int bandCount_;
-    std::vector<int> lineIndex_;
+    std::vector<int> lineIndex_;  // each pixel's line among its run's lines
     std::vector<RunLines> runs_;
     std::vector<BandBuffers> bandBuffers_;
 };
