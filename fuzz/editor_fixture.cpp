@@ -53,7 +53,8 @@ EditorFixture::EditorFixture(const std::string& siteRoot)
     const fixtures::SyntheticPicture small = fixtures::UniformPicture(120, 80, {90, 90, 90});
     answers.openPaths = {folder.FileNamed("car.bmp"), folder.FileNamed("small.bmp"), folder.FileNamed("notes.txt"),
                          folder.FileNamed("missing.bmp")};
-    answers.savePath = folder.FileNamed("saved.jpg");
+    // Not a format of ours, so the save takes the BMP rule and writes saved.bmp.
+    answers.savePath = folder.FileNamed("saved.gif");
     answers.catalogueFixture = folder.FileNamed("fixture.bmp");
     const bool written = WriteBmpFile(car.pixels.data(), answers.openPaths[0], car.width, car.height) &&
                          WriteBmpFile(small.pixels.data(), answers.openPaths[1], small.width, small.height) &&
