@@ -67,7 +67,7 @@ EditorFixture::EditorFixture(const std::string& siteRoot)
     Editor editor(prepared, desktop, siteRoot, files);
     editor.HandleAppCommand("open");
     editor.HandleAppCommand("detect");
-    if (prepared.uiState != 3)
+    if (prepared.uiState != uiAdjustingWheels)
         FuzzFailure("the wheels of the fixture car were not detected");
     editor.HandleAppCommand("dialog_taille");
 }

@@ -30,7 +30,7 @@ EditState SmallPhotoWithWheels()
     for (size_t i = 0; i < state.sourcePixels.size(); ++i)
         state.sourcePixels[i] = static_cast<uint8_t>(i * 7 + i / 480);
     state.compositePixels = state.sourcePixels;
-    state.uiState = 7;
+    state.uiState = uiWheelsConfirmed;
     state.wheelCirclesExist = true;
     state.wheelX = {40, 120};
     state.wheelY = {30, 30};

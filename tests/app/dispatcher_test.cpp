@@ -59,11 +59,11 @@ TEST(Vocabulary, EightyOneDistinctNamesComparedExactly)
 TEST(Workflow, CarUpChangesNothing)
 {
     Dispatch d;
-    d.state.uiState = 5;
+    d.state.uiState = uiComposite;
     d.Run("car_up");
     EXPECT_TRUE(d.desktop.navigations.empty());
     EXPECT_TRUE(d.desktop.downloads.empty());
-    EXPECT_EQ(d.state.uiState, 5);
+    EXPECT_EQ(d.state.uiState, uiComposite);
 }
 
 TEST(Workflow, ConnexionAndRestart)
@@ -72,11 +72,11 @@ TEST(Workflow, ConnexionAndRestart)
     d.state.languageCode = languageFrench;
     d.state.activeLayer = layerSticker;
     d.Run("connexion");
-    EXPECT_EQ(d.state.uiState, 0);
+    EXPECT_EQ(d.state.uiState, uiNoPhoto);
     EXPECT_EQ(d.state.activeLayer, 0);
-    d.state.uiState = 5;
+    d.state.uiState = uiComposite;
     d.Run("connexion");
-    EXPECT_EQ(d.state.uiState, 7);
+    EXPECT_EQ(d.state.uiState, uiWheelsConfirmed);
 
     d.desktop.TakeNavigations();
     d.Run("pzbqs");
@@ -84,7 +84,7 @@ TEST(Workflow, ConnexionAndRestart)
     ASSERT_EQ(shown.size(), 2u);  // the state-0 pages
     EXPECT_EQ(shown[0].address, root + "MiniSiteZBQ2/commands.php");
     EXPECT_EQ(shown[1].address, root + "MiniSiteZBQ2/open_tut.php");
-    EXPECT_EQ(d.state.uiState, 12);
+    EXPECT_EQ(d.state.uiState, uiAfterReset);
 }
 
 TEST(Workflow, LanguageChoiceShowsTheStartPages)
@@ -102,7 +102,7 @@ TEST(Workflow, DetectAndSepiaWithoutAPhotoDoNothing)
     Dispatch d;
     d.Run("detect");
     d.Run("sepia");
-    EXPECT_EQ(d.state.uiState, 0);
+    EXPECT_EQ(d.state.uiState, uiNoPhoto);
     EXPECT_TRUE(d.desktop.notices.empty());
     EXPECT_FALSE(d.state.wheelCirclesExist);
     EXPECT_EQ(d.desktop.waitCursorShown, 0);
@@ -334,7 +334,7 @@ TEST(RimSize, TheAnswerSetsIndexInchesAndConfirmsTheCircles)
         EXPECT_EQ(d.desktop.rimSizeDialogs[0], c.variant);
         EXPECT_EQ(d.state.rimSizeIndex, c.index);
         EXPECT_EQ(d.state.rimSizeInches, c.index + 13);
-        EXPECT_EQ(d.state.uiState, 7);
+        EXPECT_EQ(d.state.uiState, uiWheelsConfirmed);
         EXPECT_EQ(d.state.savedWheelX, (std::array<uint32_t, 2>{210, 790}));
         EXPECT_EQ(d.state.savedWheelY, (std::array<int, 2>{100, 102}));
         EXPECT_EQ(d.state.savedWheelRadius, (std::array<uint32_t, 2>{45, 46}));
@@ -348,7 +348,7 @@ TEST(RimSize, BeforeDetectionConfirmsNoCircles)
     d.Run("dialog_taille");
     EXPECT_EQ(d.state.rimSizeInches, 17);
     EXPECT_EQ(d.state.savedWheelRadius, (std::array<uint32_t, 2>{0, 0}));
-    EXPECT_EQ(d.state.uiState, 7);
+    EXPECT_EQ(d.state.uiState, uiWheelsConfirmed);
 }
 
 TEST(RimSize, AQuestionAgainOpensOnTheConfirmedSize)

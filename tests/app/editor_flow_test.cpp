@@ -108,12 +108,12 @@ TEST(EditorFlow, OpenDetectConfirmRimAndSave)
 {
     Work work;
     work.Open(work.PhotoFile());
-    ASSERT_EQ(work.state.uiState, 1);
+    ASSERT_EQ(work.state.uiState, uiPhotoShown);
     EXPECT_EQ(work.state.imageWidth, 1000);
     EXPECT_EQ(work.desktop.LocationUrl(Pane::side), "http://site.test/MiniSiteZBQ2/detect_tut.php");
 
     work.editor.HandleAppCommand("detect");
-    ASSERT_EQ(work.state.uiState, 3);
+    ASSERT_EQ(work.state.uiState, uiAdjustingWheels);
     EXPECT_NE(work.state.detectedBy, DetectedBy::none);
     EXPECT_EQ(work.desktop.waitCursorDepth, 0);
     EXPECT_EQ(work.desktop.waitCursorShown, 1);
@@ -121,11 +121,11 @@ TEST(EditorFlow, OpenDetectConfirmRimAndSave)
 
     work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
     work.editor.HandleAppCommand("dialog_taille");
-    EXPECT_EQ(work.state.uiState, 7);
+    EXPECT_EQ(work.state.uiState, uiWheelsConfirmed);
     EXPECT_EQ(work.state.savedWheelX[0], static_cast<uint32_t>(work.state.wheelX[0]));
 
     work.editor.HandleAppCommand("jante1.bmpx");
-    ASSERT_EQ(work.state.uiState, 5);
+    ASSERT_EQ(work.state.uiState, uiComposite);
     EXPECT_EQ(work.desktop.downloads.back().first, "http://site.test/MiniSiteZBQ/images/jante1.bmp");
     EXPECT_NE(work.state.compositePixels, work.state.sourcePixels);
     // Drawing the rims waits like detection does, and the cursor comes back.
@@ -223,8 +223,15 @@ TEST(EditorFlow, SavesWhatTheCanvasShowsInEveryState)
         int uiState;
         const char* buffer;  // "source", "marked", "composite" or "" for none
     };
-    const Case cases[] = {{0, ""},       {1, "source"},     {2, "source"},     {3, "marked"}, {5, "composite"},
-                          {7, "source"}, {9, "source"},     {11, "composite"}, {12, "source"}};
+    const Case cases[] = {{uiNoPhoto, ""},
+                          {uiPhotoShown, "source"},
+                          {uiDetectionFailed, "source"},
+                          {uiAdjustingWheels, "marked"},
+                          {uiComposite, "composite"},
+                          {uiWheelsConfirmed, "source"},
+                          {uiComparing, "source"},
+                          {uiSepia, "composite"},
+                          {uiAfterReset, "source"}};
     Work work;
     work.Open(work.PhotoFile());
     work.state.markedPixels.assign(work.state.sourcePixels.size(), 9);
@@ -522,14 +529,14 @@ TEST(EditorFlow, DraggingTheStickerFollowsThePointer)
     Work work;
     work.Open(work.PhotoFile());
     work.editor.HandleAppCommand("stick_flamme.bmpx");
-    ASSERT_EQ(work.state.uiState, 5);
+    ASSERT_EQ(work.state.uiState, uiComposite);
     const Point before = work.state.stickerPos;
     // 1280 x 1024 client: the canvas is 600 pixels wide for 1000 picture pixels.
     work.editor.OnLeftButtonDown({300, 500});
     work.editor.OnLeftButtonUp({400, 450});
     EXPECT_EQ(work.state.stickerPos.x, before.x + 166);
     EXPECT_EQ(work.state.stickerPos.y, before.y + 83);
-    EXPECT_EQ(work.state.uiState, 5);
+    EXPECT_EQ(work.state.uiState, uiComposite);
 
     work.state.activeLayer = layerRims;
     work.editor.OnLeftButtonDown({300, 500});
@@ -543,7 +550,7 @@ TEST(EditorFlow, InTheAdjustmentScreenTheMouseLeavesTheOverlaysAlone)
     work.Open(work.PhotoFile());
     work.editor.HandleAppCommand("stick_flamme.bmpx");
     work.editor.HandleAppCommand("detect");
-    ASSERT_EQ(work.state.uiState, 3);
+    ASSERT_EQ(work.state.uiState, uiAdjustingWheels);
     ASSERT_EQ(work.state.activeLayer, layerSticker);
     const Point before = work.state.stickerPos;
     // A drag in the sky, far from both marks.
@@ -551,7 +558,7 @@ TEST(EditorFlow, InTheAdjustmentScreenTheMouseLeavesTheOverlaysAlone)
     work.editor.OnLeftButtonUp({400, 310});
     EXPECT_EQ(work.state.stickerPos.x, before.x);
     EXPECT_EQ(work.state.stickerPos.y, before.y);
-    EXPECT_EQ(work.state.uiState, 3);
+    EXPECT_EQ(work.state.uiState, uiAdjustingWheels);
 }
 
 TEST(EditorFlow, SepiaAndDetectionNeedAPhotoAndSepiaWorksRightAfterOpening)
@@ -559,7 +566,7 @@ TEST(EditorFlow, SepiaAndDetectionNeedAPhotoAndSepiaWorksRightAfterOpening)
     Work work;
     work.Open(work.PhotoFile());
     work.editor.HandleAppCommand("sepia");
-    EXPECT_EQ(work.state.uiState, 11);
+    EXPECT_EQ(work.state.uiState, uiSepia);
     // The composite starts as the photo, so the sepia look is of the photo.
     const size_t i = 3 * 500;
     const uint8_t brightest =
@@ -582,7 +589,7 @@ TEST(EditorFlow, ASecondSepiaGivesTheSamePictureAsTheFirst)
         work.editor.HandleAppCommand(between);
         work.editor.HandleAppCommand("sepia");
         EXPECT_EQ(work.state.compositePixels, once);
-        EXPECT_EQ(work.state.uiState, 11);
+        EXPECT_EQ(work.state.uiState, uiSepia);
     }
 
     work.editor.HandleAppCommand("jante1.bmpx");

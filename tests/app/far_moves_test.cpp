@@ -47,7 +47,7 @@ struct Session {
         EXPECT_TRUE(WriteBmpFile(car.pixels.data(), photo, car.width, car.height));
         EXPECT_TRUE(editor.LoadPhoto(photo));
         editor.HandleAppCommand("detect");
-        EXPECT_EQ(state.uiState, 3);
+        EXPECT_EQ(state.uiState, uiAdjustingWheels);
         editor.HandleAppCommand("stick_bandes.bmpx");
         EXPECT_EQ(state.stickerOn, 1);
     }

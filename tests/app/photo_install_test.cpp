@@ -54,7 +54,7 @@ TEST_F(PhotoInstall, AcceptedPhotoBecomesTheWorkingPicture)
 {
     EditState state;
     ASSERT_EQ(LoadPhotoFile(state, first_), PhotoRefusal::none);
-    EXPECT_EQ(state.uiState, 1);
+    EXPECT_EQ(state.uiState, uiPhotoShown);
     EXPECT_EQ(state.imageWidth, 1000);
     EXPECT_EQ(state.imageHeight, 666);
     EXPECT_EQ(state.sourcePixels.size(), 1000u * 666 * 3);
@@ -90,7 +90,7 @@ TEST_F(PhotoInstall, NewPhotoReplacesTheBuffersAndKeepsTheUnlistedFields)
     StartSomeWork(state);
 
     ASSERT_EQ(LoadPhotoFile(state, second_), PhotoRefusal::none);
-    EXPECT_EQ(state.uiState, 1);
+    EXPECT_EQ(state.uiState, uiPhotoShown);
     EXPECT_EQ(state.activeLayer, layerNone);
     EXPECT_EQ(state.stickerOn + state.flapOn + state.antennaOn + state.rimsOn + state.loweringOn, 0);
     EXPECT_EQ(state.stickerAdjusted + state.stickerMirrored, 0);

@@ -50,20 +50,20 @@ TEST(CanvasGeometry, FollowsTheClientRectangle)
 TEST(DrawPicture, ShowsTheStatesBufferAndTurnsStateZeroIntoOne)
 {
     Canvas c(1000, 666, {1280, 1000});
-    c.state.uiState = 0;
+    c.state.uiState = uiNoPhoto;
     DrawPicture(c.screen);
     ASSERT_EQ(c.desktop.pictures.size(), 1u);
     EXPECT_EQ(c.desktop.pictures[0].pixels, c.state.sourcePixels.data());
     EXPECT_EQ(c.desktop.pictures[0].where.width, 600);
-    EXPECT_EQ(c.state.uiState, 1);
+    EXPECT_EQ(c.state.uiState, uiPhotoShown);
     EXPECT_EQ(c.state.canvasTop, 278);
 
-    c.state.uiState = 11;
+    c.state.uiState = uiSepia;
     DrawPicture(c.screen);
     EXPECT_EQ(c.desktop.pictures.back().pixels, c.state.compositePixels.data());
 
     // markedPixels was released by a new photo: state 3 shows the photo.
-    c.state.uiState = 3;
+    c.state.uiState = uiAdjustingWheels;
     DrawPicture(c.screen);
     EXPECT_EQ(c.desktop.pictures.back().pixels, c.state.sourcePixels.data());
 }
@@ -98,7 +98,7 @@ TEST(DrawPicture, WithoutAPhotoDoesNothing)
     Screen screen{state, desktop, ""};
     DrawPicture(screen);
     EXPECT_TRUE(desktop.pictures.empty());
-    EXPECT_EQ(state.uiState, 0);
+    EXPECT_EQ(state.uiState, uiNoPhoto);
 }
 
 TEST(Background, PaintsTheCanvasRectanglesWhenTheStateCallsForIt)
@@ -108,8 +108,9 @@ TEST(Background, PaintsTheCanvasRectanglesWhenTheStateCallsForIt)
         bool painted;
         int pictures;
     };
-    const Case cases[] = {{0, 0, true, 0}, {2, 0, false, 0}, {2, 14, true, 1}, {5, 0, false, 0}, {7, 0, true, 1},
-                          {0, 16, true, 1}};
+    const Case cases[] = {{uiNoPhoto, 0, true, 0},         {uiDetectionFailed, 0, false, 0},
+                          {uiDetectionFailed, 14, true, 1}, {uiComposite, 0, false, 0},
+                          {uiWheelsConfirmed, 0, true, 1},  {uiNoPhoto, 16, true, 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.uiState << "/" << k.activeLayer);
         Canvas c(1000, 666, {1280, 1024});
@@ -180,7 +181,7 @@ TEST(Drag, DisplacementIsScaledToPicturePixels)
 TEST(MarkDrag, PressInsideMovesAndOnTheRimResizes)
 {
     Canvas c(1000, 500, {1812, 1000});  // one client pixel per picture pixel
-    c.state.uiState = 3;
+    c.state.uiState = uiAdjustingWheels;
     DrawPicture(c.screen);
     c.state.wheelCirclesExist = true;
     c.state.wheelX = {200, 800};
@@ -202,7 +203,7 @@ TEST(MarkDrag, PressInsideMovesAndOnTheRimResizes)
     EXPECT_EQ(c.state.wheelRadius[1], 70);
 
     EXPECT_EQ(MarkGrabAt(c.screen, client(500, 400)).grip, MarkGrip::none);
-    c.state.uiState = 5;
+    c.state.uiState = uiComposite;
     EXPECT_EQ(MarkGrabAt(c.screen, client(210, 110)).grip, MarkGrip::none);
 }
 

@@ -75,53 +75,54 @@ using P = Pane;
 INSTANTIATE_TEST_SUITE_P(
     States, RefreshTest,
     testing::Values(
-        RefreshCase{"state0French", 0, 0, 18, 0, 0, "", {{P::command, "commands.php"}, {P::side, "open_tut.php"}}, 0},
-        RefreshCase{"state0NoLanguage", 0, 0, 0, 0, 0, "", {}, 0},
-        RefreshCase{"state1English", 1, 0, 19, 0, 0, "",
+        RefreshCase{"state0French", uiNoPhoto, 0, 18, 0, 0, "",
+                    {{P::command, "commands.php"}, {P::side, "open_tut.php"}}, 0},
+        RefreshCase{"state0NoLanguage", uiNoPhoto, 0, 0, 0, 0, "", {}, 0},
+        RefreshCase{"state1English", uiPhotoShown, 0, 19, 0, 0, "",
                     {{P::left, "bouton_before.htm"}, {P::right, "bouton_before.htm"},
                      {P::command, "commands2_en.php"}, {P::side, "detect_tut_en.php"}}, 1},
-        RefreshCase{"state1NoLanguageStillDraws", 1, 0, 0, 0, 0, "", {}, 1},
-        RefreshCase{"state3NoLanguageButtonsOnly", 3, 0, 0, 0, 0, "",
+        RefreshCase{"state1NoLanguageStillDraws", uiPhotoShown, 0, 0, 0, 0, "", {}, 1},
+        RefreshCase{"state3NoLanguageButtonsOnly", uiAdjustingWheels, 0, 0, 0, 0, "",
                     {{P::left, "bouton_gauche.htm"}, {P::right, "bouton_droite.htm"}}, 1},
-        RefreshCase{"state3French", 3, 0, 18, 0, 0, "",
+        RefreshCase{"state3French", uiAdjustingWheels, 0, 18, 0, 0, "",
                     {{P::left, "bouton_gauche.htm"}, {P::right, "bouton_droite.htm"},
                      {P::command, "commands2.php"}, {P::side, "detect_tut1.php"}}, 1},
-        RefreshCase{"state7DrawsTwice", 7, 0, 18, 0, 0, "",
+        RefreshCase{"state7DrawsTwice", uiWheelsConfirmed, 0, 18, 0, 0, "",
                     {{P::left, "bouton_gauche_amorti.php"}, {P::right, "bouton_before.htm"},
                      {P::side, "index_ok.php"}, {P::command, "commands2.php"}}, 2},
-        RefreshCase{"state12English", 12, 12, 19, 0, 0, "",
+        RefreshCase{"state12English", uiAfterReset, 12, 19, 0, 0, "",
                     {{P::side, "index_ok_en.php"}, {P::left, "bouton_gauche_amorti.php"},
                      {P::right, "bouton_before.htm"}, {P::command, "commands3_en.php"}}, 1},
-        RefreshCase{"rimsResult", 5, 16, 18, 1, 0, "index_ok.php",
+        RefreshCase{"rimsResult", uiComposite, 16, 18, 1, 0, "index_ok.php",
                     {{P::command, "commands1.php"}, {P::right, "bouton_droite_amorti.php"}}, 1},
-        RefreshCase{"stickerFromCatalogueWithQuery", 5, 14, 18, 0, 0, "simustick.php?page=2",
+        RefreshCase{"stickerFromCatalogueWithQuery", uiComposite, 14, 18, 0, 0, "simustick.php?page=2",
                     {{P::side, "posistick.php"}, {P::command, "commands1.php"}, {P::right, "bouton_before.htm"}}, 1},
-        RefreshCase{"stickerReloadsPositioningWithoutQuery", 5, 14, 19, 1, 0, "posistick.php?x=1",
+        RefreshCase{"stickerReloadsPositioningWithoutQuery", uiComposite, 14, 19, 1, 0, "posistick.php?x=1",
                     {{P::side, "posistick.php"}, {P::command, "commands1_en.php"},
                      {P::right, "bouton_droite_amorti.php"}}, 1},
-        RefreshCase{"flapEnglishCatalogue", 5, 15, 19, 0, 0, "simutrappe_en.php",
+        RefreshCase{"flapEnglishCatalogue", uiComposite, 15, 19, 0, 0, "simutrappe_en.php",
                     {{P::side, "positrappe_en.php"}, {P::command, "commands1_en.php"},
                      {P::right, "bouton_before.htm"}}, 1},
-        RefreshCase{"flapWhileOnStickerCatalogue", 5, 15, 18, 0, 0, "simustick.php",
+        RefreshCase{"flapWhileOnStickerCatalogue", uiComposite, 15, 18, 0, 0, "simustick.php",
                     {{P::command, "commands1.php"}, {P::right, "bouton_before.htm"}}, 1},
-        RefreshCase{"antennaNoLanguageStillMovesSide", 5, 17, 0, 0, 0, "simuantenne.php",
+        RefreshCase{"antennaNoLanguageStillMovesSide", uiComposite, 17, 0, 0, 0, "simuantenne.php",
                     {{P::side, "posiantenne.php"}, {P::right, "bouton_before.htm"}}, 1},
-        RefreshCase{"loweringFirstTime", 5, 8, 18, 0, 0, "",
+        RefreshCase{"loweringFirstTime", uiComposite, 8, 18, 0, 0, "",
                     {{P::left, "bouton_gauche_amorti.php"}, {P::command, "commands1.php"},
                      {P::right, "bouton_before.htm"}}, 1},
-        RefreshCase{"loweringAgain", 5, 8, 18, 1, 1, "",
+        RefreshCase{"loweringAgain", uiComposite, 8, 18, 1, 1, "",
                     {{P::command, "commands1.php"}, {P::right, "bouton_droite_amorti.php"}}, 1},
-        RefreshCase{"sepiaWithRimsRunsRimsAndSepiaSteps", 11, 16, 18, 1, 1, "",
+        RefreshCase{"sepiaWithRimsRunsRimsAndSepiaSteps", uiSepia, 16, 18, 1, 1, "",
                     {{P::command, "commands1.php"}, {P::right, "bouton_droite_amorti.php"},
                      {P::command, "commands1.php"}, {P::right, "bouton_droite_amorti.php"}}, 2},
-        RefreshCase{"comparisonSkipsLayerSteps", 9, 14, 18, 0, 0, "posistick_en.php",
+        RefreshCase{"comparisonSkipsLayerSteps", uiComparing, 14, 18, 0, 0, "posistick_en.php",
                     {{P::side, "posistick_en.php"}, {P::left, "bouton_gauche_amorti.php"},
                      {P::right, "bouton_before.htm"}, {P::command, "commands1.php"}}, 1},
-        RefreshCase{"comparisonWithQueryLeavesSide", 9, 16, 18, 1, 0, "positrappe.php?a",
+        RefreshCase{"comparisonWithQueryLeavesSide", uiComparing, 16, 18, 1, 0, "positrappe.php?a",
                     {{P::left, "bouton_gauche_amorti.php"}, {P::right, "bouton_droite_amorti.php"},
                      {P::command, "commands1.php"}}, 1},
-        RefreshCase{"state2NothingAtAll", 2, 0, 18, 0, 0, "", {}, 0},
-        RefreshCase{"state5AfterResetNothing", 5, 12, 18, 0, 0, "", {}, 0}),
+        RefreshCase{"state2NothingAtAll", uiDetectionFailed, 0, 18, 0, 0, "", {}, 0},
+        RefreshCase{"state5AfterResetNothing", uiComposite, 12, 18, 0, 0, "", {}, 0}),
     [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
 
 struct Fixture {
@@ -148,7 +149,7 @@ TEST(StartPages, FirstPagesAndLanguagePages)
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].address, root + "MiniSiteZBQ2/bienvenue_en.php");
     EXPECT_EQ(got[1].address, root + "MiniSiteZBQ2/commands0_en.php");
-    EXPECT_EQ(f.state.uiState, 0);
+    EXPECT_EQ(f.state.uiState, uiNoPhoto);
     EXPECT_TRUE(f.desktop.pictures.empty());
 }
 
@@ -159,7 +160,7 @@ TEST(ToggleBeforeAfter, TwiceReturnsToTheEarlierState)
         Fixture f;
         f.state.uiState = earlier;
         ToggleBeforeAfter(f.screen);
-        EXPECT_EQ(f.state.uiState, 9);
+        EXPECT_EQ(f.state.uiState, uiComparing);
         EXPECT_EQ(f.state.compareShown, 1);
         ToggleBeforeAfter(f.screen);
         EXPECT_EQ(f.state.uiState, earlier);
@@ -182,7 +183,7 @@ TEST(ResetEdits, RestoresConfirmedCirclesAndSwitchesLayersOff)
     EXPECT_EQ(f.state.wheelX, (std::array<int, 2>{100, 700}));
     EXPECT_EQ(f.state.wheelY, (std::array<int, 2>{80, 81}));
     EXPECT_EQ(f.state.wheelRadius, (std::array<int, 2>{40, 41}));
-    EXPECT_EQ(f.state.uiState, 12);
+    EXPECT_EQ(f.state.uiState, uiAfterReset);
     EXPECT_EQ(f.state.activeLayer, 12);
     EXPECT_EQ(f.state.rimsOn + f.state.stickerOn + f.state.flapOn + f.state.antennaOn + f.state.loweringOn, 0);
     EXPECT_EQ(f.state.stickerMirrored, 0);
@@ -196,7 +197,7 @@ TEST(ResetEdits, WithoutCirclesLeavesTheWheelArraysAlone)
     f.state.savedWheelX = {100, 700};
     ResetEdits(f.screen);
     EXPECT_EQ(f.state.wheelX, (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(f.state.uiState, 12);
+    EXPECT_EQ(f.state.uiState, uiAfterReset);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ private:
     std::string Detect()
     {
         editor_.HandleAppCommand("detect");
-        if (state_.uiState == 3)
+        if (state_.uiState == uiAdjustingWheels)
             ++detections_;
         return "detect";
     }
@@ -166,7 +166,7 @@ private:
     {
         const std::string command(CommandName(Uniform(0, CommandCount() - 1)));
         editor_.HandleAppCommand(command);
-        if (command == "detect" && state_.uiState == 3)
+        if (command == "detect" && state_.uiState == uiAdjustingWheels)
             ++detections_;
         // The rim-size question, also as "Aller au menu" asks it.
         if (!desktop_.rimSizeDialogs.empty())
