@@ -323,6 +323,7 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
                 known = refinedCircles.emplace(key, RefineToRim(grey, circle)).first;
             return known->second;
         };
+        std::vector<WheelPair> triedPairs;
         for (std::future<std::vector<Circle>>& circles : circlesOfSetting) {
             const std::vector<WheelPair> pairs = PairsBestFirst(circles.get(), w);
             for (size_t tried = 0; tried < pairs.size(); ++tried) {
@@ -331,6 +332,7 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
                 if (tried > 0 && std::chrono::steady_clock::now() > deadline)
                     break;
                 const WheelPair& pair = pairs[tried];
+                triedPairs.push_back(pair);
                 const Circle rims[2] = {refined(pair.left), refined(pair.right)};
                 std::optional<WheelCircles> checked = CheckedPair(luma, rims, false);
                 // The ring search may have settled on one tyre and the other
@@ -344,6 +346,19 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
                 wheelRadius = checked->radius;
                 return 2;
             }
+        }
+        // The ring search may also have settled on one rim and the other
+        // tyre, two radii no pair of wheels has: the circles as the transform
+        // found them, tyre to tyre, are the last try.
+        for (const WheelPair& pair : triedPairs) {
+            const Circle found[2] = {pair.left, pair.right};
+            const std::optional<WheelCircles> checked = CheckedPair(luma, found, false);
+            if (!checked)
+                continue;
+            wheelX = checked->x;
+            wheelY = checked->y;
+            wheelRadius = checked->radius;
+            return 2;
         }
     } catch (const std::exception&) {
         // Out of memory, or a picture OpenCV refuses: no pair, like any other

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -86,6 +87,32 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfTheSharedPhotos)
                 EXPECT_LE(std::abs(rimError), kPhotoRimTolerance);
             }
         }
+    }
+}
+
+// Black rims on a grey car: the search for the rim's edge finds one rim and
+// the other tyre, radii too far apart for a pair of wheels. The transform's
+// own circles, tyre to tyre, are still the wheels.
+TEST(HoughFinderPhotos, MarksTheWheelsWhenTheRimSearchFindsOneRimAndOneTyre)
+{
+    const std::string devFolder = kPhotoFolder + "/dev";
+    const std::vector<fixtures::ManifestPhoto> photos = fixtures::ReadPhotoManifest(devFolder);
+    const auto photo = std::find_if(photos.begin(), photos.end(), [](const fixtures::ManifestPhoto& listed) {
+        return listed.file == "parts033r.jpg";
+    });
+    if (photo == photos.end())
+        GTEST_SKIP() << "no dev photos beside the source folder";
+    const std::optional<Picture> picture = FromPhoto(fixtures::LoadWorkingPicture(devFolder + "/" + photo->file));
+    ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+    const Result result = RunHoughFinder(*picture);
+    ASSERT_EQ(result.count, 2);
+    ASSERT_EQ(photo->wheels.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "left wheel" : "right wheel");
+        const fixtures::TrueWheel& truth = photo->wheels[k];
+        EXPECT_LE(Distance(result.x[k], result.y[k], truth.x, truth.y), truth.tyreRadius / 4.0);
+        EXPECT_GE(result.radius[k], 0.5 * truth.tyreRadius);
+        EXPECT_LE(result.radius[k], 1.15 * truth.tyreRadius);
     }
 }
 
