@@ -323,7 +323,9 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
                 known = refinedCircles.emplace(key, RefineToRim(grey, circle)).first;
             return known->second;
         };
-        std::vector<WheelPair> triedPairs;
+        // Pairs whose refined circles failed, and whether each was the best
+        // of its setting.
+        std::vector<std::pair<WheelPair, bool>> failedPairs;
         for (std::future<std::vector<Circle>>& circles : circlesOfSetting) {
             const std::vector<WheelPair> pairs = PairsBestFirst(circles.get(), w);
             for (size_t tried = 0; tried < pairs.size(); ++tried) {
@@ -332,15 +334,16 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
                 if (tried > 0 && std::chrono::steady_clock::now() > deadline)
                     break;
                 const WheelPair& pair = pairs[tried];
-                triedPairs.push_back(pair);
                 const Circle rims[2] = {refined(pair.left), refined(pair.right)};
                 std::optional<WheelCircles> checked = CheckedPair(luma, rims, false);
                 // The ring search may have settled on one tyre and the other
                 // rim: the look's rim edge is where metal meets rubber.
                 if (!checked)
                     checked = CheckedPair(luma, rims, true);
-                if (!checked)
+                if (!checked) {
+                    failedPairs.push_back({pair, tried == 0});
                     continue;
+                }
                 wheelX = checked->x;
                 wheelY = checked->y;
                 wheelRadius = checked->radius;
@@ -349,8 +352,11 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
         }
         // The ring search may also have settled on one rim and the other
         // tyre, two radii no pair of wheels has: the circles as the transform
-        // found them, tyre to tyre, are the last try.
-        for (const WheelPair& pair : triedPairs) {
+        // found them, tyre to tyre, are the last try, under the same time
+        // rule as the refined ones.
+        for (const auto& [pair, bestOfSetting] : failedPairs) {
+            if (!bestOfSetting && std::chrono::steady_clock::now() > deadline)
+                continue;
             const Circle found[2] = {pair.left, pair.right};
             const std::optional<WheelCircles> checked = CheckedPair(luma, found, false);
             if (!checked)

@@ -10,7 +10,7 @@ namespace korvane {
 
 // Same picture layout and result convention as FindWheels: returns 2 and
 // fills the arrays (left wheel first, y from the bottom, radius at the rim's
-// edge) when a pair that passes the pair check was found; otherwise returns
+// edge, or at the tyre's when only the transform's own circles pass) when a pair that passes the pair check was found; otherwise returns
 // 0 and leaves them as they were. Past the deadline only the best pair of
 // each setting is tried (the transforms already running finish first);
 // before it, the same picture always gives the same circles.
