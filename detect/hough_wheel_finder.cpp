@@ -11,6 +11,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cmath>
 #include <exception>
 #include <future>
@@ -203,28 +205,60 @@ std::vector<cv::Point2d> RayDirections()
 
 // Where a ray crosses the inner and the outer side of a ring, relative to
 // the centre: the same for every centre, so worked out once per radius.
+// The offsets into the picture's buffer serve rings that lie wholly inside.
 struct RingPoints {
     int xIn, yIn, xOut, yOut;
+    ptrdiff_t in, out;
 };
 
-std::vector<RingPoints> RingOffsets(int r, const std::vector<cv::Point2d>& rays)
+std::vector<RingPoints> RingOffsets(int r, const std::vector<cv::Point2d>& rays, size_t rowStep)
 {
     const int inner = r - edgeHalfWidth;
     const int outer = r + edgeHalfWidth;
+    const auto step = static_cast<ptrdiff_t>(rowStep);
     std::vector<RingPoints> ring;
     ring.reserve(rays.size());
-    for (const cv::Point2d& ray : rays)
-        ring.push_back({TruncateToInt(std::round(inner * ray.x)), TruncateToInt(std::round(inner * ray.y)),
-                        TruncateToInt(std::round(outer * ray.x)), TruncateToInt(std::round(outer * ray.y))});
+    for (const cv::Point2d& ray : rays) {
+        RingPoints points{TruncateToInt(std::round(inner * ray.x)), TruncateToInt(std::round(inner * ray.y)),
+                          TruncateToInt(std::round(outer * ray.x)), TruncateToInt(std::round(outer * ray.y)), 0, 0};
+        points.in = points.yIn * step + points.xIn;
+        points.out = points.yOut * step + points.xOut;
+        ring.push_back(points);
+    }
     return ring;
+}
+
+// What one ray adds for each grey step from -255 to 255: the soft cap,
+// worked out once instead of a division on every ray.
+using RayContributions = std::array<double, 511>;
+
+const RayContributions& SoftCappedContrasts()
+{
+    static const RayContributions table = [] {
+        RayContributions contributions{};
+        for (int step = -255; step <= 255; ++step) {
+            const double contrast = step;
+            contributions[step + 255] = contrast * rayContrastScale / (rayContrastScale + std::abs(contrast));
+        }
+        return contributions;
+    }();
+    return table;
 }
 
 // How much lighter the picture is just inside the ring than just outside,
 // averaged over the rays that stay inside the picture. The rim is lighter
 // than the rubber around it, so its edge is a maximum of this.
-double RingContrast(const cv::Mat& grey, int cx, int cy, const std::vector<RingPoints>& ring)
+double RingContrast(const cv::Mat& grey, int cx, int cy, int r, const std::vector<RingPoints>& ring)
 {
+    const RayContributions& softCapped = SoftCappedContrasts();
     double sum = 0.0;
+    const int reach = r + edgeHalfWidth;
+    if (cx - reach >= 0 && cy - reach >= 0 && cx + reach < grey.cols && cy + reach < grey.rows) {
+        const uint8_t* centre = grey.ptr<uint8_t>(cy) + cx;
+        for (const RingPoints& offset : ring)
+            sum += softCapped[centre[offset.in] - centre[offset.out] + 255];
+        return sum / static_cast<int>(ring.size());
+    }
     int counted = 0;
     for (const RingPoints& offset : ring) {
         const int xIn = cx + offset.xIn;
@@ -234,8 +268,7 @@ double RingContrast(const cv::Mat& grey, int cx, int cy, const std::vector<RingP
         if (std::min({xIn, yIn, xOut, yOut}) < 0 || std::max(xIn, xOut) >= grey.cols ||
             std::max(yIn, yOut) >= grey.rows)
             continue;
-        const double contrast = grey.at<uint8_t>(yIn, xIn) - grey.at<uint8_t>(yOut, xOut);
-        sum += contrast * rayContrastScale / (rayContrastScale + std::abs(contrast));
+        sum += softCapped[grey.at<uint8_t>(yIn, xIn) - grey.at<uint8_t>(yOut, xOut) + 255];
         ++counted;
     }
     return counted == 0 ? 0.0 : sum / counted;
@@ -254,7 +287,7 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
     const int to = TruncateToInt(found.radius * rimSearchTo);
     std::vector<std::vector<RingPoints>> rings;
     for (int r = from; r <= to; ++r)
-        rings.push_back(RingOffsets(r, rays));
+        rings.push_back(RingOffsets(r, rays, grey.step[0]));
     Circle rim{static_cast<double>(x), static_cast<double>(y), std::round(found.radius)};
     double bestContrast = 0.0;
     for (int dy = -centreSearch; dy <= centreSearch; ++dy) {
@@ -262,7 +295,7 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
             if (x + dx < 0 || x + dx >= grey.cols || y + dy < 0 || y + dy >= grey.rows)
                 continue;
             for (int r = from; r <= to; ++r) {
-                const double contrast = RingContrast(grey, x + dx, y + dy, rings[r - from]);
+                const double contrast = RingContrast(grey, x + dx, y + dy, r, rings[r - from]);
                 if (contrast > bestContrast) {
                     bestContrast = contrast;
                     rim = {static_cast<double>(x + dx), static_cast<double>(y + dy), static_cast<double>(r)};
