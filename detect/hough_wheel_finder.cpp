@@ -61,6 +61,9 @@ constexpr double maxRadiusDifference = 0.3;  // of the larger radius
 // at most for each setting.
 constexpr size_t pairsTried = 4;
 constexpr int halvedFromWidth = 700;
+// The transform's own circles stand for the wheels only when they are at
+// most this much larger than the tyre the ring search found.
+constexpr double largestTyreFound = 1.15;
 
 // The rim's edge is looked for from well inside the tyre to a little past
 // the found circle, which is already the rim when the transform locked onto
@@ -386,11 +389,15 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
         // The ring search may also have settled on one rim and the other
         // tyre, two radii no pair of wheels has: the circles as the transform
         // found them, tyre to tyre, are the last try, under the same time
-        // rule as the refined ones.
+        // rule as the refined ones. They must be the size of the one tyre
+        // the ring search found; larger ones are arches around the wheels.
         for (const auto& [pair, bestOfSetting] : failedPairs) {
             if (!bestOfSetting && std::chrono::steady_clock::now() > deadline)
                 continue;
             const Circle found[2] = {pair.left, pair.right};
+            const double tyre = std::max(refined(pair.left).radius, refined(pair.right).radius);
+            if (std::max(found[0].radius, found[1].radius) > largestTyreFound * tyre)
+                continue;
             const std::optional<WheelCircles> checked = CheckedPair(luma, found, false);
             if (!checked)
                 continue;

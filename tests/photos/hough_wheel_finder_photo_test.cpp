@@ -90,30 +90,60 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfTheSharedPhotos)
     }
 }
 
+std::optional<fixtures::ManifestPhoto> DevPhoto(const std::string& file)
+{
+    for (const fixtures::ManifestPhoto& photo : fixtures::ReadPhotoManifest(kPhotoFolder + "/dev")) {
+        if (photo.file == file)
+            return photo;
+    }
+    return std::nullopt;
+}
+
+// Both circles centred within a quarter of the tyre radius of the true
+// wheel, their radii between the rim and the tyre.
+void ExpectOnTheWheels(const Result& result, const fixtures::ManifestPhoto& photo)
+{
+    ASSERT_EQ(photo.wheels.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "left wheel" : "right wheel");
+        const fixtures::TrueWheel& truth = photo.wheels[k];
+        EXPECT_LE(Distance(result.x[k], result.y[k], truth.x, truth.y), truth.tyreRadius / 4.0);
+        EXPECT_GE(result.radius[k], 0.5 * truth.tyreRadius);
+        EXPECT_LE(result.radius[k], 1.15 * truth.tyreRadius);
+    }
+}
+
 // Black rims on a grey car: the search for the rim's edge finds one rim and
 // the other tyre, radii too far apart for a pair of wheels. The transform's
 // own circles, tyre to tyre, are still the wheels.
 TEST(HoughFinderPhotos, MarksTheWheelsWhenTheRimSearchFindsOneRimAndOneTyre)
 {
-    const std::string devFolder = kPhotoFolder + "/dev";
-    const std::vector<fixtures::ManifestPhoto> photos = fixtures::ReadPhotoManifest(devFolder);
-    const auto photo = std::find_if(photos.begin(), photos.end(), [](const fixtures::ManifestPhoto& listed) {
-        return listed.file == "parts033r.jpg";
-    });
-    if (photo == photos.end())
+    const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts033r.jpg");
+    if (!photo)
         GTEST_SKIP() << "no dev photos beside the source folder";
-    const std::optional<Picture> picture = FromPhoto(fixtures::LoadWorkingPicture(devFolder + "/" + photo->file));
+    const std::optional<Picture> picture =
+        FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
     ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
     const Result result = RunHoughFinder(*picture);
     ASSERT_EQ(result.count, 2);
-    ASSERT_EQ(photo->wheels.size(), 2u);
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(k == 0 ? "left wheel" : "right wheel");
-        const fixtures::TrueWheel& truth = photo->wheels[k];
-        EXPECT_LE(Distance(result.x[k], result.y[k], truth.x, truth.y), truth.tyreRadius / 4.0);
-        EXPECT_GE(result.radius[k], 0.5 * truth.tyreRadius);
-        EXPECT_LE(result.radius[k], 1.15 * truth.tyreRadius);
-    }
+    ExpectOnTheWheels(result, *photo);
+}
+
+// Black wheels on a black floor, made three times as bright: the transform
+// then finds circles on the wheel arches, and the ring search the tyre of one
+// wheel and the rim of the other. Arch-sized circles are not the wheels.
+TEST(HoughFinderPhotos, GivesNoArchSizedPairOnABrightenedDarkPhoto)
+{
+    const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts071r.jpg");
+    if (!photo)
+        GTEST_SKIP() << "no dev photos beside the source folder";
+    std::optional<Picture> picture = FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+    ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+    for (uint8_t& value : picture->pixels)
+        value = static_cast<uint8_t>(std::min(3 * value, 255));
+    const Result result = RunHoughFinder(*picture);
+    if (result.count == 2)
+        ExpectOnTheWheels(result, *photo);
 }
 
 // A part of a photo, in fractions of its size, measured from the top left.
