@@ -92,24 +92,34 @@ const NoticeRow noticeTable[] = {
      {"Wheels/Rims Size", "What is the wheels/rims size (in inches)?", ""}},
 };
 
-// The ways on a notice offers besides its OK.
-struct NoticeOffer {
-    NoticeKind kind;
+struct WordRow {
+    WindowWord word;
     const char* french;
     const char* english;
 };
 
-const NoticeOffer noticeOffers[] = {
-    {NoticeKind::detectionFailed, "Placer les roues à la main", "Place the wheels by hand"},
+const WordRow wordTable[] = {
+    {WindowWord::openTitle, "Ouvrir une photo", "Open a photo"},
+    {WindowWord::saveTitle, "Enregistrer l'image", "Save the picture"},
+    {WindowWord::yes, "Oui", "Yes"},
+    {WindowWord::no, "Non", "No"},
+    {WindowWord::saveChangesCaption, "korvane", "korvane"},
+    {WindowWord::saveChangesText, "Enregistrer les modifications\u00a0?", "Save changes?"},
+    {WindowWord::save, "Enregistrer", "Save"},
+    {WindowWord::discard, "Ne pas enregistrer", "Discard"},
+    {WindowWord::cancel, "Annuler", "Cancel"},
+    {WindowWord::downloading, "Téléchargement…", "Downloading…"},
+    {WindowWord::before, "Avant", "Before"},
+    {WindowWord::allFiles, "Tous les fichiers", "All files"},
+    {WindowWord::paneFailed, "Une partie de la fenêtre n'a pas pu être créée : korvane ne peut pas démarrer.",
+     "Part of the window could not be made: korvane cannot start."},
+    {WindowWord::placeWheelsByHand, "Placer les roues à la main", "Place the wheels by hand"},
 };
 
+// The way on a notice offers besides its OK, if any.
 std::string OfferOf(NoticeKind kind, int languageCode)
 {
-    for (const NoticeOffer& offer : noticeOffers) {
-        if (offer.kind == kind)
-            return languageCode == languageEnglish ? offer.english : offer.french;
-    }
-    return {};
+    return kind == NoticeKind::detectionFailed ? WordOf(WindowWord::placeWheelsByHand, languageCode) : std::string();
 }
 
 }  // namespace
@@ -142,6 +152,15 @@ Notice MakeNotice(NoticeKind kind, int languageCode, const std::string& detail)
         return {kind, words.caption, text, OfferOf(kind, languageCode)};
     }
     return {kind, {}, {}, {}};
+}
+
+std::string WordOf(WindowWord word, int languageCode)
+{
+    for (const WordRow& row : wordTable) {
+        if (row.word == word)
+            return languageCode == languageEnglish ? row.english : row.french;
+    }
+    return {};
 }
 
 }  // namespace korvane

@@ -1,6 +1,6 @@
-// Every notice and yes/no question of korvane's own, in one table: the
-// logic names a kind, the table gives its caption and text in the person's
-// language, and whoever shows it may tell kinds apart without reading text.
+// Every text of korvane's own in one table, French and English: the
+// notices and yes/no questions, whose kind the logic names and whoever shows
+// them may tell apart without reading text, and the window's own words.
 #pragma once
 
 #include <string>
@@ -30,6 +30,25 @@ enum class NoticeKind {
     rimSizeQuestion,      // the words of the rim-size question
 };
 
+// The window's own words: chooser titles, button labels, the download
+// wait, the before/after mark and the offers notices make.
+enum class WindowWord {
+    openTitle,
+    saveTitle,
+    yes,
+    no,
+    saveChangesCaption,
+    saveChangesText,
+    save,
+    discard,
+    cancel,
+    downloading,
+    before,
+    allFiles,
+    paneFailed,
+    placeWheelsByHand,
+};
+
 struct Notice {
     NoticeKind kind = NoticeKind::detectionFailed;
     std::string caption;
@@ -44,5 +63,8 @@ bool IsSaveRefusal(NoticeKind kind);
 // The notice of `kind` in the language of `languageCode` (French unless it
 // is English), with `detail` put in its place in the text.
 Notice MakeNotice(NoticeKind kind, int languageCode, const std::string& detail = {});
+
+// `word` in the language of `languageCode` (French unless it is English).
+std::string WordOf(WindowWord word, int languageCode);
 
 }  // namespace korvane

@@ -4,7 +4,7 @@
 #include "app/window/rim_size_dialog.h"
 #include "app/window/save_changes_dialog.h"
 #include "app/window/save_types.h"
-#include "app/window/window_words.h"
+#include "core/notices.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -21,7 +21,7 @@ std::string PhotoWildcard(int languageCode)
            "|JPEG (*.jpg, *.jpeg)|*.jpg;*.JPG;*.jpeg;*.JPEG"
            "|PNG (*.png)|*.png;*.PNG"
            "|PPM (*.ppm)|*.ppm;*.PPM|" +
-           WordOf(WindowWord::allFiles, languageCode) + "|*";
+           korvane::WordOf(korvane::WindowWord::allFiles, languageCode) + "|*";
 }
 
 // The folder the choosers open in: the person's pictures at first, then
@@ -48,7 +48,7 @@ std::optional<std::string> AskPath(wxFileDialog& chooser)
 
 std::optional<std::string> DesktopQuestions::AskOpenPath(wxWindow& parent, int languageCode)
 {
-    wxFileDialog chooser(&parent, wxString::FromUTF8(WordOf(WindowWord::openTitle, languageCode)), ChooserFolder(),
+    wxFileDialog chooser(&parent, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::openTitle, languageCode)), ChooserFolder(),
                          wxEmptyString, wxString::FromUTF8(PhotoWildcard(languageCode)),
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     return AskPath(chooser);
@@ -56,8 +56,8 @@ std::optional<std::string> DesktopQuestions::AskOpenPath(wxWindow& parent, int l
 
 std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int languageCode)
 {
-    wxFileDialog chooser(&parent, wxString::FromUTF8(WordOf(WindowWord::saveTitle, languageCode)), ChooserFolder(),
-                         "korvane.bmp", wxString::FromUTF8(SaveTypeFilters(WordOf(WindowWord::allFiles, languageCode))),
+    wxFileDialog chooser(&parent, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::saveTitle, languageCode)), ChooserFolder(),
+                         "korvane.bmp", wxString::FromUTF8(SaveTypeFilters(korvane::WordOf(korvane::WindowWord::allFiles, languageCode))),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const std::optional<std::string> path = AskPath(chooser);
     if (!path)
@@ -75,8 +75,8 @@ bool DesktopQuestions::AskYesNo(wxWindow& parent, const korvane::Notice& questio
 {
     wxMessageDialog dialog(&parent, wxString::FromUTF8(question.text), wxString::FromUTF8(question.caption),
                            wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-    dialog.SetYesNoLabels(wxString::FromUTF8(WordOf(WindowWord::yes, languageCode)),
-                          wxString::FromUTF8(WordOf(WindowWord::no, languageCode)));
+    dialog.SetYesNoLabels(wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::yes, languageCode)),
+                          wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::no, languageCode)));
     return dialog.ShowModal() == wxID_YES;
 }
 

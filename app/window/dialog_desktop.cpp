@@ -3,7 +3,7 @@
 #include "app/window/canvas_picture.h"
 #include "app/window/download_dialog.h"
 #include "app/window/korvane_dlg.h"
-#include "app/window/window_words.h"
+#include "core/notices.h"
 
 #include <wx/settings.h>
 
@@ -59,7 +59,7 @@ void CkorvaneDlg::ShowPicture(const korvane::CanvasPicture& picture)
     // The photo before the changes says so, on the screen only.
     if (editor_.State().uiState == korvane::uiComparing) {
         const int margin = FromDIP(12);
-        canvas_.Label(wxString::FromUTF8(WordOf(WindowWord::before, LanguageCode())),
+        canvas_.Label(wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::before, LanguageCode())),
                       wxPoint(picture.where.left + margin, picture.where.top + margin));
     }
     RefreshRect(ToWx(picture.where), false);

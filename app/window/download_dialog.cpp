@@ -1,7 +1,7 @@
 #include "app/window/download_dialog.h"
 
 #include "app/downloader.h"
-#include "app/window/window_words.h"
+#include "core/notices.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -28,16 +28,16 @@ std::string ItemName(const std::string& address)
 class DownloadDialog : public wxDialog {
 public:
     DownloadDialog(wxWindow* parent, const std::string& address, int languageCode)
-        : wxDialog(parent, wxID_ANY, wxString::FromUTF8(WordOf(WindowWord::downloading, languageCode)))
+        : wxDialog(parent, wxID_ANY, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::downloading, languageCode)))
     {
         const int margin = FromDIP(16);
         auto* column = new wxBoxSizer(wxVERTICAL);
         // Said in the dialog too: not every desktop draws a title bar.
-        const std::string text = WordOf(WindowWord::downloading, languageCode) + "\n" + ItemName(address);
+        const std::string text = korvane::WordOf(korvane::WindowWord::downloading, languageCode) + "\n" + ItemName(address);
         column->Add(new wxStaticText(this, wxID_STATIC, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize,
                                      wxALIGN_CENTRE_HORIZONTAL),
                     wxSizerFlags().Border(wxALL, margin).Center());
-        auto* cancel = new wxButton(this, wxID_CANCEL, wxString::FromUTF8(WordOf(WindowWord::cancel, languageCode)));
+        auto* cancel = new wxButton(this, wxID_CANCEL, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::cancel, languageCode)));
         column->Add(cancel, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, margin).Center());
         SetSizer(column);
         SetMinClientSize(wxSize(FromDIP(260), -1));

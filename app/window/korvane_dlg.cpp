@@ -1,7 +1,7 @@
 #include "app/window/korvane_dlg.h"
 
 #include "app/window/canvas_keys.h"
-#include "app/window/window_words.h"
+#include "core/notices.h"
 #include "screen/layout.h"
 
 #include <wx/accel.h>
@@ -155,7 +155,7 @@ bool CkorvaneDlg::CreatePanes()
         if (wxWindow* placeholder = FindWindow(placeholders[k].controlNumber))
             placeholder->SetSize(ToWx(panes[k].second));
         if (!panes[k].first->CreateOverPlaceholder(placeholders[k].controlNumber, this)) {
-            const std::string why = WordOf(WindowWord::paneFailed, LanguageCode()) + " (" + placeholders[k].text + ")";
+            const std::string why = korvane::WordOf(korvane::WindowWord::paneFailed, LanguageCode()) + " (" + placeholders[k].text + ")";
             observer_.Log("pane failed " + std::string(placeholders[k].text));
             wxMessageBox(wxString::FromUTF8(why), "korvane", wxOK | wxICON_ERROR, this);
             return false;

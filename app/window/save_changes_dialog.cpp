@@ -1,25 +1,25 @@
 #include "app/window/save_changes_dialog.h"
 
-#include "app/window/window_words.h"
+#include "core/notices.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 SaveChangesDialog::SaveChangesDialog(wxWindow* parent, int languageCode)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(WordOf(WindowWord::saveChangesCaption, languageCode)),
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::saveChangesCaption, languageCode)),
                wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
     const int margin = FromDIP(16);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_STATIC,
-                                 wxString::FromUTF8(WordOf(WindowWord::saveChangesText, languageCode))),
+                                 wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::saveChangesText, languageCode))),
                 wxSizerFlags().Border(wxALL, margin).Center());
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    const std::pair<wxWindowID, WindowWord> choices[] = {
-        {wxID_SAVE, WindowWord::save}, {wxID_NO, WindowWord::discard}, {wxID_CANCEL, WindowWord::cancel}};
+    const std::pair<wxWindowID, korvane::WindowWord> choices[] = {
+        {wxID_SAVE, korvane::WindowWord::save}, {wxID_NO, korvane::WindowWord::discard}, {wxID_CANCEL, korvane::WindowWord::cancel}};
     for (const auto& [id, word] : choices) {
-        auto* button = new wxButton(this, id, wxString::FromUTF8(WordOf(word, languageCode)));
+        auto* button = new wxButton(this, id, wxString::FromUTF8(korvane::WordOf(word, languageCode)));
         buttons->Add(button, wxSizerFlags().Border(wxLEFT | wxRIGHT, FromDIP(6)));
         if (id == wxID_SAVE) {
             button->SetDefault();
