@@ -69,14 +69,7 @@ bool WriteBmp(const ByteSink& sink, const uint8_t* pixels, int width, int height
 
 std::vector<uint8_t> EncodeBmp(const uint8_t* pixels, int width, int height)
 {
-    std::vector<uint8_t> file;
-    const ByteSink append = [&file](const uint8_t* bytes, size_t count) {
-        file.insert(file.end(), bytes, bytes + count);
-        return true;
-    };
-    if (!WriteBmp(append, pixels, width, height))
-        file.clear();
-    return file;
+    return BytesWritten([&](const ByteSink& sink) { return WriteBmp(sink, pixels, width, height); });
 }
 
 WriteResult WriteBmpFile(const uint8_t* pixels, const std::string& name, int width, int height)

@@ -108,6 +108,18 @@ void KeepPermissionsOf(const std::string& target, int fd)
 
 }  // namespace
 
+std::vector<uint8_t> BytesWritten(const std::function<bool(const ByteSink&)>& writeAll)
+{
+    std::vector<uint8_t> file;
+    const ByteSink append = [&file](const uint8_t* bytes, size_t count) {
+        file.insert(file.end(), bytes, bytes + count);
+        return true;
+    };
+    if (!writeAll(append))
+        file.clear();
+    return file;
+}
+
 WriteResult ReplaceFileContents(const std::string& target, const std::function<bool(const ByteSink&)>& writeAll)
 {
     const std::optional<std::string> file = FileBehindLinks(target);

@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
 // Takes the next bytes of a file; false when they could not be taken.
 using ByteSink = std::function<bool(const uint8_t* bytes, size_t count)>;
+
+// The bytes `writeAll` gives its sink, or none when it gave up: a file's
+// contents in memory.
+std::vector<uint8_t> BytesWritten(const std::function<bool(const ByteSink&)>& writeAll);
 
 // The stage that failed.
 enum class WriteFailure {

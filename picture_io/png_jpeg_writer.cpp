@@ -27,19 +27,6 @@ bool Encode(const ByteSink& sink, const uint8_t* pixels, int width, int height, 
     return sink(bytes, size);
 }
 
-std::vector<uint8_t> InMemory(bool (*write)(const ByteSink&, const uint8_t*, int, int), const uint8_t* pixels,
-                              int width, int height)
-{
-    std::vector<uint8_t> file;
-    const ByteSink append = [&file](const uint8_t* bytes, size_t count) {
-        file.insert(file.end(), bytes, bytes + count);
-        return true;
-    };
-    if (!write(append, pixels, width, height))
-        file.clear();
-    return file;
-}
-
 }  // namespace
 
 bool WritePng(const ByteSink& sink, const uint8_t* pixels, int width, int height)
@@ -55,12 +42,12 @@ bool WriteJpeg(const ByteSink& sink, const uint8_t* pixels, int width, int heigh
 
 std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height)
 {
-    return InMemory(WritePng, pixels, width, height);
+    return BytesWritten([&](const ByteSink& sink) { return WritePng(sink, pixels, width, height); });
 }
 
 std::vector<uint8_t> EncodeJpeg(const uint8_t* pixels, int width, int height)
 {
-    return InMemory(WriteJpeg, pixels, width, height);
+    return BytesWritten([&](const ByteSink& sink) { return WriteJpeg(sink, pixels, width, height); });
 }
 
 WriteResult WritePictureFile(const uint8_t* pixels, int width, int height, const SaveName& name)
