@@ -68,6 +68,9 @@ private:
     // A step is done when this returns true.
     bool RunStep(const std::vector<std::string>& words);
     bool ClickLink(const std::string& paneName, const std::string& href);
+    // Runs `onFound` on the pane's link `href` (as links[i]); the pane once
+    // its answer came, in scriptAnswer_, else null (asked, waiting or failed).
+    CHtmlCtrl* LinkAnswered(const std::string& paneName, const std::string& href, const std::string& onFound);
     // The link pressed with the real pointer and held that long.
     bool HoldLink(const std::string& paneName, const std::string& href, int milliseconds);
     bool PaneShows(const std::string& paneName, const std::string& pageSuffix);

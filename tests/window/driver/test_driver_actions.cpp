@@ -26,33 +26,37 @@ std::string JavaScriptString(const std::string& text)
 
 }  // namespace
 
-bool TestDriver::ClickLink(const std::string& paneName, const std::string& href)
+CHtmlCtrl* TestDriver::LinkAnswered(const std::string& paneName, const std::string& href, const std::string& onFound)
 {
     CHtmlCtrl* pane = PaneNamed(paneName);
     if (!pane || !pane->Browser()) {
         Fail("no pane " + paneName);
-        return false;
+        return nullptr;
     }
     switch (click_) {
     case Click::none: {
         wxWebView* browser = pane->Browser();
         browser->Unbind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
         browser->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
-        // The page's own link is clicked, so the browser's navigation and
-        // its interception run exactly as for a person's click.
         const std::string script = "(function(){var links=document.querySelectorAll('a');"
                                    "for(var i=0;i<links.length;i++){if(links[i].getAttribute('href')===" +
-                                   JavaScriptString(href) +
-                                   "){links[i].click();return 'ok';}}return 'missing';})()";
+                                   JavaScriptString(href) + "){" + onFound + "}}return 'missing';})()";
         click_ = Click::sent;
         browser->RunScriptAsync(wxString::FromUTF8(script));
-        return false;
+        return nullptr;
     }
-    case Click::sent: return false;
-    case Click::done: return true;
-    case Click::missing: Fail("no link " + href + " in " + paneName); return false;
+    case Click::sent: return nullptr;
+    case Click::missing: Fail("no link " + href + " in " + paneName); return nullptr;
+    case Click::done: return pane;
     }
-    return false;
+    return nullptr;
+}
+
+bool TestDriver::ClickLink(const std::string& paneName, const std::string& href)
+{
+    // The page's own link is clicked, so the browser's navigation and its
+    // interception run exactly as for a person's click.
+    return LinkAnswered(paneName, href, "links[i].click();return 'ok';") != nullptr;
 }
 
 void TestDriver::OnScriptResult(wxWebViewEvent& event)
@@ -65,31 +69,12 @@ void TestDriver::OnScriptResult(wxWebViewEvent& event)
 
 bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, int milliseconds)
 {
-    CHtmlCtrl* pane = PaneNamed(paneName);
-    if (!pane || !pane->Browser()) {
-        Fail("no pane " + paneName);
+    // Where the link is in its pane, so the real pointer can press it.
+    CHtmlCtrl* pane = LinkAnswered(paneName, href,
+                                   "var r=links[i].getBoundingClientRect();"
+                                   "return Math.round(r.left+r.width/2)+' '+Math.round(r.top+r.height/2);");
+    if (!pane)
         return false;
-    }
-    switch (click_) {
-    case Click::none: {
-        wxWebView* browser = pane->Browser();
-        browser->Unbind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
-        browser->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
-        // Where the link is in its pane, so the real pointer can press it.
-        const std::string script = "(function(){var links=document.querySelectorAll('a');"
-                                   "for(var i=0;i<links.length;i++){if(links[i].getAttribute('href')===" +
-                                   JavaScriptString(href) +
-                                   "){var r=links[i].getBoundingClientRect();"
-                                   "return Math.round(r.left+r.width/2)+' '+Math.round(r.top+r.height/2);}}"
-                                   "return 'missing';})()";
-        click_ = Click::sent;
-        browser->RunScriptAsync(wxString::FromUTF8(script));
-        return false;
-    }
-    case Click::sent: return false;
-    case Click::missing: Fail("no link " + href + " in " + paneName); return false;
-    case Click::done: break;
-    }
     if (dragProcess_ == 0) {
         wxPoint inPane;
         std::sscanf(scriptAnswer_.c_str(), "%d %d", &inPane.x, &inPane.y);
