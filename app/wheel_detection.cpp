@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace korvane {
 namespace {
@@ -20,6 +21,12 @@ WheelDetection DetectWheelPair(const uint8_t* source, int w, int h, int gaussian
 {
     WheelDetection found;
     found.gaussianHalfWidth = gaussianHalfWidth;
+    // With cores to spare the Hough finder's transforms run beside the
+    // finder, so that they are done or nearly when they are needed; when
+    // they are not, they are dropped unfinished.
+    std::optional<HoughSearch> hough;
+    if (CoresToSpareForHoughSearch(w, h))
+        hough.emplace(source, w, h);
     const auto finderStart = std::chrono::steady_clock::now();
     const bool finderPaired =
         FindWheels(source, w, h, found.x, found.y, found.radius, found.gaussianHalfWidth, progress) == 2;
@@ -35,11 +42,13 @@ WheelDetection DetectWheelPair(const uint8_t* source, int w, int h, int gaussian
     const auto finderTime = std::chrono::steady_clock::now() - finderStart;
     const auto deadline = std::chrono::steady_clock::now() + std::max<std::chrono::steady_clock::duration>(
                                                                   finderTime, leastHoughTime);
-    WheelCircles hough;
-    if (FindWheelsByHough(source, w, h, hough.x, hough.y, hough.radius, deadline) == 2) {
-        found.x = hough.x;
-        found.y = hough.y;
-        found.radius = hough.radius;
+    if (!hough)
+        hough.emplace(source, w, h);
+    WheelCircles houghPair;
+    if (hough->Finish(houghPair.x, houghPair.y, houghPair.radius, deadline) == 2) {
+        found.x = houghPair.x;
+        found.y = houghPair.y;
+        found.radius = houghPair.radius;
         found.detectedBy = DetectedBy::houghFinder;
         found.check = WheelCheck::passed;
         return found;

@@ -3,6 +3,8 @@
 // slowest, and on the shared real photos where the finder fails.
 #include "app/wheel_detection.h"
 #include "detect/hough_wheel_finder.h"
+#include "detect/unwaited_tasks.h"
+#include "detect/wheel_finder.h"
 #include "tests/support/photo_fixture.h"
 #include "tests/support/synthetic_car.h"
 
@@ -139,6 +141,34 @@ std::vector<fixtures::PhotoPixels> PhotosTheFinderFails()
     return failed;
 }
 
+double Milliseconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2.0;
+}
+
+// Each photo's median over the iterations: the mean of those and the
+// slowest, so that one moment of a loaded machine does not make a photo slow.
+void ReportPerPhoto(benchmark::State& state, const std::vector<std::vector<double>>& timesOfPhoto,
+                    const std::string& name)
+{
+    double slowest = 0.0, total = 0.0;
+    for (const std::vector<double>& times : timesOfPhoto) {
+        const double median = Median(times);
+        slowest = std::max(slowest, median);
+        total += median;
+    }
+    state.counters["photos"] = static_cast<double>(timesOfPhoto.size());
+    state.counters[name + "_mean_ms"] = total / static_cast<double>(timesOfPhoto.size());
+    state.counters[name + "_slowest_ms"] = slowest;
+}
+
 void BM_HoughFinder_SharedPhotosTheFinderFails(benchmark::State& state)
 {
     const std::vector<fixtures::PhotoPixels> photos = PhotosTheFinderFails();
@@ -146,23 +176,55 @@ void BM_HoughFinder_SharedPhotosTheFinderFails(benchmark::State& state)
         state.SkipWithError("no shared photos beside the source tree");
         return;
     }
-    double slowest = 0.0, total = 0.0;
+    std::vector<std::vector<double>> timesOfPhoto(photos.size());
     for (auto _ : state) {
-        for (const fixtures::PhotoPixels& photo : photos) {
+        for (size_t k = 0; k < photos.size(); ++k) {
+            const fixtures::PhotoPixels& photo = photos[k];
             const auto start = std::chrono::steady_clock::now();
             std::array<int, 2> x{}, y{}, radius{};
             benchmark::DoNotOptimize(FindWheelsByHough(photo.pixels.data(), photo.width, photo.height, x, y, radius));
-            const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-            const double ms = taken.count();
-            slowest = std::max(slowest, ms);
-            total += ms;
+            timesOfPhoto[k].push_back(Milliseconds(start));
         }
+        // Transforms left running by a pair found early must not weigh on
+        // the next photo.
+        WaitForUnwaitedThreads();
     }
-    state.counters["photos"] = static_cast<double>(photos.size());
-    state.counters["mean_ms"] = total / (static_cast<double>(photos.size()) * state.iterations());
-    state.counters["slowest_ms"] = slowest;
+    ReportPerPhoto(state, timesOfPhoto, "hough");
 }
 BENCHMARK(BM_HoughFinder_SharedPhotosTheFinderFails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a person waits for on those photos: the finder, then the check and
+// the Hough finder; "added" is the command's time less the finder's alone.
+void BM_DetectCommand_SharedPhotosTheFinderFails(benchmark::State& state)
+{
+    const std::vector<fixtures::PhotoPixels> photos = PhotosTheFinderFails();
+    if (photos.empty()) {
+        state.SkipWithError("no shared photos beside the source tree");
+        return;
+    }
+    std::vector<std::vector<double>> commandOfPhoto(photos.size()), addedOfPhoto(photos.size());
+    for (auto _ : state) {
+        for (size_t k = 0; k < photos.size(); ++k) {
+            const fixtures::PhotoPixels& photo = photos[k];
+            auto start = std::chrono::steady_clock::now();
+            std::array<int, 2> x{}, y{}, radius{};
+            int gaussianHalfWidth = 0;
+            benchmark::DoNotOptimize(
+                FindWheels(photo.pixels.data(), photo.width, photo.height, x, y, radius, gaussianHalfWidth, {}));
+            const double finder = Milliseconds(start);
+            start = std::chrono::steady_clock::now();
+            const WheelDetection found = DetectWheelPair(photo.pixels.data(), photo.width, photo.height, 0, {});
+            benchmark::DoNotOptimize(found.x.data());
+            const double command = Milliseconds(start);
+            commandOfPhoto[k].push_back(command);
+            addedOfPhoto[k].push_back(command - finder);
+            WaitForUnwaitedThreads();
+        }
+    }
+    ReportPerPhoto(state, commandOfPhoto, "command");
+    ReportPerPhoto(state, addedOfPhoto, "added");
+}
+BENCHMARK(BM_DetectCommand_SharedPhotosTheFinderFails)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace korvane

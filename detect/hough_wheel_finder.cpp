@@ -5,6 +5,8 @@
 #include "detect/hough_wheel_finder.h"
 
 #include "core/arithmetic.h"
+#include "detect/parallel_runs.h"
+#include "detect/unwaited_tasks.h"
 #include "detect/wheel_pair_check.h"
 
 #include <opencv2/core.hpp>
@@ -18,8 +20,10 @@
 #include <future>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -80,17 +84,17 @@ constexpr double rayContrastScale = 100.0;
 
 // The transform spreads its work over stripes whose results are merged in
 // the order the threads finish; one thread keeps the answer the same on
-// every run.
-class SingleThreaded {
-public:
-    SingleThreaded() : previous_(cv::getNumThreads()) { cv::setNumThreads(1); }
-    ~SingleThreaded() { cv::setNumThreads(previous_); }
-    SingleThreaded(const SingleThreaded&) = delete;
-    SingleThreaded& operator=(const SingleThreaded&) = delete;
-
-private:
-    int previous_;
-};
+// every run. The setting is the process's, and changing it while another
+// transform runs is not safe: it is made once, and OpenCV serves this file
+// alone.
+void UseOneOpenCvThread()
+{
+    static const bool once = [] {
+        cv::setNumThreads(1);
+        return true;
+    }();
+    static_cast<void>(once);
+}
 
 cv::Mat SmoothedGrey(const uint8_t* source, int w, int h)
 {
@@ -331,25 +335,59 @@ std::optional<WheelCircles> CheckedPair(const GreyPicture8& luma, const Circle (
 
 }  // namespace
 
-int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
-                      std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius,
-                      std::chrono::steady_clock::time_point deadline)
+struct HoughSearch::Transforms {
+    int w = 0;
+    GreyPicture8 luma;
+    cv::Mat smoothed;
+    std::shared_future<bool> tooBusy;
+    std::vector<std::future<std::vector<Circle>>> circlesOfSetting;
+};
+
+HoughSearch::HoughSearch(const uint8_t* source, int w, int h)
 {
     if (source == nullptr || w <= 0 || h <= 0)
-        return 0;
+        return;
     try {
-        const SingleThreaded singleThreaded;
+        UseOneOpenCvThread();
+        auto transforms = std::make_unique<Transforms>();
+        transforms->w = w;
+        transforms->luma = LumaPicture(source, w, h);
+        // The threads share the smoothed picture, never the caller's.
         const cv::Mat grey = SmoothedGrey(source, w, h);
-        if (TooBusyForWheels(grey))
+        transforms->smoothed = grey;
+        transforms->tooBusy = StartUnwaited([grey] { return TooBusyForWheels(grey); }).share();
+        // Each setting's transform on a thread of its own, once the picture
+        // is known not to be too busy; their circles are then taken
+        // strictest first, as if they had run one after another.
+        for (const TransformSettings& settings : settingsStrictToLoose) {
+            transforms->circlesOfSetting.push_back(
+                StartUnwaited([grey, settings, tooBusy = transforms->tooBusy] {
+                    return tooBusy.get() ? std::vector<Circle>{} : FindCircles(grey, settings);
+                }));
+        }
+        transforms_ = std::move(transforms);
+    } catch (const std::exception&) {
+        // Out of memory or of threads: no search, like a picture without
+        // wheels. Transforms already started finish on their own.
+    }
+}
+
+HoughSearch::~HoughSearch() = default;
+HoughSearch::HoughSearch(HoughSearch&&) noexcept = default;
+HoughSearch& HoughSearch::operator=(HoughSearch&&) noexcept = default;
+
+int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius,
+                        std::chrono::steady_clock::time_point deadline)
+{
+    if (!transforms_)
+        return 0;
+    const std::unique_ptr<Transforms> transforms = std::move(transforms_);
+    try {
+        if (transforms->tooBusy.get())
             return 0;
-        // Each setting's transform on a thread of its own; their circles are
-        // then taken strictest first, as if they had run one after another.
-        std::vector<std::future<std::vector<Circle>>> circlesOfSetting;
-        for (const TransformSettings& settings : settingsStrictToLoose)
-            circlesOfSetting.push_back(std::async(std::launch::async, [&grey, settings] {
-                return FindCircles(grey, settings);
-            }));
-        const GreyPicture8 luma = LumaPicture(source, w, h);
+        const int w = transforms->w;
+        const GreyPicture8& luma = transforms->luma;
+        const cv::Mat& grey = transforms->smoothed;
         // A circle is often in several pairs: each is refined once.
         std::map<std::tuple<double, double, double>, Circle> refinedCircles;
         const auto refined = [&](const Circle& circle) {
@@ -362,7 +400,7 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
         // Pairs whose refined circles failed, and whether each was the best
         // of its setting.
         std::vector<std::pair<WheelPair, bool>> failedPairs;
-        for (std::future<std::vector<Circle>>& circles : circlesOfSetting) {
+        for (std::future<std::vector<Circle>>& circles : transforms->circlesOfSetting) {
             const std::vector<WheelPair> pairs = PairsBestFirst(circles.get(), w);
             for (size_t tried = 0; tried < pairs.size(); ++tried) {
                 // The best pair of each setting is always tried, so that a
@@ -411,6 +449,21 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
         // picture without wheels.
     }
     return 0;
+}
+
+int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& wheelX,
+                      std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius,
+                      std::chrono::steady_clock::time_point deadline)
+{
+    return HoughSearch(source, w, h).Finish(wheelX, wheelY, wheelRadius, deadline);
+}
+
+bool CoresToSpareForHoughSearch(int w, int h)
+{
+    // The check for a busy picture and one thread per setting.
+    constexpr int searchThreads = 1 + static_cast<int>(std::size(settingsStrictToLoose));
+    const auto cores = static_cast<int>(std::min(std::thread::hardware_concurrency(), 1024u));
+    return ThreadCount(h, w) + searchThreads <= cores;
 }
 
 }  // namespace korvane

@@ -7,6 +7,7 @@
 #include "app/command_table.h"
 #include "app/editor.h"
 #include "app/private_folder.h"
+#include "detect/unwaited_tasks.h"
 #include "picture_io/bmp_writer.h"
 #include "tests/picture_io/sample_photos.h"
 #include "tests/soak/state_invariants.h"
@@ -69,6 +70,8 @@ public:
     {
         editor_.LoadPhoto(photos_[0]);
         ForgetWhatTheDesktopSaw();
+        // Transforms a detection no longer needed may still be running.
+        WaitForUnwaitedThreads();
     }
 
     const EditState& State() const { return state_; }
