@@ -93,6 +93,55 @@ double ShareStepping(const std::array<Ray, rayCount>& rays, int searchFirst, int
     return counted == 0 ? 0.0 : static_cast<double>(stepping) / counted;
 }
 
+// The inside of the rim cut into rings around the hub, the spokes and the
+// lip, and into sectors; each region's mean grey is read from many samples,
+// so the grain of the picture hardly moves it.
+constexpr int structureRings = 3;
+constexpr int structureSectors = 12;
+constexpr int structureDirections = 360;
+// Samples from a tenth of the rim radius to the lip, in 40ths of it; the
+// rings start at 0.1, 0.35 and 0.6 of the radius.
+constexpr int structureFrom = 4;
+constexpr int structureTo = 33;
+constexpr int structureRingStarts[structureRings] = {4, 14, 24};
+
+double RimStructure(const GreyPicture8& picture, double cx, double cy, double rimRadius)
+{
+    std::array<double, structureRings * structureSectors> sums{};
+    std::array<int, structureRings * structureSectors> counts{};
+    for (int k = 0; k < structureDirections; ++k) {
+        const double angle = 2.0 * std::numbers::pi * k / structureDirections;
+        const int sector = k * structureSectors / structureDirections;
+        for (int i = structureFrom; i <= structureTo; ++i) {
+            const double distance = rimRadius * i / 40.0;
+            const double x = std::round(cx + std::cos(angle) * distance);
+            const double y = std::round(cy + std::sin(angle) * distance);
+            if (!(x >= 0 && y >= 0 && x < picture.w && y < picture.h))
+                continue;
+            int ring = structureRings - 1;
+            while (i < structureRingStarts[ring])
+                --ring;
+            const int region = ring * structureSectors + sector;
+            sums[region] += picture.pixels[static_cast<size_t>(y) * picture.w + static_cast<size_t>(x)];
+            ++counts[region];
+        }
+    }
+    double total = 0.0, totalSquares = 0.0;
+    int regions = 0;
+    for (size_t r = 0; r < sums.size(); ++r) {
+        if (counts[r] == 0)
+            continue;
+        const double mean = sums[r] / counts[r];
+        total += mean;
+        totalSquares += mean * mean;
+        ++regions;
+    }
+    if (regions == 0)
+        return 0.0;
+    const double mean = total / regions;
+    return std::sqrt(std::max(0.0, totalSquares / regions - mean * mean));
+}
+
 }  // namespace
 
 GreyPicture8 LumaPicture(const uint8_t* source, int w, int h)
@@ -145,6 +194,7 @@ WheelLook LookAtWheel(const GreyPicture8& grey, double cx, double cy, double rad
     look.rimRadius = rim * unit;
     look.tyreRadius = tyre * unit;
     look.score = look.rimEdge + look.tyreEdge;
+    look.rimStructure = RimStructure(grey, cx, cy, look.rimRadius);
     return look;
 }
 

@@ -25,6 +25,10 @@ struct WheelLook {
     double rimEdge = 0.0;      // share of directions with a clear light-to-dark step at rimRadius
     double tyreEdge = 0.0;     // share of directions with a clear dark-to-light step at tyreRadius
     double score = 0.0;        // rimEdge + tyreEdge: 0 for nothing wheel-like, 2 for a wheel clear all round
+    // How much the regions inside the rim differ in grey (their standard
+    // deviation, in grey levels): hub, spokes, openings and lip make a rim;
+    // a flat disc of one grey scores nearly 0, whatever the grain over it.
+    double rimStructure = 0.0;
 };
 
 // The look of the circle around (cx, cy) whose radius lies somewhere between

@@ -17,6 +17,9 @@ constexpr double highestCentre = 2.0 / 3.0;   // of the height, from the bottom 
 // Each wheel and the two together, on the look's scale of 0 to 2.
 constexpr double leastWheelLook = 0.5;
 constexpr double leastPairLook = 1.2;
+// A rim in a photo is never one flat grey; a disc of paint or a ball is. On
+// real photos the flattest rim found scores 6, flat discs under 2.
+constexpr double leastRimStructure = 3.0;
 // Seen at a slant, both wheels are upright ellipses that fit their edges
 // this much better than any circle; one such wheel alone may be a round
 // wheel beside an upright shape.
@@ -57,10 +60,10 @@ bool IsPlausibleWheelPair(const GreyPicture8& grey, const WheelCircles& circles)
         return false;
     double total = 0.0;
     for (int k = 0; k < 2; ++k) {
-        const double look = LookAtWheel(grey, circles.x[k], circles.y[k], circles.radius[k]).score;
-        if (look < leastWheelLook)
+        const WheelLook look = LookAtWheel(grey, circles.x[k], circles.y[k], circles.radius[k]);
+        if (look.score < leastWheelLook || look.rimStructure < leastRimStructure)
             return false;
-        total += look;
+        total += look.score;
     }
     return total >= leastPairLook && !IsSlantedView(grey, circles);
 }

@@ -76,6 +76,23 @@ void DrawClutter(Picture& picture, int count, uint32_t seed)
     }
 }
 
+// Flat discs and rectangles of random greys and sizes, overlapping: round
+// patches everywhere, some light on a darker ground as rims are.
+void DrawDiscCollage(Picture& picture, int count, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    for (int i = 0; i < count; ++i) {
+        const int x = static_cast<int>(random() % picture.w);
+        const int y = static_cast<int>(random() % picture.h);
+        const int size = 4 + static_cast<int>(random() % 57);
+        const auto grey = static_cast<uint8_t>(random() % 256);
+        if (i % 2 == 0)
+            FillDisc(picture, x, y, size, grey);
+        else
+            FillRectangle(picture, x - size, y - size, 2 * size, 2 * size, grey);
+    }
+}
+
 void AddNoise(Picture& picture, int amplitude, uint32_t seed)
 {
     std::mt19937 random(seed);
@@ -199,6 +216,12 @@ const NoPairCase kNoPairCases[] = {
      [] {
          Picture picture = PlainPicture(1000, 600, 170);
          DrawClutter(picture, 150, 13);
+         return picture;
+     }},
+    {"disc_collage",
+     [] {
+         Picture picture = PlainPicture(1000, 1000, 128);
+         DrawDiscCollage(picture, 3000, 1);
          return picture;
      }},
     {"one_wheel",

@@ -97,6 +97,22 @@ SyntheticPicture SqueezedSideways(const SyntheticPicture& picture, double share)
     return squeezed;
 }
 
+// Each rim painted one flat grey, as light as a chrome rim, tyres kept: a
+// light disc in a dark ring, with nothing of a rim inside.
+SyntheticPicture FlatRims(SyntheticPicture picture)
+{
+    for (const fixtures::SyntheticWheel& wheel : picture.wheels) {
+        for (int y = wheel.y - wheel.rimRadius; y <= wheel.y + wheel.rimRadius; ++y) {
+            for (int x = wheel.x - wheel.rimRadius; x <= wheel.x + wheel.rimRadius; ++x) {
+                const int dx = x - wheel.x, dy = y - wheel.y;
+                if (dx * dx + dy * dy <= wheel.rimRadius * wheel.rimRadius)
+                    std::memset(&picture.pixels[(static_cast<size_t>(y) * picture.width + x) * 3], 210, 3);
+            }
+        }
+    }
+    return picture;
+}
+
 struct BrokenPair {
     const char* name;
     std::function<SyntheticPicture()> picture;
@@ -143,6 +159,7 @@ TEST(WheelPairCheck, EachWayOfBeingWrongFails)
         {"the car seen at a slant: wheels seven tenths as wide as tall, circles on the tyres",
          [] { return SqueezedSideways(defaultCar, 0.7); },
          [](const SyntheticPicture& car) { return TrueCircles(car, false); }},
+        {"two flat light discs in dark rings where the wheels are", [] { return FlatRims(defaultCar); }, OnTheRims},
         {"left and right swapped", [] { return defaultCar; },
          [](const SyntheticPicture& car) {
              WheelCircles circles = TrueCircles(car, true);
