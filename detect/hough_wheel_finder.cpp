@@ -81,6 +81,18 @@ constexpr int rayCount = 360;
 // road or a spoke do not outweigh the whole circle. Soft, because a hard cap
 // makes a plateau of equally good circles around a sharp edge.
 constexpr double rayContrastScale = 100.0;
+// A wheel inside an arch: its centre up to this much of the arch's radius to
+// either side and clearly below the arch's (a centre as high as the circle's
+// is the tyre's or the rim's, which the near search reads), its rim this
+// share of the arch's radius, looked for first on a grid of coarseStep pixels
+// with fewer rays.
+constexpr double archSearchAcross = 0.15;
+constexpr double archSearchFromBelow = 0.1;
+constexpr double archSearchBelow = 0.5;
+constexpr double archRimFrom = 0.4;
+constexpr double archRimTo = 0.9;
+constexpr int coarseStep = 4;
+constexpr int coarseRayCount = 36;
 
 // The transform spreads its work over stripes whose results are merged in
 // the order the threads finish; one thread keeps the answer the same on
@@ -281,36 +293,89 @@ double RingContrast(const cv::Mat& grey, int cx, int cy, int r, const std::vecto
     return counted == 0 ? 0.0 : sum / counted;
 }
 
-// The transform locks onto the tyre's outer edge as often as onto the rim;
-// the strongest circular edge inside is the rim's. Centre and radius are
-// chosen together, on whole pixels, with the centre kept in the picture.
-// Nothing rim-like found keeps the circle.
-Circle RefineToRim(const cv::Mat& grey, const Circle& found)
+// The best ring among the centres from xFrom to xTo and yFrom to yTo and the
+// radii from rFrom to rTo, each range walked in steps of `step`; the
+// contrast of none found is 0.
+struct Ring {
+    Circle circle;
+    double contrast = 0.0;
+};
+
+Ring StrongestRing(const cv::Mat& grey, const std::vector<cv::Point2d>& rays, int xFrom, int xTo, int yFrom,
+                   int yTo, int rFrom, int rTo, int step)
+{
+    std::vector<std::vector<RingPoints>> rings;
+    for (int r = rFrom; r <= rTo; r += step)
+        rings.push_back(RingOffsets(r, rays, grey.step[0]));
+    Ring best;
+    for (int y = std::max(yFrom, 0); y <= std::min(yTo, grey.rows - 1); y += step) {
+        for (int x = std::max(xFrom, 0); x <= std::min(xTo, grey.cols - 1); x += step) {
+            for (int r = rFrom; r <= rTo; r += step) {
+                const double contrast = RingContrast(grey, x, y, r, rings[(r - rFrom) / step]);
+                if (contrast > best.contrast)
+                    best = {{static_cast<double>(x), static_cast<double>(y), static_cast<double>(r)}, contrast};
+            }
+        }
+    }
+    return best;
+}
+
+// The strongest ring around the found centre, which sits on the transform's
+// coarser grid, from well inside the found circle to a little past it.
+Ring RimNearCircle(const cv::Mat& grey, const Circle& found)
 {
     const std::vector<cv::Point2d> rays = RayDirections();
     const int x = TruncateToInt(std::round(found.x));
     const int y = TruncateToInt(std::round(found.y));
     const int from = std::max(edgeHalfWidth + 1, TruncateToInt(found.radius * rimSearchFrom));
     const int to = TruncateToInt(found.radius * rimSearchTo);
-    std::vector<std::vector<RingPoints>> rings;
-    for (int r = from; r <= to; ++r)
-        rings.push_back(RingOffsets(r, rays, grey.step[0]));
-    Circle rim{static_cast<double>(x), static_cast<double>(y), std::round(found.radius)};
-    double bestContrast = 0.0;
-    for (int dy = -centreSearch; dy <= centreSearch; ++dy) {
-        for (int dx = -centreSearch; dx <= centreSearch; ++dx) {
-            if (x + dx < 0 || x + dx >= grey.cols || y + dy < 0 || y + dy >= grey.rows)
-                continue;
-            for (int r = from; r <= to; ++r) {
-                const double contrast = RingContrast(grey, x + dx, y + dy, r, rings[r - from]);
-                if (contrast > bestContrast) {
-                    bestContrast = contrast;
-                    rim = {static_cast<double>(x + dx), static_cast<double>(y + dy), static_cast<double>(r)};
-                }
-            }
-        }
+    return StrongestRing(grey, rays, x - centreSearch, x + centreSearch, y - centreSearch, y + centreSearch, from,
+                         to, 1);
+}
+
+// Where the body is lighter than the wheels, the transform's strongest circle
+// is often the arch around a wheel: the wheel sits lower, smaller, inside it.
+// A coarse look for the strongest rim there, then the fine one around it.
+Ring RimInArch(const cv::Mat& grey, const Circle& arch)
+{
+    std::vector<cv::Point2d> coarseRays(coarseRayCount);
+    for (int k = 0; k < coarseRayCount; ++k) {
+        const double angle = 2.0 * std::numbers::pi * k / coarseRayCount;
+        coarseRays[k] = {std::cos(angle), std::sin(angle)};
     }
-    return rim;
+    const int x = TruncateToInt(std::round(arch.x));
+    const int y = TruncateToInt(std::round(arch.y));
+    const int across = TruncateToInt(arch.radius * archSearchAcross);
+    const int highest = y - TruncateToInt(arch.radius * archSearchFromBelow);
+    const int lowest = y - TruncateToInt(arch.radius * archSearchBelow);
+    const int from = std::max(edgeHalfWidth + 1, TruncateToInt(arch.radius * archRimFrom));
+    const int to = TruncateToInt(arch.radius * archRimTo);
+    const Ring coarse = StrongestRing(grey, coarseRays, x - across, x + across, lowest, highest, from, to, coarseStep);
+    if (!(coarse.contrast > 0.0))
+        return coarse;
+    // The fine search covers the coarse grid's gaps, inside its bounds.
+    const int cx = TruncateToInt(coarse.circle.x);
+    const int cy = TruncateToInt(coarse.circle.y);
+    const int r = TruncateToInt(coarse.circle.radius);
+    constexpr int reach = coarseStep / 2;
+    return StrongestRing(grey, RayDirections(), std::max(cx - reach, x - across), std::min(cx + reach, x + across),
+                         std::max(cy - reach, lowest), std::min(cy + reach, highest), std::max(from, r - reach),
+                         std::min(to, r + reach), 1);
+}
+
+// The transform locks onto the tyre's outer edge as often as onto the rim,
+// and onto the arch around a wheel: the strongest circular edge inside is
+// the rim's. Centre and radius are chosen together, on whole pixels, with
+// the centre kept in the picture. Nothing rim-like found keeps the circle.
+Circle RefineToRim(const cv::Mat& grey, const Circle& found)
+{
+    const Ring near = RimNearCircle(grey, found);
+    const Ring inArch = RimInArch(grey, found);
+    if (inArch.contrast > near.contrast)
+        return inArch.circle;
+    if (near.contrast > 0.0)
+        return near.circle;
+    return {std::round(found.x), std::round(found.y), std::round(found.radius)};
 }
 
 // The two circles on whole pixels, if they pass the pair check; with

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -29,6 +31,16 @@ constexpr double tyreToRim = 2.1;
 
 // A step counts from this many grey levels on (JPEG noise stays below it).
 constexpr int clearStep = 10;
+// A wheel whose light parts stay darker than this (black rims on black
+// tyres, a dark showroom) shows all its steps smaller in the same proportion:
+// its steps and its structure are read against its own brightness, down to
+// four tenths of the usual, and never below what its noise makes: that
+// many times the typical step between neighbouring samples.
+constexpr int ordinaryBrightness = 50;
+constexpr double leastContrastScale = 0.4;
+constexpr double noiseSteps = 3.0;
+// The wheel's brightness: the grey that this share of its inside stays under.
+constexpr double brightnessShare = 0.9;
 // A ray is read when this much of it lies inside the picture; a wheel cut by
 // the picture's edge still shows most of its directions.
 constexpr double leastRayShare = 0.6;
@@ -68,11 +80,39 @@ int StepDown(const Ray& ray, int i)
     return ray.grey[i - 1] - ray.grey[i + 1];
 }
 
+int Quantile(std::vector<int>& values, double share)
+{
+    const auto at = values.begin() + TruncateToInt(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+// 1 for a wheel of ordinary brightness, less for a dark one: how much
+// smaller than usual its steps are, as far as its noise lets them be read.
+double ContrastScale(const std::array<Ray, rayCount>& rays)
+{
+    std::vector<int> inside, steps;
+    for (const Ray& ray : rays) {
+        const int last = std::min(ray.valid - 1, stepsPerRadius);
+        for (int i = 0; i <= last; ++i)
+            inside.push_back(ray.grey[i]);
+        for (int i = 1; i < last; ++i)
+            steps.push_back(std::abs(StepDown(ray, i)));
+    }
+    if (inside.empty() || steps.empty())
+        return 1.0;
+    const double brightness = Quantile(inside, brightnessShare);
+    if (brightness >= ordinaryBrightness)
+        return 1.0;
+    const double noise = noiseSteps * Quantile(steps, 0.5) / clearStep;
+    return std::min(1.0, std::max({brightness / ordinaryBrightness, leastContrastScale, noise}));
+}
+
 // Share of the rays reaching `last` whose strongest step (down when sign is
 // 1, up when -1) between searchFirst and searchLast lies in first .. last and
-// is at least clearStep: an edge there that is the ray's main one.
+// is at least `least`: an edge there that is the ray's main one.
 double ShareStepping(const std::array<Ray, rayCount>& rays, int searchFirst, int searchLast, int first, int last,
-                     int sign, int& counted)
+                     int sign, double least, int& counted)
 {
     int stepping = 0;
     counted = 0;
@@ -88,7 +128,7 @@ double ShareStepping(const std::array<Ray, rayCount>& rays, int searchFirst, int
                 at = i;
             }
         }
-        stepping += strongest >= clearStep && at >= first && at <= last;
+        stepping += strongest >= least && at >= first && at <= last;
     }
     return counted == 0 ? 0.0 : static_cast<double>(stepping) / counted;
 }
@@ -161,11 +201,13 @@ WheelLook LookAtWheel(const GreyPicture8& grey, double cx, double cy, double rad
         return look;
     const std::array<Ray, rayCount> rays = ReadRays(grey, cx, cy, radius);
     const double unit = radius / stepsPerRadius;
+    look.contrastScale = ContrastScale(rays);
+    const double least = clearStep * look.contrastScale;
     int counted = 0;
     std::array<double, rimTo + 1> rimShare{};
     double bestRimShare = 0.0;
     for (int j = rimFrom; j <= rimTo; ++j) {
-        const double share = ShareStepping(rays, rimFrom - 1, rimTo + 1, j - 1, j + 1, 1, counted);
+        const double share = ShareStepping(rays, rimFrom - 1, rimTo + 1, j - 1, j + 1, 1, least, counted);
         rimShare[j] = counted >= leastRayShare * rayCount ? share : 0.0;
         bestRimShare = std::max(bestRimShare, rimShare[j]);
     }
@@ -185,7 +227,7 @@ WheelLook LookAtWheel(const GreyPicture8& grey, double cx, double cy, double rad
     if (tyreTo < tyreFrom)
         return look;
     for (int j = tyreFrom; j <= tyreTo; ++j) {
-        const double share = ShareStepping(rays, tyreFrom - 1, tyreTo + 1, j - 1, j + 1, -1, counted);
+        const double share = ShareStepping(rays, tyreFrom - 1, tyreTo + 1, j - 1, j + 1, -1, least, counted);
         if (counted >= leastRayShare * rayCount && share > look.tyreEdge) {
             look.tyreEdge = share;
             tyre = j;

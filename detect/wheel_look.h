@@ -29,6 +29,9 @@ struct WheelLook {
     // deviation, in grey levels): hub, spokes, openings and lip make a rim;
     // a flat disc of one grey scores nearly 0, whatever the grain over it.
     double rimStructure = 0.0;
+    // 1 for a wheel of ordinary brightness; for a dark one, how much smaller
+    // than usual its steps are (the steps above are counted at that scale).
+    double contrastScale = 1.0;
 };
 
 // The look of the circle around (cx, cy) whose radius lies somewhere between

@@ -18,7 +18,8 @@ constexpr double highestCentre = 2.0 / 3.0;   // of the height, from the bottom 
 constexpr double leastWheelLook = 0.5;
 constexpr double leastPairLook = 1.2;
 // A rim in a photo is never one flat grey; a disc of paint or a ball is. On
-// real photos the flattest rim found scores 6, flat discs under 2.
+// real photos the flattest rim found scores 6, flat discs under 2. A dark
+// wheel's structure is read at the scale of its own steps.
 constexpr double leastRimStructure = 3.0;
 // Seen at a slant, both wheels are upright ellipses that fit their edges
 // this much better than any circle; one such wheel alone may be a round
@@ -61,7 +62,7 @@ bool IsPlausibleWheelPair(const GreyPicture8& grey, const WheelCircles& circles)
     double total = 0.0;
     for (int k = 0; k < 2; ++k) {
         const WheelLook look = LookAtWheel(grey, circles.x[k], circles.y[k], circles.radius[k]);
-        if (look.score < leastWheelLook || look.rimStructure < leastRimStructure)
+        if (look.score < leastWheelLook || look.rimStructure < leastRimStructure * look.contrastScale)
             return false;
         total += look.score;
     }

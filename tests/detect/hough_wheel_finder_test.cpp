@@ -104,6 +104,11 @@ void AddNoise(Picture& picture, int amplitude, uint32_t seed)
 
 // ---- drawn side views -------------------------------------------------------
 
+// Where the car stands: before a light wall, or in a dark showroom on a dark
+// floor, where a light body around the wheel arches holds the strongest round
+// edges and the wheels are dark on dark.
+enum class Scene { lightWall, darkShowroom };
+
 struct DrawnCase {
     const char* name;
     int w;
@@ -112,6 +117,7 @@ struct DrawnCase {
     Wheel right;
     WheelLook look;
     int clutter;  // rectangles of background clutter, 0 for a plain background
+    Scene scene = Scene::lightWall;
 };
 
 void PrintTo(const DrawnCase& c, std::ostream* out)
@@ -119,8 +125,29 @@ void PrintTo(const DrawnCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// The body comes down to the wheels' centres, and each wheel sits low in a
+// dark arch cut out of it, as wheels do on a car standing on its wheels.
+Picture DrawDarkShowroom(const DrawnCase& c)
+{
+    constexpr uint8_t kShowroom = 12;
+    constexpr uint8_t kBody = 205;
+    constexpr uint8_t kWheelWell = 14;
+    Picture picture = PlainPicture(c.w, c.h, kShowroom);
+    FillRectangle(picture, static_cast<int>(c.left.x - 2.0 * c.left.tyreRadius), static_cast<int>(c.left.y),
+                  static_cast<int>(c.right.x - c.left.x + 4.0 * c.right.tyreRadius),
+                  static_cast<int>(c.h * 0.3), kBody);
+    for (const Wheel& wheel : {c.left, c.right}) {
+        FillDisc(picture, wheel.x, wheel.y + 0.4 * wheel.tyreRadius, 1.3 * wheel.tyreRadius, kWheelWell);
+        DrawWheel(picture, wheel, c.look);
+    }
+    AddNoise(picture, 2, 5);
+    return picture;
+}
+
 Picture DrawSideView(const DrawnCase& c)
 {
+    if (c.scene == Scene::darkShowroom)
+        return DrawDarkShowroom(c);
     Picture picture = PlainPicture(c.w, c.h, 170);
     if (c.clutter > 0)
         DrawClutter(picture, c.clutter, 7);
@@ -162,6 +189,8 @@ constexpr WheelLook kLightRims{30, 190};
 constexpr WheelLook kDarkRims{25, 75};
 // Faint enough that only the loosest settings of the transform find them.
 constexpr WheelLook kFaintWheels{145, 160};
+// Black rims on black tyres: less than ten grey levels between them.
+constexpr WheelLook kBlackWheels{5, 13};
 
 INSTANTIATE_TEST_SUITE_P(
     HoughFinder, DrawnSideView,
@@ -172,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnCase{"small_wheels", 1000, 600, {300, 70, 34, 22}, {700, 70, 34, 22}, kLightRims, 0},
         DrawnCase{"busy_background", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kLightRims, 60},
         DrawnCase{"slightly_uneven", 800, 500, {160, 100, 60, 40}, {600, 130, 55, 36}, kLightRims, 0},
-        DrawnCase{"bottoms_cut_off", 1000, 600, {220, 40, 75, 48}, {780, 40, 75, 48}, kLightRims, 0}),
+        DrawnCase{"bottoms_cut_off", 1000, 600, {220, 40, 75, 48}, {780, 40, 75, 48}, kLightRims, 0},
+        DrawnCase{"dark_showroom", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, kDarkRims, 0,
+                  Scene::darkShowroom},
+        DrawnCase{"black_wheels_in_a_dark_showroom", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48},
+                  kBlackWheels, 0, Scene::darkShowroom}),
     [](const testing::TestParamInfo<DrawnCase>& info) { return std::string(info.param.name); });
 
 // ---- pictures without a wheel pair ------------------------------------------

@@ -34,6 +34,15 @@ bool Check(const SyntheticPicture& car, const WheelCircles& circles)
     return IsPlausibleWheelPair(LumaPicture(car.pixels.data(), car.width, car.height), circles);
 }
 
+// Every channel scaled by `share`: the same car in a dark showroom, its rims
+// and tyres a few grey levels apart.
+SyntheticPicture Dimmed(SyntheticPicture picture, double share)
+{
+    for (uint8_t& channel : picture.pixels)
+        channel = static_cast<uint8_t>(channel * share);
+    return picture;
+}
+
 TEST(WheelPairCheck, TheTrueCirclesOfDrawnCarsPass)
 {
     const struct {
@@ -52,6 +61,7 @@ TEST(WheelPairCheck, TheTrueCirclesOfDrawnCarsPass)
         EXPECT_TRUE(Check(picture, TrueCircles(picture, false))) << "circles on the tyres";
     }
 }
+
 
 // The right half of the picture moved up by `rows`: the right wheel is then
 // as round as before but higher than the left.
@@ -160,6 +170,17 @@ TEST(WheelPairCheck, EachWayOfBeingWrongFails)
          [] { return SqueezedSideways(defaultCar, 0.7); },
          [](const SyntheticPicture& car) { return TrueCircles(car, false); }},
         {"two flat light discs in dark rings where the wheels are", [] { return FlatRims(defaultCar); }, OnTheRims},
+        {"the same discs in the dark", [] { return Dimmed(FlatRims(defaultCar), 0.06); }, OnTheRims},
+        {"the circles of a car on dark noise",
+         [] { return Dimmed(fixtures::NoisePicture(1000, 666, 3), 0.15); },
+         [](const SyntheticPicture&) { return TrueCircles(defaultCar, true); }},
+        {"the body above the wheels in the dark", [] { return Dimmed(defaultCar, 0.06); },
+         [](const SyntheticPicture& car) {
+             WheelCircles circles = TrueCircles(car, true);
+             for (int k = 0; k < 2; ++k)
+                 circles.y[k] += 2 * car.wheels[k].tyreRadius;
+             return circles;
+         }},
         {"left and right swapped", [] { return defaultCar; },
          [](const SyntheticPicture& car) {
              WheelCircles circles = TrueCircles(car, true);
@@ -189,6 +210,16 @@ TEST(WheelPairCheck, RaisingTheRightHalfKeepsAPairThatIsStillLevelEnough)
     // one end. Without this, the failing case above could fail for any reason.
     const SyntheticPicture picture = RightHalfRaised(defaultCar, 30);
     EXPECT_TRUE(Check(picture, TrueCircles(picture, true)));
+}
+
+TEST(WheelPairCheck, TheTrueCirclesOfACarInTheDarkPass)
+{
+    for (const double share : {0.1, 0.06, 0.04}) {
+        SCOPED_TRACE(share);
+        const SyntheticPicture picture = Dimmed(defaultCar, share);
+        EXPECT_TRUE(Check(picture, TrueCircles(picture, true))) << "circles on the rims";
+        EXPECT_TRUE(Check(picture, TrueCircles(picture, false))) << "circles on the tyres";
+    }
 }
 
 }  // namespace
