@@ -212,11 +212,11 @@ std::vector<WheelPair> PairsBestFirst(const std::vector<Circle>& circles, int w)
     return best;
 }
 
-std::vector<cv::Point2d> RayDirections()
+std::vector<cv::Point2d> RayDirections(int count = rayCount)
 {
-    std::vector<cv::Point2d> rays(rayCount);
-    for (int k = 0; k < rayCount; ++k) {
-        const double angle = 2.0 * std::numbers::pi * k / rayCount;
+    std::vector<cv::Point2d> rays(count);
+    for (int k = 0; k < count; ++k) {
+        const double angle = 2.0 * std::numbers::pi * k / count;
         rays[k] = {std::cos(angle), std::sin(angle)};
     }
     return rays;
@@ -293,13 +293,14 @@ double RingContrast(const cv::Mat& grey, int cx, int cy, int r, const std::vecto
     return counted == 0 ? 0.0 : sum / counted;
 }
 
-// The best ring among the centres from xFrom to xTo and yFrom to yTo and the
-// radii from rFrom to rTo, each range walked in steps of `step`; the
-// contrast of none found is 0.
+// A circle and its ring contrast; 0 when nothing rim-like was found.
 struct Ring {
     Circle circle;
     double contrast = 0.0;
 };
+
+// The best ring among the centres from xFrom to xTo and yFrom to yTo and the
+// radii from rFrom to rTo, each range walked in steps of `step`.
 
 Ring StrongestRing(const cv::Mat& grey, const std::vector<cv::Point2d>& rays, int xFrom, int xTo, int yFrom,
                    int yTo, int rFrom, int rTo, int step)
@@ -338,11 +339,6 @@ Ring RimNearCircle(const cv::Mat& grey, const Circle& found)
 // A coarse look for the strongest rim there, then the fine one around it.
 Ring RimInArch(const cv::Mat& grey, const Circle& arch)
 {
-    std::vector<cv::Point2d> coarseRays(coarseRayCount);
-    for (int k = 0; k < coarseRayCount; ++k) {
-        const double angle = 2.0 * std::numbers::pi * k / coarseRayCount;
-        coarseRays[k] = {std::cos(angle), std::sin(angle)};
-    }
     const int x = TruncateToInt(std::round(arch.x));
     const int y = TruncateToInt(std::round(arch.y));
     const int across = TruncateToInt(arch.radius * archSearchAcross);
@@ -350,7 +346,8 @@ Ring RimInArch(const cv::Mat& grey, const Circle& arch)
     const int lowest = y - TruncateToInt(arch.radius * archSearchBelow);
     const int from = std::max(edgeHalfWidth + 1, TruncateToInt(arch.radius * archRimFrom));
     const int to = TruncateToInt(arch.radius * archRimTo);
-    const Ring coarse = StrongestRing(grey, coarseRays, x - across, x + across, lowest, highest, from, to, coarseStep);
+    const Ring coarse = StrongestRing(grey, RayDirections(coarseRayCount), x - across, x + across, lowest, highest,
+                                      from, to, coarseStep);
     if (!(coarse.contrast > 0.0))
         return coarse;
     // The fine search covers the coarse grid's gaps, inside its bounds.
