@@ -267,6 +267,12 @@ const NoPairCase kNoPairCases[] = {
     {"too_close", [] { return TwoWheels({350, 110, 75, 48}, {650, 110, 75, 48}); }},
     {"unequal_sizes", [] { return TwoWheels({220, 110, 80, 52}, {780, 110, 32, 21}); }},
     {"top_third", [] { return TwoWheels({220, 480, 75, 48}, {780, 480, 75, 48}); }},
+    // Wheels the grey of the wheel wells: two light arches round nothing.
+    {"empty_arches",
+     [] {
+         return DrawSideView({"empty_arches", 1000, 600, {220, 110, 75, 48}, {780, 110, 75, 48}, {14, 14}, 0,
+                              Scene::darkShowroom});
+     }},
 };
 
 class NoWheelPair : public testing::TestWithParam<NoPairCase> {};
