@@ -93,6 +93,10 @@ constexpr double archRimFrom = 0.4;
 constexpr double archRimTo = 0.9;
 constexpr int coarseStep = 4;
 constexpr int coarseRayCount = 36;
+// The ring inside is taken only when it is clearly the stronger: an arch
+// round a wheel leaves a weak ring at its own size, while a ring barely
+// stronger low inside a wheel's own circle is a hub or the lower rim.
+constexpr double archAdvantage = 1.15;
 
 // The transform spreads its work over stripes whose results are merged in
 // the order the threads finish; one thread keeps the answer the same on
@@ -368,7 +372,7 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
 {
     const Ring near = RimNearCircle(grey, found);
     const Ring inArch = RimInArch(grey, found);
-    if (inArch.contrast > near.contrast)
+    if (inArch.contrast > archAdvantage * near.contrast)
         return inArch.circle;
     if (near.contrast > 0.0)
         return near.circle;

@@ -113,6 +113,17 @@ void ExpectOnTheWheels(const Result& result, const fixtures::ManifestPhoto& phot
     }
 }
 
+bool OnTheWheels(const Result& result, const fixtures::ManifestPhoto& photo)
+{
+    for (int k = 0; k < 2; ++k) {
+        const fixtures::TrueWheel& truth = photo.wheels.at(k);
+        if (Distance(result.x[k], result.y[k], truth.x, truth.y) > truth.tyreRadius / 4.0 ||
+            result.radius[k] < 0.5 * truth.tyreRadius || result.radius[k] > 1.15 * truth.tyreRadius)
+            return false;
+    }
+    return true;
+}
+
 // Black rims on a grey car: the search for the rim's edge finds one rim and
 // the other tyre, radii too far apart for a pair of wheels. The transform's
 // own circles, tyre to tyre, are still the wheels.
@@ -144,6 +155,51 @@ TEST(HoughFinderPhotos, GivesNoArchSizedPairOnABrightenedDarkPhoto)
     const Result result = RunHoughFinder(*picture);
     if (result.count == 2)
         ExpectOnTheWheels(result, *photo);
+}
+
+Picture Mirrored(const Picture& photo)
+{
+    Picture mirrored = photo;
+    for (int y = 0; y < photo.h; ++y) {
+        for (int x = 0; x < photo.w; ++x)
+            std::memcpy(&mirrored.pixels[(static_cast<size_t>(y) * photo.w + x) * 3],
+                        &photo.pixels[(static_cast<size_t>(y) * photo.w + (photo.w - 1 - x)) * 3], 3);
+    }
+    return mirrored;
+}
+
+fixtures::ManifestPhoto MirroredTruth(fixtures::ManifestPhoto photo, int width)
+{
+    for (fixtures::TrueWheel& wheel : photo.wheels)
+        wheel.x = width - 1 - wheel.x;
+    std::swap(photo.wheels[0], photo.wheels[1]);
+    return photo;
+}
+
+// A car seen from its other side is as much a side view: where the Hough
+// finder marks a dev photo's wheels, it marks them in the mirror image too.
+// A ring low inside a wheel, barely stronger than the wheel's own, once
+// pulled one circle onto a hub in the mirrored copy.
+TEST(HoughFinderPhotos, MarksTheSameWheelsInTheMirrorImage)
+{
+    const std::vector<fixtures::ManifestPhoto> photos = fixtures::ReadPhotoManifest(kPhotoFolder + "/dev");
+    if (photos.empty())
+        GTEST_SKIP() << "no dev photos beside the source folder";
+    int compared = 0;
+    for (const fixtures::ManifestPhoto& photo : photos) {
+        const std::optional<Picture> picture =
+            FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo.file));
+        ASSERT_TRUE(picture && picture->w > 0) << "cannot load " << photo.file;
+        const Result asItIs = RunHoughFinder(*picture);
+        if (asItIs.count != 2 || !OnTheWheels(asItIs, photo))
+            continue;
+        SCOPED_TRACE(photo.file + " mirrored");
+        ++compared;
+        const Result mirrored = RunHoughFinder(Mirrored(*picture));
+        ASSERT_EQ(mirrored.count, 2);
+        ExpectOnTheWheels(mirrored, MirroredTruth(photo, picture->w));
+    }
+    std::printf("%d dev photos compared with their mirror image\n", compared);
 }
 
 // A part of a photo, in fractions of its size, measured from the top left.
