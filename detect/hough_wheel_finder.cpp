@@ -72,7 +72,9 @@ constexpr double largestTyreFound = 1.15;
 // The rim's edge is looked for from well inside the tyre to a little past
 // the found circle, which is already the rim when the transform locked onto
 // it, and around the found centre, which sits on the transform's coarser grid.
-constexpr double rimSearchFrom = 0.5;
+// Rims fill more than half a tyre; begun at half of it, the search settled on
+// the brake disc or the hub inside black rims.
+constexpr double rimSearchFrom = 0.6;
 constexpr double rimSearchTo = 1.15;
 constexpr int centreSearch = 4;  // pixels each way
 constexpr int edgeHalfWidth = 2;  // pixels each side of a ring

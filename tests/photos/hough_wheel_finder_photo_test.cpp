@@ -126,8 +126,10 @@ bool OnTheWheels(const Result& result, const fixtures::ManifestPhoto& photo)
 
 // Black rims on a grey car: the search for the rim's edge finds one rim and
 // the other tyre, radii too far apart for a pair of wheels. The transform's
-// own circles, tyre to tyre, are still the wheels.
-TEST(HoughFinderPhotos, MarksTheWheelsWhenTheRimSearchFindsOneRimAndOneTyre)
+// own circles, tyre to tyre, are still the wheels. Brightened or made
+// smaller, the search once settled on the brake disc or the hub inside a
+// black rim instead, less than half the tyre.
+TEST(HoughFinderPhotos, MarksTheWheelsOfACarWithBlackRims)
 {
     const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts033r.jpg");
     if (!photo)
@@ -135,9 +137,38 @@ TEST(HoughFinderPhotos, MarksTheWheelsWhenTheRimSearchFindsOneRimAndOneTyre)
     const std::optional<Picture> picture =
         FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
     ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
-    const Result result = RunHoughFinder(*picture);
-    ASSERT_EQ(result.count, 2);
-    ExpectOnTheWheels(result, *photo);
+    {
+        SCOPED_TRACE("as it is");
+        const Result result = RunHoughFinder(*picture);
+        ASSERT_EQ(result.count, 2);
+        ExpectOnTheWheels(result, *photo);
+    }
+    {
+        SCOPED_TRACE("brightened");
+        Picture brightened = *picture;
+        for (uint8_t& value : brightened.pixels)
+            value = static_cast<uint8_t>(std::min(0.8 * value + 50.0, 255.0));
+        const Result result = RunHoughFinder(brightened);
+        ASSERT_EQ(result.count, 2);
+        ExpectOnTheWheels(result, *photo);
+    }
+    {
+        SCOPED_TRACE("made smaller");
+        constexpr double scale = 0.8;
+        Picture smaller{static_cast<int>(picture->w * scale), static_cast<int>(picture->h * scale), {}};
+        smaller.pixels.resize(static_cast<size_t>(smaller.w) * smaller.h * 3);
+        ASSERT_TRUE(ResamplePixels(picture->pixels.data(), picture->w, picture->h, smaller.pixels.data(), smaller.w,
+                                   smaller.h));
+        fixtures::ManifestPhoto truth = *photo;
+        for (fixtures::TrueWheel& wheel : truth.wheels) {
+            wheel.x = (wheel.x + 0.5) * smaller.w / picture->w - 0.5;
+            wheel.y = (wheel.y + 0.5) * smaller.h / picture->h - 0.5;
+            wheel.tyreRadius *= static_cast<double>(smaller.w) / picture->w;
+        }
+        const Result result = RunHoughFinder(smaller);
+        ASSERT_EQ(result.count, 2);
+        ExpectOnTheWheels(result, truth);
+    }
 }
 
 // Black wheels on a black floor, made three times as bright: the transform
