@@ -361,9 +361,15 @@ Ring RimInArch(const cv::Mat& grey, const Circle& arch)
     const int cy = TruncateToInt(coarse.circle.y);
     const int r = TruncateToInt(coarse.circle.radius);
     constexpr int reach = coarseStep / 2;
-    return StrongestRing(grey, RayDirections(), std::max(cx - reach, x - across), std::min(cx + reach, x + across),
-                         std::max(cy - reach, lowest), std::min(cy + reach, highest), std::max(from, r - reach),
-                         std::min(to, r + reach), 1);
+    const Ring fine = StrongestRing(grey, RayDirections(), std::max(cx - reach, x - across),
+                                    std::min(cx + reach, x + across), std::max(cy - reach, lowest),
+                                    std::min(cy + reach, highest), std::max(from, r - reach),
+                                    std::min(to, r + reach), 1);
+    // The strongest ring at the smallest radius or the lowest centre searched
+    // lies at the edge of where a wheel in an arch can be, not at a wheel.
+    if (TruncateToInt(fine.circle.radius) == from || TruncateToInt(fine.circle.y) == lowest)
+        return {};
+    return fine;
 }
 
 // The transform locks onto the tyre's outer edge as often as onto the rim,

@@ -124,6 +124,25 @@ bool OnTheWheels(const Result& result, const fixtures::ManifestPhoto& photo)
     return true;
 }
 
+Picture Smaller(const Picture& photo, double scale)
+{
+    Picture smaller{static_cast<int>(photo.w * scale), static_cast<int>(photo.h * scale), {}};
+    smaller.pixels.resize(static_cast<size_t>(smaller.w) * smaller.h * 3);
+    if (!ResamplePixels(photo.pixels.data(), photo.w, photo.h, smaller.pixels.data(), smaller.w, smaller.h))
+        smaller.pixels.clear();
+    return smaller;
+}
+
+fixtures::ManifestPhoto SmallerTruth(fixtures::ManifestPhoto photo, const Picture& from, const Picture& to)
+{
+    for (fixtures::TrueWheel& wheel : photo.wheels) {
+        wheel.x = (wheel.x + 0.5) * to.w / from.w - 0.5;
+        wheel.y = (wheel.y + 0.5) * to.h / from.h - 0.5;
+        wheel.tyreRadius *= static_cast<double>(to.w) / from.w;
+    }
+    return photo;
+}
+
 // Black rims on a grey car: the search for the rim's edge finds one rim and
 // the other tyre, radii too far apart for a pair of wheels. The transform's
 // own circles, tyre to tyre, are still the wheels. Brightened or made
@@ -154,20 +173,11 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfACarWithBlackRims)
     }
     {
         SCOPED_TRACE("made smaller");
-        constexpr double scale = 0.8;
-        Picture smaller{static_cast<int>(picture->w * scale), static_cast<int>(picture->h * scale), {}};
-        smaller.pixels.resize(static_cast<size_t>(smaller.w) * smaller.h * 3);
-        ASSERT_TRUE(ResamplePixels(picture->pixels.data(), picture->w, picture->h, smaller.pixels.data(), smaller.w,
-                                   smaller.h));
-        fixtures::ManifestPhoto truth = *photo;
-        for (fixtures::TrueWheel& wheel : truth.wheels) {
-            wheel.x = (wheel.x + 0.5) * smaller.w / picture->w - 0.5;
-            wheel.y = (wheel.y + 0.5) * smaller.h / picture->h - 0.5;
-            wheel.tyreRadius *= static_cast<double>(smaller.w) / picture->w;
-        }
+        const Picture smaller = Smaller(*picture, 0.8);
+        ASSERT_FALSE(smaller.pixels.empty());
         const Result result = RunHoughFinder(smaller);
         ASSERT_EQ(result.count, 2);
-        ExpectOnTheWheels(result, truth);
+        ExpectOnTheWheels(result, SmallerTruth(*photo, *picture, smaller));
     }
 }
 
@@ -231,6 +241,24 @@ TEST(HoughFinderPhotos, MarksTheSameWheelsInTheMirrorImage)
         ExpectOnTheWheels(mirrored, MirroredTruth(photo, picture->w));
     }
     std::printf("%d dev photos compared with their mirror image\n", compared);
+}
+
+// Made smaller, a car whose wheels the transform finds at the tyres: the
+// search for a wheel inside an arch once took a ring at the smallest radius
+// and lowest centre it searched, a third of the tyre, for a rim.
+TEST(HoughFinderPhotos, MarksTheWheelsOfAPhotoMadeSmaller)
+{
+    const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts027r.jpg");
+    if (!photo)
+        GTEST_SKIP() << "no dev photos beside the source folder";
+    const std::optional<Picture> picture =
+        FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+    ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+    const Picture smaller = Smaller(*picture, 0.7);
+    ASSERT_FALSE(smaller.pixels.empty());
+    const Result result = RunHoughFinder(smaller);
+    ASSERT_EQ(result.count, 2);
+    ExpectOnTheWheels(result, SmallerTruth(*photo, *picture, smaller));
 }
 
 // A part of a photo, in fractions of its size, measured from the top left.
