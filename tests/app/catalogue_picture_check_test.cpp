@@ -5,6 +5,7 @@
 #include "app/private_folder.h"
 #include "tests/picture_io/sample_photos.h"
 #include "tests/support/bmp_bytes.h"
+#include "tests/support/catalogue_files.h"
 #include "tests/support/recording_desktop.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,7 @@ TEST(CatalogueDownload, AFileThatIsNoPictureIsRefusedWithTheDownloadNotice)
         EditState state;
         RecordingDesktop desktop;
         Editor editor(state, desktop, "http://site.test/",
-                      {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"), folder.FileNamed("trappe.bmp"),
-                       folder.FileNamed("antenne.bmp")});
+                      test::CatalogueFilesIn(folder));
         desktop.fetch = [&](const std::string&, const std::string& file) {
             return test::WriteFileBytes(file, answer.body);
         };
@@ -66,8 +66,7 @@ TEST(CatalogueDownload, ALayerAlreadyOnKeepsItsPictureWhenTheNextIsNone)
     RecordingDesktop desktop;
     const std::string stickerFile = folder.FileNamed("sticker.bmp");
     Editor editor(state, desktop, "http://site.test/",
-                  {folder.FileNamed("fichier.bmp"), stickerFile, folder.FileNamed("trappe.bmp"),
-                   folder.FileNamed("antenne.bmp")});
+                  test::CatalogueFilesIn(folder));
     const std::vector<uint8_t> good = test::EncodeTrueColourBmp(test::RgbPicture(8, 4, {0, 0, 0}));
     std::vector<uint8_t> next = good;
     desktop.fetch = [&](const std::string&, const std::string& file) { return test::WriteFileBytes(file, next); };
@@ -108,8 +107,7 @@ TEST(CatalogueDownload, OnlyAPictureThatDecodesReplacesTheLayersFile)
         RecordingDesktop desktop;
         const std::string stickerFile = folder.FileNamed("sticker.bmp");
         Editor editor(state, desktop, "http://site.test/",
-                      {folder.FileNamed("fichier.bmp"), stickerFile, folder.FileNamed("trappe.bmp"),
-                       folder.FileNamed("antenne.bmp")});
+                      test::CatalogueFilesIn(folder));
         ASSERT_TRUE(test::WriteFileBytes(stickerFile, good));
         // Nothing can be copied aside any more, as on a full disk.
         std::filesystem::create_directory(stickerFile + ".previous");

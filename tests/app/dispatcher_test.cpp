@@ -4,6 +4,7 @@
 #include "app/editor.h"
 #include "app/private_folder.h"
 #include "tests/support/bmp_bytes.h"
+#include "tests/support/catalogue_files.h"
 #include "tests/support/recording_desktop.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,7 @@ struct Dispatch {
     PrivateFolder folder;
     EditState state;
     RecordingDesktop desktop;
-    Editor editor{state, desktop, root, {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"),
-                                         folder.FileNamed("trappe.bmp"), folder.FileNamed("antenne.bmp")}};
+    Editor editor{state, desktop, root, test::CatalogueFilesIn(folder)};
 
     // Every download succeeds with a small picture.
     Dispatch()

@@ -6,6 +6,7 @@
 #include "detect/wheel_finder.h"
 #include "picture_io/bmp_writer.h"
 #include "tests/support/bmp_bytes.h"
+#include "tests/support/catalogue_files.h"
 #include "tests/support/recording_desktop.h"
 #include "tests/support/recording_reports.h"
 #include "tests/support/synthetic_car.h"
@@ -45,8 +46,7 @@ struct Work {
     Editor editor{state,
                   desktop,
                   "http://site.test/",
-                  {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"), folder.FileNamed("trappe.bmp"),
-                   folder.FileNamed("antenne.bmp")},
+                  test::CatalogueFilesIn(folder),
                   reports};
 
     Work()

@@ -6,6 +6,7 @@
 #include "app/private_folder.h"
 #include "picture_io/bmp_writer.h"
 #include "tests/support/bmp_bytes.h"
+#include "tests/support/catalogue_files.h"
 #include "tests/support/recording_desktop.h"
 #include "tests/support/synthetic_car.h"
 
@@ -19,8 +20,7 @@ struct Work {
     EditState state;
     RecordingDesktop desktop;
     Editor editor{state, desktop, "http://site.test/",
-                  {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"), folder.FileNamed("trappe.bmp"),
-                   folder.FileNamed("antenne.bmp")}};
+                  test::CatalogueFilesIn(folder)};
     LiveDrag drag{editor};
 
     Work()

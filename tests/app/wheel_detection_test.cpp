@@ -5,6 +5,7 @@
 #include "app/private_folder.h"
 #include "detect/wheel_finder.h"
 #include "picture_io/bmp_writer.h"
+#include "tests/support/catalogue_files.h"
 #include "tests/support/recording_desktop.h"
 #include "tests/support/synthetic_car.h"
 
@@ -33,8 +34,7 @@ struct Detection {
     EditState state;
     RecordingDesktop desktop;
     Editor editor{state, desktop, "http://site.test/",
-                  {folder.FileNamed("fichier.bmp"), folder.FileNamed("sticker.bmp"), folder.FileNamed("trappe.bmp"),
-                   folder.FileNamed("antenne.bmp")}};
+                  test::CatalogueFilesIn(folder)};
 
     explicit Detection(const fixtures::SyntheticPicture& car)
     {

@@ -102,16 +102,23 @@ protected:
         return drawn;
     }
 
-    // The steps that open the car, detect its wheels and confirm them at 17
-    // inches, ending on the menu.
-    std::string StepsToTheMenu() const
+    // The steps that choose French and open the photo, ending on the page that
+    // offers detection.
+    static std::string StepsToOpen(const fs::path& photo)
     {
         return "wait side start.php\n"
                "click side App:french\n"
                "wait side bienvenue.php\n"
-               "answer-open " + CarPhoto().string() + "\n"
+               "answer-open " + photo.string() + "\n"
                "click side app:open\n"
-               "wait side detect_tut.php\n"
+               "wait side detect_tut.php\n";
+    }
+
+    // The steps that open the car, detect its wheels and confirm them at 17
+    // inches, ending on the menu.
+    std::string StepsToTheMenu() const
+    {
+        return StepsToOpen(CarPhoto()) +
                "click side app:detect\n"
                "wait side detect_tut1.php\n"
                "wait left bouton_gauche.htm\n"
@@ -144,13 +151,8 @@ TEST_F(EndToEnd, OpensAPhotoThroughThePagesAndDrawsItOnTheCanvas)
         // An ordinary link is followed, an app: link in any case is not.
         "click side notes.htm\n"
         "wait side notes.htm\n"
-        "click side start.php\n"
-        "wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+        "click side start.php\n" +
+        StepsToOpen(folder_ / "photo.bmp") +
         "wait command commands2.php\n"
         "sleep 500\n"
         "shot " + shot.string() + "\n");
@@ -198,12 +200,7 @@ TEST_F(EndToEnd, ASecondPhotoOfAnotherShapeLeavesNothingOfTheFirstAroundIt)
     SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "wide.bmp");
     const fs::path shot = folder_ / "second.png";
 
-    Run("wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + (folder_ / "tall.bmp").string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+    Run(StepsToOpen(folder_ / "tall.bmp") +
         "answer-open " + (folder_ / "wide.bmp").string() + "\n"
         "click command app:open\n"
         "sleep 500\n"
@@ -228,12 +225,7 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
     const fs::path saved = folder_ / "result.bmp";
 
     const std::vector<std::string> log = Run(
-        "wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + photo.string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+        StepsToOpen(photo) +
         "click side app:detect\n"
         "wait side detect_tut1.php\n"
         "wait left bouton_gauche.htm\n"
@@ -303,12 +295,7 @@ TEST_F(EndToEnd, ASlowDownloadShowsItsDialogAndCancelChangesNothing)
 
     const std::vector<std::string> log = RunWindowScript(
         {"--site-root", slow.RootUrl()},
-        "wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+        StepsToOpen(folder_ / "photo.bmp") +
         "load side " + slow.RootUrl() + "MiniSiteZBQ2/index_ok.php\n"
         "wait side index_ok.php\n"
         "sleep 300\n"
@@ -354,12 +341,7 @@ TEST_F(EndToEnd, TheRimSizeQuestionTakesOnlyOneOfItsSizesAndOpensOnTheConfirmedO
     SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
 
     const std::vector<std::string> log = Run(
-        "wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+        StepsToOpen(folder_ / "photo.bmp") +
         "load side " + Page("index_ok.php") + "\n"
         "wait side index_ok.php\n"
         // Enter on an empty list and on 12, which is not offered, does
@@ -394,12 +376,7 @@ TEST_F(EndToEnd, QuittingWithUnsavedWorkAsksFirst)
     const fs::path saved = folder_ / "on-quit.bmp";
 
     const std::vector<std::string> log = Run(
-        "wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+        StepsToOpen(folder_ / "photo.bmp") +
         "load side " + Page("index_ok.php") + "\n"
         "wait side index_ok.php\n"
         "click side app:stick_decal.bmp_\n"
@@ -538,12 +515,7 @@ TEST_F(EndToEnd, ThePhotoBeforeTheChangesSaysSoOnTheScreen)
     SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
     const fs::path comparing = folder_ / "comparing.png", back = folder_ / "back.png";
 
-    Run("wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+    Run(StepsToOpen(folder_ / "photo.bmp") +
         "load side " + Page("index_ok.php") + "\n"
         "wait side index_ok.php\n"
         "click side app:stick_decal.bmp_\n"
@@ -582,12 +554,7 @@ TEST_F(EndToEnd, AWheelMarkFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
     const fs::path before = folder_ / "before.png", held = folder_ / "held.png", released = folder_ / "released.png";
 
     const std::vector<std::string> log = Run(
-        "wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + CarPhoto().string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+        StepsToOpen(CarPhoto()) +
         "click side app:detect\n"
         "wait side detect_tut1.php\n"
         "wait left bouton_gauche.htm\n"
@@ -685,12 +652,7 @@ TEST_F(EndToEnd, AFailedDetectionOffersToPlaceTheWheelsByHand)
     SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
 
     const std::vector<std::string> log = Run(
-        "wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+        StepsToOpen(folder_ / "photo.bmp") +
         "answer-notice offer\n"
         "click side app:detect\n"
         "wait side detect_tut1.php\n"
@@ -728,12 +690,7 @@ TEST_F(EndToEnd, AFailedDetectionOffersToPlaceTheWheelsByHand)
 TEST_F(EndToEnd, HoldingAStripArrowButtonRepeatsIt)
 {
     const std::vector<std::string> log = Run(
-        "wait side start.php\n"
-        "click side App:french\n"
-        "wait side bienvenue.php\n"
-        "answer-open " + CarPhoto().string() + "\n"
-        "click side app:open\n"
-        "wait side detect_tut.php\n"
+        StepsToOpen(CarPhoto()) +
         "click side app:detect\n"
         "wait side detect_tut1.php\n"
         "wait left bouton_gauche.htm\n"
