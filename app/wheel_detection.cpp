@@ -24,13 +24,13 @@ WheelDetection DetectWheelPair(const uint8_t* source, int w, int h, int gaussian
     // With cores to spare the Hough finder's transforms run beside the
     // finder, so that they are done or nearly when they are needed; when
     // they are not, they are dropped unfinished.
+    const GreyPicture8 grey = LumaPicture(source, w, h);
     std::optional<HoughSearch> hough;
     if (CoresToSpareForHoughSearch(w, h))
-        hough.emplace(source, w, h);
+        hough.emplace(source, grey);
     const auto finderStart = std::chrono::steady_clock::now();
     const bool finderPaired =
         FindWheels(source, w, h, found.x, found.y, found.radius, found.gaussianHalfWidth, progress) == 2;
-    const GreyPicture8 grey = LumaPicture(source, w, h);
     if (finderPaired && IsPlausibleWheelPair(grey, {found.x, found.y, found.radius})) {
         found.detectedBy = DetectedBy::finder;
         found.check = WheelCheck::passed;
@@ -43,7 +43,7 @@ WheelDetection DetectWheelPair(const uint8_t* source, int w, int h, int gaussian
     const auto deadline = std::chrono::steady_clock::now() + std::max<std::chrono::steady_clock::duration>(
                                                                   finderTime, leastHoughTime);
     if (!hough)
-        hough.emplace(source, w, h);
+        hough.emplace(source, grey);
     WheelCircles houghPair;
     if (hough->Finish(houghPair.x, houghPair.y, houghPair.radius, deadline) == 2) {
         found.x = houghPair.x;

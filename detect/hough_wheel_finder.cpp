@@ -410,24 +410,22 @@ std::optional<WheelCircles> CheckedPair(const GreyPicture8& luma, const Circle (
 }  // namespace
 
 struct HoughSearch::Transforms {
-    int w = 0;
     GreyPicture8 luma;
     cv::Mat smoothed;
     std::shared_future<bool> tooBusy;
     std::vector<std::future<std::vector<Circle>>> circlesOfSetting;
 };
 
-HoughSearch::HoughSearch(const uint8_t* source, int w, int h)
+HoughSearch::HoughSearch(const uint8_t* source, GreyPicture8 luma)
 {
-    if (source == nullptr || w <= 0 || h <= 0)
+    if (source == nullptr || luma.w <= 0 || luma.h <= 0)
         return;
     try {
         UseOneOpenCvThread();
         auto transforms = std::make_unique<Transforms>();
-        transforms->w = w;
-        transforms->luma = LumaPicture(source, w, h);
         // The threads share the smoothed picture, never the caller's.
-        const cv::Mat grey = SmoothedGrey(source, w, h);
+        const cv::Mat grey = SmoothedGrey(source, luma.w, luma.h);
+        transforms->luma = std::move(luma);
         transforms->smoothed = grey;
         transforms->tooBusy = StartUnwaited([grey] { return TooBusyForWheels(grey); }).share();
         // Each setting's transform on a thread of its own, once the picture
@@ -459,8 +457,8 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
     try {
         if (transforms->tooBusy.get())
             return 0;
-        const int w = transforms->w;
         const GreyPicture8& luma = transforms->luma;
+        const int w = luma.w;
         const cv::Mat& grey = transforms->smoothed;
         // A circle is often in several pairs: each is refined once.
         std::map<std::tuple<double, double, double>, Circle> refinedCircles;
@@ -529,7 +527,9 @@ int FindWheelsByHough(const uint8_t* source, int w, int h, std::array<int, 2>& w
                       std::array<int, 2>& wheelY, std::array<int, 2>& wheelRadius,
                       std::chrono::steady_clock::time_point deadline)
 {
-    return HoughSearch(source, w, h).Finish(wheelX, wheelY, wheelRadius, deadline);
+    if (source == nullptr || w <= 0 || h <= 0)
+        return 0;
+    return HoughSearch(source, LumaPicture(source, w, h)).Finish(wheelX, wheelY, wheelRadius, deadline);
 }
 
 bool CoresToSpareForHoughSearch(int w, int h)

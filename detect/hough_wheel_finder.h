@@ -2,6 +2,8 @@
 // a circle transform with the pairing rules of a side view.
 #pragma once
 
+#include "detect/wheel_look.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -15,8 +17,9 @@ namespace korvane {
 // abandoned: nothing waits for the transforms still running.
 class HoughSearch {
 public:
-    // Same picture layout as FindWheels.
-    HoughSearch(const uint8_t* source, int w, int h);
+    // Same picture layout as FindWheels; luma is the picture's
+    // (LumaPicture), which gives its size.
+    HoughSearch(const uint8_t* source, GreyPicture8 luma);
     ~HoughSearch();
     HoughSearch(HoughSearch&&) noexcept;
     HoughSearch& operator=(HoughSearch&&) noexcept;

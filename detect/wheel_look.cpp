@@ -151,11 +151,13 @@ double RimStructure(const GreyPicture8& picture, double cx, double cy, double ri
     std::array<int, structureRings * structureSectors> counts{};
     for (int k = 0; k < structureDirections; ++k) {
         const double angle = 2.0 * std::numbers::pi * k / structureDirections;
+        const double dx = std::cos(angle);
+        const double dy = std::sin(angle);
         const int sector = k * structureSectors / structureDirections;
         for (int i = structureFrom; i <= structureTo; ++i) {
             const double distance = rimRadius * i / 40.0;
-            const double x = std::round(cx + std::cos(angle) * distance);
-            const double y = std::round(cy + std::sin(angle) * distance);
+            const double x = std::round(cx + dx * distance);
+            const double y = std::round(cy + dy * distance);
             if (!(x >= 0 && y >= 0 && x < picture.w && y < picture.h))
                 continue;
             int ring = structureRings - 1;
