@@ -44,17 +44,25 @@ struct WheelPair {
     Circle right;
 };
 
-// One try of the transform: the edge threshold of its edge detector and how
-// round a shape must be (1 is a perfect circle).
+// One try of the transform: the edge threshold of its edge detector, how
+// round a shape must be (1 is a perfect circle), and whether it reads the
+// picture with its dark tones lifted.
 struct TransformSettings {
     double edgeThreshold;
     double roundness;
+    bool lifted = false;
 };
 
+// The last try reads the picture through a square-root tone curve: black
+// tyres on a dark floor, black rims and underexposed photos keep their
+// edges in the few darkest grey levels, below every threshold here. Its
+// circles are refined and checked on the picture as it is, like all others.
+constexpr double loosestEdgeThreshold = 120.0;
 constexpr TransformSettings settingsStrictToLoose[] = {
     {300.0, 0.90},
     {200.0, 0.85},
-    {120.0, 0.80},
+    {loosestEdgeThreshold, 0.80},
+    {loosestEdgeThreshold, 0.80, true},
 };
 
 // Pairing rules of a side view.
@@ -125,6 +133,21 @@ cv::Mat SmoothedGrey(const uint8_t* source, int w, int h)
     return smoothed;
 }
 
+// The grey levels through a square-root curve: 4 becomes 32 and 64 becomes
+// 128, so a step between two dark greys grows several times.
+cv::Mat Lifted(const cv::Mat& grey)
+{
+    static const cv::Mat curve = [] {
+        cv::Mat table(1, 256, CV_8U);
+        for (int level = 0; level < 256; ++level)
+            table.at<uint8_t>(level) = static_cast<uint8_t>(std::lround(255.0 * std::sqrt(level / 255.0)));
+        return table;
+    }();
+    cv::Mat lifted;
+    cv::LUT(grey, curve, lifted);
+    return lifted;
+}
+
 // A picture with edges nearly everywhere (noise, stripes, a dense texture)
 // gives the transform votes everywhere and no circle that stands out, and
 // it is also where the transform is slowest: such a picture is declined
@@ -135,9 +158,8 @@ bool TooBusyForWheels(const cv::Mat& grey)
 {
     constexpr double mostEdgeShare = 0.25;
     constexpr double mostMeanGradient = 100.0;
-    const double loosest = settingsStrictToLoose[std::size(settingsStrictToLoose) - 1].edgeThreshold;
     cv::Mat edges;
-    cv::Canny(grey, edges, loosest / 2.0, loosest);
+    cv::Canny(grey, edges, loosestEdgeThreshold / 2.0, loosestEdgeThreshold);
     if (cv::countNonZero(edges) > mostEdgeShare * grey.total())
         return true;
     for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
@@ -388,7 +410,8 @@ Circle RefineToRim(const cv::Mat& grey, const Circle& found)
 }
 
 // The two circles on whole pixels, if they pass the pair check; with
-// lookedRims, each radius moved to the rim edge the wheel look sees.
+// lookedRims, each radius moved to the rim edge the wheel look sees, unless
+// it sees it at the innermost radius it reads, as often a hub's edge.
 std::optional<WheelCircles> CheckedPair(const GreyPicture8& luma, const Circle (&rims)[2], bool lookedRims)
 {
     WheelCircles circles;
@@ -397,8 +420,9 @@ std::optional<WheelCircles> CheckedPair(const GreyPicture8& luma, const Circle (
         circles.y[k] = TruncateToInt(rims[k].y);
         double radius = rims[k].radius;
         if (lookedRims) {
-            const double rimRadius = LookAtWheel(luma, rims[k].x, rims[k].y, rims[k].radius).rimRadius;
-            radius = rimRadius > 0 ? rimRadius : radius;
+            const WheelLook look = LookAtWheel(luma, rims[k].x, rims[k].y, rims[k].radius);
+            if (look.rimRadius > 0 && !look.rimAtInnerLimit)
+                radius = look.rimRadius;
         }
         circles.radius[k] = TruncateToInt(radius);
     }
@@ -434,7 +458,9 @@ HoughSearch::HoughSearch(const uint8_t* source, GreyPicture8 luma)
         for (const TransformSettings& settings : settingsStrictToLoose) {
             transforms->circlesOfSetting.push_back(
                 StartUnwaited([grey, settings, tooBusy = transforms->tooBusy] {
-                    return tooBusy.get() ? std::vector<Circle>{} : FindCircles(grey, settings);
+                    if (tooBusy.get())
+                        return std::vector<Circle>{};
+                    return FindCircles(settings.lifted ? Lifted(grey) : grey, settings);
                 }));
         }
         transforms_ = std::move(transforms);

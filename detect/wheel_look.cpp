@@ -223,6 +223,7 @@ WheelLook LookAtWheel(const GreyPicture8& grey, double cx, double cy, double rad
     if (rim == 0)
         return look;
     look.rimEdge = rimShare[rim];
+    look.rimAtInnerLimit = rim == rimFrom;
     int tyre = 0;
     const int tyreFrom = TruncateToInt(std::ceil(tyreFromRim * rim));
     const int tyreTo = std::min(sampleCount - 3, TruncateToInt(tyreToRim * rim));

@@ -23,6 +23,9 @@ struct WheelLook {
     double rimRadius = 0.0;    // where metal meets rubber, in pixels
     double tyreRadius = 0.0;   // where the dark ring ends: the tyre, or the arch's shadow around it
     double rimEdge = 0.0;      // share of directions with a clear light-to-dark step at rimRadius
+    // The rim was found at the smallest radius the look reads: the edge of
+    // whatever lies further in, a hub's or a hubcap's, as likely as a rim's.
+    bool rimAtInnerLimit = false;
     double tyreEdge = 0.0;     // share of directions with a clear dark-to-light step at tyreRadius
     double score = 0.0;        // rimEdge + tyreEdge: 0 for nothing wheel-like, 2 for a wheel clear all round
     // How much the regions inside the rim differ in grey (their standard

@@ -181,6 +181,27 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfACarWithBlackRims)
     }
 }
 
+// Underexposed copies (each grey level raised to the power 1.8): the tyres,
+// the rims and the floor below them end up within a few grey levels of one
+// another, where no edge threshold of the transform reaches.
+TEST(HoughFinderPhotos, MarksTheWheelsOfUnderexposedPhotos)
+{
+    for (const char* file : {"parts011r.jpg", "parts021r.jpg", "parts065r.jpg"}) {
+        SCOPED_TRACE(file);
+        const std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
+        if (!photo)
+            GTEST_SKIP() << "no dev photos beside the source folder";
+        std::optional<Picture> picture =
+            FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+        ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+        for (uint8_t& value : picture->pixels)
+            value = static_cast<uint8_t>(std::lround(255.0 * std::pow(value / 255.0, 1.8)));
+        const Result result = RunHoughFinder(*picture);
+        ASSERT_EQ(result.count, 2);
+        ExpectOnTheWheels(result, *photo);
+    }
+}
+
 // Black wheels on a black floor, made three times as bright: the transform
 // then finds circles on the wheel arches, and the ring search the tyre of one
 // wheel and the rim of the other. Arch-sized circles are not the wheels.
