@@ -11,7 +11,7 @@ namespace korvane {
 namespace {
 
 constexpr double maxRadiusDifference = 0.25;  // of the larger radius
-constexpr double maxSlope = 0.15;             // |dy / dx| between the centres
+constexpr double maxSlope = 0.1;              // |dy / dx| between the centres
 constexpr double leastSpacing = 3.5;          // centres this many larger radii apart
 constexpr double highestCentre = 2.0 / 3.0;   // of the height, from the bottom row
 // Each wheel and the two together, on the look's scale of 0 to 2.

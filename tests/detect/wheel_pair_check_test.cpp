@@ -146,6 +146,9 @@ TEST(WheelPairCheck, EachWayOfBeingWrongFails)
              return circles;
          }},
         {"the right wheel a fifth of the spacing higher", [] { return RightHalfRaised(defaultCar, 120); }, OnTheRims},
+        // Wheels of real side views lie level within a thirtieth of their
+        // spacing; a circle on the body behind a wheel has been an eighth higher.
+        {"the right wheel an eighth of the spacing higher", [] { return RightHalfRaised(defaultCar, 75); }, OnTheRims},
         {"wheels nearly touching",
          [] { return MakeSyntheticCar({.leftAt = 0.42, .rightAt = 0.58, .tyreShare = 0.07}); },
          OnTheRims},
