@@ -65,9 +65,11 @@ constexpr TransformSettings settingsStrictToLoose[] = {
     {loosestEdgeThreshold, 0.80, true},
 };
 
-// Pairing rules of a side view.
+// Pairing rules of a side view. A car across three fifths of a photo, one
+// taken from further off or put in a banner, has its wheels a third of the
+// width apart.
 constexpr double maxSlope = 0.2;             // |dy / dx|: nearly level
-constexpr double minSpacing = 1.0 / 3.0;     // of the picture width
+constexpr double minSpacing = 0.25;          // of the picture width
 constexpr double maxRadiusDifference = 0.3;  // of the larger radius
 // Pairs that obey the rules are refined and checked best first, this many
 // at most for each setting.

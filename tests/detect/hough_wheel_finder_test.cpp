@@ -264,7 +264,7 @@ const NoPairCase kNoPairCases[] = {
          return picture;
      }},
     {"not_level", [] { return TwoWheels({220, 110, 75, 48}, {780, 110 + 0.25 * 560, 75, 48}); }},
-    {"too_close", [] { return TwoWheels({350, 110, 75, 48}, {650, 110, 75, 48}); }},
+    {"too_close", [] { return TwoWheels({380, 110, 75, 48}, {620, 110, 75, 48}); }},
     {"unequal_sizes", [] { return TwoWheels({220, 110, 80, 52}, {780, 110, 32, 21}); }},
     {"top_third", [] { return TwoWheels({220, 480, 75, 48}, {780, 480, 75, 48}); }},
     // Wheels the grey of the wheel wells: two light arches round nothing.

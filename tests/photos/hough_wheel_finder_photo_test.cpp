@@ -202,6 +202,38 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfUnderexposedPhotos)
     }
 }
 
+// A photo in a banner a third of its width wider on each side: the car then
+// fills three fifths of the picture and its wheels lie less than a third of
+// the width apart.
+Picture InABanner(const Picture& photo)
+{
+    const int side = photo.w / 3;
+    Picture banner{photo.w + 2 * side, photo.h,
+                   std::vector<uint8_t>(static_cast<size_t>(photo.w + 2 * side) * photo.h * 3, 128)};
+    for (int y = 0; y < photo.h; ++y)
+        std::memcpy(&banner.pixels[(static_cast<size_t>(y) * banner.w + side) * 3],
+                    &photo.pixels[static_cast<size_t>(y) * photo.w * 3], static_cast<size_t>(photo.w) * 3);
+    return banner;
+}
+
+TEST(HoughFinderPhotos, MarksTheWheelsOfACarInAWideBanner)
+{
+    for (const char* file : {"parts011r.jpg", "parts031r.jpg", "parts075r.jpg"}) {
+        SCOPED_TRACE(file);
+        std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
+        if (!photo)
+            GTEST_SKIP() << "no dev photos beside the source folder";
+        const std::optional<Picture> picture =
+            FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+        ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+        for (fixtures::TrueWheel& wheel : photo->wheels)
+            wheel.x += picture->w / 3;
+        const Result result = RunHoughFinder(InABanner(*picture));
+        ASSERT_EQ(result.count, 2);
+        ExpectOnTheWheels(result, *photo);
+    }
+}
+
 // Black wheels on a black floor, made three times as bright: the transform
 // then finds circles on the wheel arches, and the ring search the tyre of one
 // wheel and the rim of the other. Arch-sized circles are not the wheels.
