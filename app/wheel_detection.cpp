@@ -7,12 +7,37 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 namespace korvane {
 namespace {
 
 constexpr std::chrono::milliseconds leastHoughTime{60};
+// On real photos the finder's circles are mostly the rims; where the Hough
+// finder's rims at the same centres are smaller than this share of them,
+// they lie on the tyres' outer edge or beyond, on the arches (the finder
+// cannot give a circle smaller than its least radius, so small wheels get
+// the arches').
+constexpr double finderBeyondTheRims = 0.7;
+// The wheel look, reading from the finder's circle, must see the rim's edge
+// this close to the Hough finder's radius: a hub it settled on is not taken.
+constexpr double rimsAgree = 0.15;
+
+// Whether the Hough finder's circles are the rims of the finder's wheels,
+// well inside the finder's circles.
+bool RimsWellInside(const GreyPicture8& grey, const WheelDetection& finder, const WheelCircles& rims)
+{
+    for (int k = 0; k < 2; ++k) {
+        const double offCentre = std::hypot(rims.x[k] - finder.x[k], rims.y[k] - finder.y[k]);
+        if (!(offCentre <= 0.25 * finder.radius[k]) || !(rims.radius[k] < finderBeyondTheRims * finder.radius[k]))
+            return false;
+        const double rimSeen = LookAtWheel(grey, finder.x[k], finder.y[k], finder.radius[k]).rimRadius;
+        if (!(std::abs(rimSeen - rims.radius[k]) <= rimsAgree * rims.radius[k]))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -31,21 +56,26 @@ WheelDetection DetectWheelPair(const uint8_t* source, int w, int h, int gaussian
     const auto finderStart = std::chrono::steady_clock::now();
     const bool finderPaired =
         FindWheels(source, w, h, found.x, found.y, found.radius, found.gaussianHalfWidth, progress) == 2;
-    if (finderPaired && IsPlausibleWheelPair(grey, {found.x, found.y, found.radius})) {
-        found.detectedBy = DetectedBy::finder;
-        found.check = WheelCheck::passed;
-        return found;
-    }
+    const bool finderChecked = finderPaired && IsPlausibleWheelPair(grey, {found.x, found.y, found.radius});
     // A finder pair that fails the check is a plainly wrong result: the
     // Hough finder gets its chance, and only a pair that passes replaces it.
-    // It may take as long as the finder took, and at least leastHoughTime.
+    // One that passes is replaced only by the Hough finder's rims of the
+    // same wheels well inside it: the rims are where the rims are drawn.
+    // The Hough finder may take as long as the finder took, and at least
+    // leastHoughTime.
     const auto finderTime = std::chrono::steady_clock::now() - finderStart;
     const auto deadline = std::chrono::steady_clock::now() + std::max<std::chrono::steady_clock::duration>(
                                                                   finderTime, leastHoughTime);
     if (!hough)
         hough.emplace(source, grey);
     WheelCircles houghPair;
-    if (hough->Finish(houghPair.x, houghPair.y, houghPair.radius, deadline) == 2) {
+    const bool houghPaired = hough->Finish(houghPair.x, houghPair.y, houghPair.radius, deadline) == 2;
+    if (finderChecked && !(houghPaired && RimsWellInside(grey, found, houghPair))) {
+        found.detectedBy = DetectedBy::finder;
+        found.check = WheelCheck::passed;
+        return found;
+    }
+    if (houghPaired) {
         found.x = houghPair.x;
         found.y = houghPair.y;
         found.radius = houghPair.radius;

@@ -1,6 +1,7 @@
 // The "detect" command's choice of wheel circles: the finder's pair when it
-// looks like two wheels, else the Hough finder's, else the finder's pair
-// marked as unchecked so that the person is told to check it.
+// looks like two wheels and the Hough finder does not find the rims of the
+// same wheels well inside it, else the Hough finder's, else the finder's
+// pair marked as unchecked so that the person is told to check it.
 #pragma once
 
 #include "core/edit_state.h"

@@ -1,8 +1,10 @@
 // The Hough wheel finder on the shared real photos, when they are present:
-// the wheels it marks against the true circles of the folder's manifest, and
-// parts of the photos that hold one wheel or none.
+// the wheels it marks against the true circles of the folder's manifest,
+// parts of the photos that hold one wheel or none, and where the detect
+// command prefers its rims to the finder's circles.
 #include "tests/detect/hough_wheel_finder_check.h"
 
+#include "app/wheel_detection.h"
 #include "picture_io/photo_loader.h"
 #include "picture_io/resample.h"
 #include "tests/support/photo_fixture.h"
@@ -231,6 +233,32 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfACarInAWideBanner)
         const Result result = RunHoughFinder(InABanner(*picture));
         ASSERT_EQ(result.count, 2);
         ExpectOnTheWheels(result, *photo);
+    }
+}
+
+// The same photos made smaller too, in a banner: their tyres are then
+// smaller than any circle the finder can give, and it gives the arches
+// around them, which the pair check alone takes for wheels. The detect
+// command uses the Hough finder's rims of the same wheels instead.
+TEST(HoughFinderPhotos, DetectionGivesTheRimsOfSmallWheelsNotTheArches)
+{
+    for (const char* file : {"parts015r.jpg", "parts037r.jpg", "parts067r.jpg"}) {
+        SCOPED_TRACE(file);
+        const std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
+        if (!photo)
+            GTEST_SKIP() << "no dev photos beside the source folder";
+        const std::optional<Picture> picture =
+            FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+        ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+        const Picture smaller = Smaller(*picture, 0.6);
+        ASSERT_FALSE(smaller.pixels.empty());
+        const Picture banner = InABanner(smaller);
+        fixtures::ManifestPhoto truth = SmallerTruth(*photo, *picture, smaller);
+        for (fixtures::TrueWheel& wheel : truth.wheels)
+            wheel.x += smaller.w / 3;
+        const WheelDetection found = DetectWheelPair(banner.pixels.data(), banner.w, banner.h, 0, {});
+        EXPECT_EQ(found.check, WheelCheck::passed);
+        ExpectOnTheWheels({2, found.x, found.y, found.radius}, truth);
     }
 }
 
