@@ -65,9 +65,9 @@ constexpr TransformSettings settingsStrictToLoose[] = {
     {loosestEdgeThreshold, 0.80, true},
 };
 
-// Pairing rules of a side view. A car across three fifths of a photo, one
-// taken from further off or put in a banner, has its wheels a third of the
-// width apart.
+// Pairing rules of a side view. A car's wheels lie more than half its
+// length apart, so a car across half a photo (one taken from further off,
+// or put in a banner) still has them over a quarter of the width apart.
 constexpr double maxSlope = 0.2;             // |dy / dx|: nearly level
 constexpr double minSpacing = 0.25;          // of the picture width
 constexpr double maxRadiusDifference = 0.3;  // of the larger radius
