@@ -56,7 +56,8 @@ struct TransformSettings {
 // The last try reads the picture through a square-root tone curve: black
 // tyres on a dark floor, black rims and underexposed photos keep their
 // edges in the few darkest grey levels, below every threshold here. Its
-// circles are refined and checked on the picture as it is, like all others.
+// circles are refined on the picture as it is and checked on the lifted
+// one: the steps of such a wheel are no larger than its grain.
 constexpr double loosestEdgeThreshold = 120.0;
 constexpr TransformSettings settingsStrictToLoose[] = {
     {300.0, 0.90},
@@ -137,7 +138,7 @@ cv::Mat SmoothedGrey(const uint8_t* source, int w, int h)
 
 // The grey levels through a square-root curve: 4 becomes 32 and 64 becomes
 // 128, so a step between two dark greys grows several times.
-cv::Mat Lifted(const cv::Mat& grey)
+const cv::Mat& LiftingCurve()
 {
     static const cv::Mat curve = [] {
         cv::Mat table(1, 256, CV_8U);
@@ -145,8 +146,22 @@ cv::Mat Lifted(const cv::Mat& grey)
             table.at<uint8_t>(level) = static_cast<uint8_t>(std::lround(255.0 * std::sqrt(level / 255.0)));
         return table;
     }();
+    return curve;
+}
+
+cv::Mat Lifted(const cv::Mat& grey)
+{
     cv::Mat lifted;
-    cv::LUT(grey, curve, lifted);
+    cv::LUT(grey, LiftingCurve(), lifted);
+    return lifted;
+}
+
+GreyPicture8 Lifted(const GreyPicture8& grey)
+{
+    GreyPicture8 lifted{grey.w, grey.h, std::vector<uint8_t>(grey.pixels.size())};
+    const uint8_t* curve = LiftingCurve().ptr<uint8_t>();
+    std::transform(grey.pixels.begin(), grey.pixels.end(), lifted.pixels.begin(),
+                   [curve](uint8_t level) { return curve[level]; });
     return lifted;
 }
 
@@ -485,9 +500,18 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
     try {
         if (transforms->tooBusy.get())
             return 0;
-        const GreyPicture8& luma = transforms->luma;
-        const int w = luma.w;
+        const int w = transforms->luma.w;
         const cv::Mat& grey = transforms->smoothed;
+        // The lifted picture is made when a lifted setting's pairs are
+        // first checked.
+        std::optional<GreyPicture8> liftedLuma;
+        const auto lumaFor = [&](bool lifted) -> const GreyPicture8& {
+            if (!lifted)
+                return transforms->luma;
+            if (!liftedLuma)
+                liftedLuma = Lifted(transforms->luma);
+            return *liftedLuma;
+        };
         // A circle is often in several pairs: each is refined once.
         std::map<std::tuple<double, double, double>, Circle> refinedCircles;
         const auto refined = [&](const Circle& circle) {
@@ -500,8 +524,10 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
         // Pairs whose refined circles failed, and whether each was the best
         // of its setting.
         std::vector<std::pair<WheelPair, bool>> failedPairs;
-        for (std::future<std::vector<Circle>>& circles : transforms->circlesOfSetting) {
-            const std::vector<WheelPair> pairs = PairsBestFirst(circles.get(), w);
+        for (size_t setting = 0; setting < std::size(settingsStrictToLoose); ++setting) {
+            const bool lifted = settingsStrictToLoose[setting].lifted;
+            const GreyPicture8& luma = lumaFor(lifted);
+            const std::vector<WheelPair> pairs = PairsBestFirst(transforms->circlesOfSetting[setting].get(), w);
             for (size_t tried = 0; tried < pairs.size(); ++tried) {
                 // The best pair of each setting is always tried, so that a
                 // busy machine does not change what a photo gives.
@@ -529,6 +555,8 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
         // found them, tyre to tyre, are the last try, under the same time
         // rule as the refined ones. They must be the size of the one tyre
         // the ring search found; larger ones are arches around the wheels.
+        // On the lifted picture an arch's shadow reads as a tyre, so they
+        // are checked on the picture as it is.
         for (const auto& [pair, bestOfSetting] : failedPairs) {
             if (!bestOfSetting && std::chrono::steady_clock::now() > deadline)
                 continue;
@@ -536,7 +564,7 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
             const double tyre = std::max(refined(pair.left).radius, refined(pair.right).radius);
             if (std::max(found[0].radius, found[1].radius) > largestTyreFound * tyre)
                 continue;
-            const std::optional<WheelCircles> checked = CheckedPair(luma, found, false);
+            const std::optional<WheelCircles> checked = CheckedPair(transforms->luma, found, false);
             if (!checked)
                 continue;
             wheelX = checked->x;

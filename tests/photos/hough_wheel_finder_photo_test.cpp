@@ -185,10 +185,12 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfACarWithBlackRims)
 
 // Underexposed copies (each grey level raised to the power 1.8): the tyres,
 // the rims and the floor below them end up within a few grey levels of one
-// another, where no edge threshold of the transform reaches.
+// another, where no edge threshold of the transform reaches, and on the last
+// three the wheel look sees steps no larger than the grain.
 TEST(HoughFinderPhotos, MarksTheWheelsOfUnderexposedPhotos)
 {
-    for (const char* file : {"parts011r.jpg", "parts021r.jpg", "parts065r.jpg"}) {
+    for (const char* file :
+         {"parts011r.jpg", "parts021r.jpg", "parts065r.jpg", "parts031r.jpg", "parts057r.jpg", "parts075r.jpg"}) {
         SCOPED_TRACE(file);
         const std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
         if (!photo)
