@@ -524,7 +524,7 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
         // Pairs whose refined circles failed, and whether each was the best
         // of its setting.
         std::vector<std::pair<WheelPair, bool>> failedPairs;
-        for (size_t setting = 0; setting < std::size(settingsStrictToLoose); ++setting) {
+        for (size_t setting = 0; setting < transforms->circlesOfSetting.size(); ++setting) {
             const bool lifted = settingsStrictToLoose[setting].lifted;
             const GreyPicture8& luma = lumaFor(lifted);
             const std::vector<WheelPair> pairs = PairsBestFirst(transforms->circlesOfSetting[setting].get(), w);
