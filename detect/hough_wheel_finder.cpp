@@ -257,13 +257,26 @@ std::vector<WheelPair> PairsBestFirst(const std::vector<Circle>& circles, int w)
     return best;
 }
 
-std::vector<cv::Point2d> RayDirections(int count = rayCount)
+std::vector<cv::Point2d> RayDirections(int count)
 {
     std::vector<cv::Point2d> rays(count);
     for (int k = 0; k < count; ++k) {
         const double angle = 2.0 * std::numbers::pi * k / count;
         rays[k] = {std::cos(angle), std::sin(angle)};
     }
+    return rays;
+}
+
+// The directions of the fine and the coarse ring searches, worked out once.
+const std::vector<cv::Point2d>& FineRays()
+{
+    static const std::vector<cv::Point2d> rays = RayDirections(rayCount);
+    return rays;
+}
+
+const std::vector<cv::Point2d>& CoarseRays()
+{
+    static const std::vector<cv::Point2d> rays = RayDirections(coarseRayCount);
     return rays;
 }
 
@@ -346,7 +359,6 @@ struct Ring {
 
 // The best ring among the centres from xFrom to xTo and yFrom to yTo and the
 // radii from rFrom to rTo, each range walked in steps of `step`.
-
 Ring StrongestRing(const cv::Mat& grey, const std::vector<cv::Point2d>& rays, int xFrom, int xTo, int yFrom,
                    int yTo, int rFrom, int rTo, int step)
 {
@@ -370,12 +382,11 @@ Ring StrongestRing(const cv::Mat& grey, const std::vector<cv::Point2d>& rays, in
 // coarser grid, from well inside the found circle to a little past it.
 Ring RimNearCircle(const cv::Mat& grey, const Circle& found)
 {
-    const std::vector<cv::Point2d> rays = RayDirections();
     const int x = TruncateToInt(std::round(found.x));
     const int y = TruncateToInt(std::round(found.y));
     const int from = std::max(edgeHalfWidth + 1, TruncateToInt(found.radius * rimSearchFrom));
     const int to = TruncateToInt(found.radius * rimSearchTo);
-    return StrongestRing(grey, rays, x - centreSearch, x + centreSearch, y - centreSearch, y + centreSearch, from,
+    return StrongestRing(grey, FineRays(), x - centreSearch, x + centreSearch, y - centreSearch, y + centreSearch, from,
                          to, 1);
 }
 
@@ -391,7 +402,7 @@ Ring RimInArch(const cv::Mat& grey, const Circle& arch)
     const int lowest = y - TruncateToInt(arch.radius * archSearchBelow);
     const int from = std::max(edgeHalfWidth + 1, TruncateToInt(arch.radius * archRimFrom));
     const int to = TruncateToInt(arch.radius * archRimTo);
-    const Ring coarse = StrongestRing(grey, RayDirections(coarseRayCount), x - across, x + across, lowest, highest,
+    const Ring coarse = StrongestRing(grey, CoarseRays(), x - across, x + across, lowest, highest,
                                       from, to, coarseStep);
     if (!(coarse.contrast > 0.0))
         return coarse;
@@ -400,7 +411,7 @@ Ring RimInArch(const cv::Mat& grey, const Circle& arch)
     const int cy = TruncateToInt(coarse.circle.y);
     const int r = TruncateToInt(coarse.circle.radius);
     constexpr int reach = coarseStep / 2;
-    const Ring fine = StrongestRing(grey, RayDirections(), std::max(cx - reach, x - across),
+    const Ring fine = StrongestRing(grey, FineRays(), std::max(cx - reach, x - across),
                                     std::min(cx + reach, x + across), std::max(cy - reach, lowest),
                                     std::min(cy + reach, highest), std::max(from, r - reach),
                                     std::min(to, r + reach), 1);
