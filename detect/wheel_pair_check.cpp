@@ -12,7 +12,9 @@ namespace {
 
 constexpr double maxRadiusDifference = 0.25;  // of the larger radius
 constexpr double maxSlope = 0.1;              // |dy / dx| between the centres
-constexpr double leastSpacing = 3.5;          // centres this many larger radii apart
+// Centres this many larger radii apart. The shortest cars have their wheels
+// six tyre radii apart; circles round a wheel's arch sit closer than this.
+constexpr double leastSpacing = 5.0;
 constexpr double highestCentre = 2.0 / 3.0;   // of the height, from the bottom row
 // Each wheel and the two together, on the look's scale of 0 to 2.
 constexpr double leastWheelLook = 0.5;

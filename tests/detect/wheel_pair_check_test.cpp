@@ -53,6 +53,8 @@ TEST(WheelPairCheck, TheTrueCirclesOfDrawnCarsPass)
         {"small wheels on a noisy photo", {.tyreShare = 0.035, .noise = 20}},
         {"large wheels, many spokes, no shadow", {.tyreShare = 0.08, .spokes = 9, .shadow = false}},
         {"white body", {.bodyColour = {230, 230, 230}}},
+        // Small cars have their wheels six or seven tyre radii apart.
+        {"a short car", {.leftAt = 0.3, .rightAt = 0.7}},
     };
     for (const auto& car : cars) {
         SCOPED_TRACE(car.name);
@@ -152,6 +154,16 @@ TEST(WheelPairCheck, EachWayOfBeingWrongFails)
         {"wheels nearly touching",
          [] { return MakeSyntheticCar({.leftAt = 0.42, .rightAt = 0.58, .tyreShare = 0.07}); },
          OnTheRims},
+        // A finder that cannot go below some radius puts circles on the
+        // arches of small wheels; only the spacing gives them away.
+        {"a short car's circles half as large again as its tyres",
+         [] { return MakeSyntheticCar({.leftAt = 0.3, .rightAt = 0.7}); },
+         [](const SyntheticPicture& car) {
+             WheelCircles circles = TrueCircles(car, false);
+             for (int k = 0; k < 2; ++k)
+                 circles.radius[k] = car.wheels[k].tyreRadius * 3 / 2;
+             return circles;
+         }},
         {"wheels in the upper part of the picture", [] { return UpsideDown(defaultCar); }, OnTheRims},
         {"both circles on the body above the wheels", [] { return defaultCar; },
          [](const SyntheticPicture& car) {
