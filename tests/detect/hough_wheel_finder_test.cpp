@@ -257,6 +257,15 @@ const NoPairCase kNoPairCases[] = {
          DrawDiscCollage(picture, 3000, 1);
          return picture;
      }},
+    // Grain over the discs lets unrelated patches pass for a wheel each; a
+    // car's two wheels also look alike.
+    {"noisy_disc_collage",
+     [] {
+         Picture picture = PlainPicture(1000, 1000, 128);
+         DrawDiscCollage(picture, 3000, 29);
+         AddNoise(picture, 10, 29);
+         return picture;
+     }},
     {"one_wheel",
      [] {
          Picture picture = PlainPicture(1000, 600, 170);
