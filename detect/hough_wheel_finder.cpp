@@ -67,10 +67,11 @@ constexpr TransformSettings settingsStrictToLoose[] = {
 };
 
 // Pairing rules of a side view. A car's wheels lie more than half its
-// length apart, so a car across half a photo (one taken from further off,
-// or put in a banner) still has them over a quarter of the width apart.
+// length apart, so a car across two fifths of a photo (one taken from
+// further off, or put in a banner) still has them over a fifth of the width
+// apart.
 constexpr double maxSlope = 0.2;             // |dy / dx|: nearly level
-constexpr double minSpacing = 0.25;          // of the picture width
+constexpr double minSpacing = 0.2;           // of the picture width
 constexpr double maxRadiusDifference = 0.3;  // of the larger radius
 // Pairs that obey the rules are refined and checked best first, this many
 // at most for each setting.

@@ -15,8 +15,9 @@ namespace {
 constexpr double maxRadiusDifference = 0.25;  // of the larger radius
 constexpr double maxSlope = 0.1;              // |dy / dx| between the centres
 // Centres this many larger radii apart. The shortest cars have their wheels
-// six tyre radii apart; circles round a wheel's arch sit closer than this.
-constexpr double leastSpacing = 5.0;
+// six tyre radii apart; circles round a wheel's arch, or the rims of two
+// wheels whose tyres nearly touch, sit closer than this.
+constexpr double leastSpacing = 5.5;
 constexpr double highestCentre = 2.0 / 3.0;   // of the height, from the bottom row
 // Each wheel and the two together, on the look's scale of 0 to 2.
 constexpr double leastWheelLook = 0.5;

@@ -222,7 +222,7 @@ Picture InABanner(const Picture& photo)
 
 TEST(HoughFinderPhotos, MarksTheWheelsOfACarInAWideBanner)
 {
-    for (const char* file : {"parts011r.jpg", "parts031r.jpg", "parts075r.jpg"}) {
+    for (const char* file : {"parts011r.jpg", "parts031r.jpg", "parts057r.jpg", "parts075r.jpg"}) {
         SCOPED_TRACE(file);
         std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
         if (!photo)
@@ -244,7 +244,7 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfACarInAWideBanner)
 // command uses the Hough finder's rims of the same wheels instead.
 TEST(HoughFinderPhotos, DetectionGivesTheRimsOfSmallWheelsNotTheArches)
 {
-    for (const char* file : {"parts015r.jpg", "parts037r.jpg", "parts067r.jpg"}) {
+    for (const char* file : {"parts015r.jpg", "parts037r.jpg", "parts057r.jpg", "parts067r.jpg"}) {
         SCOPED_TRACE(file);
         const std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
         if (!photo)
