@@ -24,19 +24,24 @@ constexpr double finderBeyondTheRims = 0.7;
 // this close to the Hough finder's radius: a hub it settled on is not taken.
 constexpr double rimsAgree = 0.15;
 
-// Whether the Hough finder's circles are the rims of the finder's wheels,
-// well inside the finder's circles.
+// Whether the Hough finder's circles are the rims of the finder's wheels:
+// inside both of the finder's circles, and well inside at least one (the
+// other is often on the tyre).
 bool RimsWellInside(const GreyPicture8& grey, const WheelDetection& finder, const WheelCircles& rims)
 {
+    int wellInside = 0;
     for (int k = 0; k < 2; ++k) {
         const double offCentre = std::hypot(rims.x[k] - finder.x[k], rims.y[k] - finder.y[k]);
-        if (!(offCentre <= 0.25 * finder.radius[k]) || !(rims.radius[k] < finderBeyondTheRims * finder.radius[k]))
+        if (!(offCentre <= 0.25 * finder.radius[k]) || !(rims.radius[k] <= finder.radius[k]))
             return false;
+        if (!(rims.radius[k] < finderBeyondTheRims * finder.radius[k]))
+            continue;
         const double rimSeen = LookAtWheel(grey, finder.x[k], finder.y[k], finder.radius[k]).rimRadius;
         if (!(std::abs(rimSeen - rims.radius[k]) <= rimsAgree * rims.radius[k]))
             return false;
+        ++wellInside;
     }
-    return true;
+    return wellInside > 0;
 }
 
 }  // namespace

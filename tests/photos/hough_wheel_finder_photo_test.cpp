@@ -244,15 +244,24 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfACarInAWideBanner)
 // command uses the Hough finder's rims of the same wheels instead.
 TEST(HoughFinderPhotos, DetectionGivesTheRimsOfSmallWheelsNotTheArches)
 {
-    for (const char* file : {"parts015r.jpg", "parts037r.jpg", "parts057r.jpg", "parts067r.jpg"}) {
-        SCOPED_TRACE(file);
+    // Where only one of the finder's circles lies well outside its rim (the
+    // other on the tyre), the rims are taken all the same.
+    const struct {
+        const char* file;
+        double scale;
+    } photos[] = {
+        {"parts015r.jpg", 0.6}, {"parts037r.jpg", 0.6}, {"parts057r.jpg", 0.6}, {"parts067r.jpg", 0.6},
+        {"parts037r.jpg", 0.5}, {"parts055r.jpg", 0.7}, {"parts075r.jpg", 0.7},
+    };
+    for (const auto& [file, scale] : photos) {
+        SCOPED_TRACE(std::string(file) + " at " + std::to_string(scale));
         const std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
         if (!photo)
             GTEST_SKIP() << "no dev photos beside the source folder";
         const std::optional<Picture> picture =
             FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
         ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
-        const Picture smaller = Smaller(*picture, 0.6);
+        const Picture smaller = Smaller(*picture, scale);
         ASSERT_FALSE(smaller.pixels.empty());
         const Picture banner = InABanner(smaller);
         fixtures::ManifestPhoto truth = SmallerTruth(*photo, *picture, smaller);
