@@ -16,9 +16,9 @@ struct WheelCircles {
 };
 
 // The rules of a side view: similar radii, centres at a similar height, far
-// enough apart, in the lower part of the picture, and each circle looking
-// like a wheel (an edge of rim and tyre all round its centre), and the
-// wheels round rather than the upright ellipses of a slanted view.
+// enough apart, in the lower part of the picture, each circle looking like a
+// wheel (an edge of rim and tyre all round its centre), the two alike, and
+// the wheels round rather than the upright ellipses of a slanted view.
 bool IsPlausibleWheelPair(const GreyPicture8& grey, const WheelCircles& circles);
 
 }  // namespace korvane
