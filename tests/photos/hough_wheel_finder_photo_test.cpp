@@ -101,6 +101,12 @@ std::optional<fixtures::ManifestPhoto> DevPhoto(const std::string& file)
     return std::nullopt;
 }
 
+// The dev photo as the program opens it; nothing when it cannot be read.
+std::optional<Picture> DevPicture(const fixtures::ManifestPhoto& photo)
+{
+    return FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo.file));
+}
+
 // Both circles centred within a quarter of the tyre radius of the true
 // wheel, their radii between the rim and the tyre.
 void ExpectOnTheWheels(const Result& result, const fixtures::ManifestPhoto& photo)
@@ -155,8 +161,7 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfACarWithBlackRims)
     const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts033r.jpg");
     if (!photo)
         GTEST_SKIP() << "no dev photos beside the source folder";
-    const std::optional<Picture> picture =
-        FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+    const std::optional<Picture> picture = DevPicture(*photo);
     ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
     {
         SCOPED_TRACE("as it is");
@@ -195,8 +200,7 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfUnderexposedPhotos)
         const std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
         if (!photo)
             GTEST_SKIP() << "no dev photos beside the source folder";
-        std::optional<Picture> picture =
-            FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+        std::optional<Picture> picture = DevPicture(*photo);
         ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
         for (uint8_t& value : picture->pixels)
             value = static_cast<uint8_t>(std::lround(255.0 * std::pow(value / 255.0, 1.8)));
@@ -227,8 +231,7 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfACarInAWideBanner)
         std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
         if (!photo)
             GTEST_SKIP() << "no dev photos beside the source folder";
-        const std::optional<Picture> picture =
-            FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+        const std::optional<Picture> picture = DevPicture(*photo);
         ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
         for (fixtures::TrueWheel& wheel : photo->wheels)
             wheel.x += picture->w / 3;
@@ -258,8 +261,7 @@ TEST(HoughFinderPhotos, DetectionGivesTheRimsOfSmallWheelsNotTheArches)
         const std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
         if (!photo)
             GTEST_SKIP() << "no dev photos beside the source folder";
-        const std::optional<Picture> picture =
-            FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+        const std::optional<Picture> picture = DevPicture(*photo);
         ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
         const Picture smaller = Smaller(*picture, scale);
         ASSERT_FALSE(smaller.pixels.empty());
@@ -281,7 +283,7 @@ TEST(HoughFinderPhotos, GivesNoArchSizedPairOnABrightenedDarkPhoto)
     const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts071r.jpg");
     if (!photo)
         GTEST_SKIP() << "no dev photos beside the source folder";
-    std::optional<Picture> picture = FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+    std::optional<Picture> picture = DevPicture(*photo);
     ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
     for (uint8_t& value : picture->pixels)
         value = static_cast<uint8_t>(std::min(3 * value, 255));
@@ -320,8 +322,7 @@ TEST(HoughFinderPhotos, MarksTheSameWheelsInTheMirrorImage)
         GTEST_SKIP() << "no dev photos beside the source folder";
     int compared = 0;
     for (const fixtures::ManifestPhoto& photo : photos) {
-        const std::optional<Picture> picture =
-            FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo.file));
+        const std::optional<Picture> picture = DevPicture(photo);
         ASSERT_TRUE(picture && picture->w > 0) << "cannot load " << photo.file;
         const Result asItIs = RunHoughFinder(*picture);
         if (asItIs.count != 2 || !OnTheWheels(asItIs, photo))
@@ -343,8 +344,7 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfAPhotoMadeSmaller)
     const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts027r.jpg");
     if (!photo)
         GTEST_SKIP() << "no dev photos beside the source folder";
-    const std::optional<Picture> picture =
-        FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/dev/" + photo->file));
+    const std::optional<Picture> picture = DevPicture(*photo);
     ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
     const Picture smaller = Smaller(*picture, 0.7);
     ASSERT_FALSE(smaller.pixels.empty());
