@@ -9,6 +9,7 @@ Notice SaveFailureNotice(const WriteResult& result, const std::string& name, int
     case WriteReason::noFolder: return MakeNotice(NoticeKind::saveNoFolder, languageCode, name);
     case WriteReason::notAllowed: return MakeNotice(NoticeKind::saveNotAllowed, languageCode, name);
     case WriteReason::isFolder: return MakeNotice(NoticeKind::saveIsFolder, languageCode, name);
+    case WriteReason::readOnlyFile: return MakeNotice(NoticeKind::saveReadOnlyFile, languageCode, name);
     case WriteReason::none:
     case WriteReason::other: break;
     }

@@ -81,6 +81,9 @@ const NoticeRow noticeTable[] = {
     {NoticeKind::saveIsFolder,
      {"Sauvegarde impossible", "L'image n'a pas pu être enregistrée dans « ", " » : c'est le nom d'un dossier."},
      {"Cannot save", "The picture could not be saved as \"", "\": that is the name of a folder."}},
+    {NoticeKind::saveReadOnlyFile,
+     {"Sauvegarde impossible", "L'image n'a pas pu être enregistrée dans « ", " » : ce fichier est en lecture seule."},
+     {"Cannot save", "The picture could not be saved as \"", "\": that file is read-only."}},
     {NoticeKind::pictureSaved,
      {"Image enregistrée", "L'image a été enregistrée dans « ", " »."},
      {"Picture saved", "The picture was saved as \"", "\"."}},
@@ -134,6 +137,7 @@ bool IsSaveRefusal(NoticeKind kind)
     case NoticeKind::saveNoFolder:
     case NoticeKind::saveNotAllowed:
     case NoticeKind::saveIsFolder:
+    case NoticeKind::saveReadOnlyFile:
         return true;
     default:
         return false;

@@ -68,6 +68,15 @@ std::optional<std::string> FileBehindLinks(std::string path)
     return std::nullopt;
 }
 
+// Renaming over a file asks only for the folder's permission, so a file its
+// owner made read-only would be replaced all the same.
+bool IsReadOnlyFile(const std::string& file)
+{
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), W_OK) != 0 &&
+           errno == EACCES;
+}
+
 // A hidden name beside the target, unique to this process and attempt.
 int CreateTemporary(const std::string& folder, std::string& temporary)
 {
@@ -125,6 +134,8 @@ WriteResult ReplaceFileContents(const std::string& target, const std::function<b
     const std::optional<std::string> file = FileBehindLinks(target);
     if (!file)
         return Failed(WriteFailure::cannotCreate, ELOOP);
+    if (IsReadOnlyFile(*file))
+        return {WriteFailure::cannotCreate, WriteReason::readOnlyFile};
     const std::string folder = FolderOf(*file);
     RemoveStaleTemporaries(folder);
 

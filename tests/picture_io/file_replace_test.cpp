@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +55,32 @@ long FinishedProcessId()
     int status = 0;
     ::waitpid(child, &status, 0);
     return child;
+}
+
+// Root may write over anything, so permission checks run in a child that
+// has first become an ordinary user (nobody's ids). The child's exit status
+// is what `check` returns: 0 when all was as expected.
+int ExitStatusAsOrdinaryUser(int (*check)(const fs::path&), const fs::path& folder)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            std::_Exit(99);
+        std::_Exit(check(folder));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+// A file or folder of the test that the ordinary user owns, with `mode`.
+void OwnedByTheOrdinaryUser(const fs::path& path, mode_t mode)
+{
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
 }
 
 class FileReplace : public testing::Test {
@@ -128,6 +156,33 @@ TEST_F(FileReplace, StaleTemporariesOfFinishedRunsGoOthersStay)
     expected.push_back(TemporaryFileName(gone, 9));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(NamesIn(folder_), expected);
+}
+
+TEST_F(FileReplace, AReadOnlyFileOrFolderIsLeftAsItWas)
+{
+    std::ofstream(folder_ / "kept.bmp") << "the previous picture";
+    fs::create_directories(folder_ / "locked");
+    OwnedByTheOrdinaryUser(folder_, 0755);
+    OwnedByTheOrdinaryUser(folder_ / "kept.bmp", 0444);
+    OwnedByTheOrdinaryUser(folder_ / "locked", 0555);
+
+    const int status = ExitStatusAsOrdinaryUser(
+        [](const fs::path& folder) {
+            const WriteResult overFile = WriteNewContents(folder / "kept.bmp");
+            if (overFile || overFile.reason != WriteReason::readOnlyFile)
+                return 1;
+            if (ContentsOf(folder / "kept.bmp") != "the previous picture")
+                return 2;
+            const WriteResult inFolder = WriteNewContents(folder / "locked" / "car.bmp");
+            if (inFolder || inFolder.reason != WriteReason::notAllowed)
+                return 3;
+            return 0;
+        },
+        folder_);
+    EXPECT_EQ(status, 0) << "1: the read-only file was not refused as such, 2: it changed, "
+                            "3: the locked folder was not refused as not allowed";
+    EXPECT_EQ(NamesIn(folder_), (std::vector<std::string>{"kept.bmp", "locked"}));
+    EXPECT_TRUE(fs::is_empty(folder_ / "locked"));
 }
 
 TEST(SaveTemporaries, NamesAreShortAndReadBack)
