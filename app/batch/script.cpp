@@ -134,6 +134,10 @@ Script ParseScript(std::istream& in)
         // Scripts written on Windows end their lines with "\r\n".
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        // Notepad may begin a UTF-8 file with a byte-order mark, which would
+        // otherwise make the first step an unknown command.
+        if (lineNumber == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            line.erase(0, 3);
         std::string error;
         if (std::optional<Step> step = ParseStep(line, lineNumber, error)) {
             script.steps.push_back(std::move(*step));

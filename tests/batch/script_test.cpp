@@ -125,9 +125,10 @@ TEST(ParseScript, CountsEveryLineAndStopsAtTheFirstMalformedStep)
     EXPECT_EQ(script.error->line, 4);
 }
 
-TEST(ParseScript, WindowsLineEndsAndAMissingLastLineEnd)
+// As Notepad saves a script: a byte-order mark, "\r\n", no last line end.
+TEST(ParseScript, WindowsByteOrderMarkLineEndsAndAMissingLastLineEnd)
 {
-    std::istringstream in("open a.bmp\r\napp:detect\r\nstate");
+    std::istringstream in("\xEF\xBB\xBFopen a.bmp\r\napp:detect\r\nstate");
     const Script script = ParseScript(in);
     ASSERT_FALSE(script.error);
     ASSERT_EQ(script.steps.size(), 3u);
