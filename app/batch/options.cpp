@@ -33,8 +33,24 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments, std::s
 {
     BatchOptions options;
     bool haveScript = false;
+    // After "--" every argument is a script's name, as with other commands.
+    bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
+        if (!isOption) {
+            if (haveScript) {
+                error = "more than one script given: " + options.script + " and " + argument;
+                return options;
+            }
+            options.script = argument;
+            haveScript = true;
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (argument == "--help" || argument == "-h") {
             options.help = true;
             return options;
@@ -57,15 +73,9 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments, std::s
                         value + "\"";
                 return options;
             }
-        } else if (argument.size() > 1 && argument[0] == '-') {
+        } else {
             error = "unknown option " + argument;
             return options;
-        } else if (haveScript) {
-            error = "more than one script given: " + options.script + " and " + argument;
-            return options;
-        } else {
-            options.script = argument;
-            haveScript = true;
         }
     }
     if (!haveScript)

@@ -1,5 +1,5 @@
 // The command line of korvane-batch:
-//   korvane-batch [--site-root URL] [--screen WxH] [--events FILE] SCRIPT
+//   korvane-batch [--site-root URL] [--screen WxH] [--events FILE] [--] SCRIPT
 #pragma once
 
 #include "core/desktop.h"
@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-constexpr const char* batchUsage = "usage: korvane-batch [--site-root URL] [--screen WxH] [--events FILE] SCRIPT";
+constexpr const char* batchUsage = "usage: korvane-batch [--site-root URL] [--screen WxH] [--events FILE] [--] SCRIPT";
 
 // A screen larger than this is a typing mistake, not a screen.
 constexpr int maxScreenSide = 65535;

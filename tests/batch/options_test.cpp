@@ -28,6 +28,19 @@ TEST(ParseBatchOptions, DefaultsAndEveryOption)
     EXPECT_TRUE(ParseBatchOptions({"--help"}, error).help);
 }
 
+TEST(ParseBatchOptions, AfterTwoDashesAScriptMayBeginWithADash)
+{
+    for (const std::string name : {"-x.batch", "--help", "-"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const BatchOptions options = ParseBatchOptions({"--screen", "800x600", "--", name}, error);
+        EXPECT_EQ(error, "");
+        EXPECT_FALSE(options.help);
+        EXPECT_EQ(options.script, name);
+        EXPECT_EQ(options.screen.width, 800);
+    }
+}
+
 TEST(ParseBatchOptions, MistakesAreNamed)
 {
     const struct {
@@ -45,6 +58,8 @@ TEST(ParseBatchOptions, MistakesAreNamed)
         {{"--screen", "x600", "s"}, "--screen"},
         {{"--bogus", "s"}, "--bogus"},
         {{"a", "b"}, "b"},
+        {{"--"}, "no script"},
+        {{"--", "a", "b"}, "b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
