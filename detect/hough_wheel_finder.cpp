@@ -45,12 +45,14 @@ struct WheelPair {
 };
 
 // One try of the transform: the edge threshold of its edge detector, how
-// round a shape must be (1 is a perfect circle), and whether it reads the
-// picture with its dark tones lifted.
+// round a shape must be (1 is a perfect circle), whether it reads the
+// picture with its dark tones lifted, and whether it reads a narrow picture
+// at half size, as every wide one is read.
 struct TransformSettings {
     double edgeThreshold;
     double roundness;
     bool lifted = false;
+    bool halved = false;
 };
 
 // The last try reads the picture through a square-root tone curve: black
@@ -58,12 +60,16 @@ struct TransformSettings {
 // edges in the few darkest grey levels, below every threshold here. Its
 // circles are refined on the picture as it is and checked on the lifted
 // one: the steps of such a wheel are no larger than its grain.
+// A narrow picture is read whole, and there a small wheel's edges are hardly
+// larger than the grain of a noisy, dark or heavily compressed photo: the
+// last try reads it lifted at half size, where the grain is averaged away.
 constexpr double loosestEdgeThreshold = 120.0;
 constexpr TransformSettings settingsStrictToLoose[] = {
     {300.0, 0.90},
     {200.0, 0.85},
     {loosestEdgeThreshold, 0.80},
     {loosestEdgeThreshold, 0.80, true},
+    {200.0, 0.85, true, true},
 };
 
 // Pairing rules of a side view. A car's wheels lie more than half its
@@ -198,8 +204,12 @@ std::vector<Circle> FindCircles(const cv::Mat& grey, const TransformSettings& se
     const int h = grey.rows;
     // Wheels of a picture this wide are large enough to be found at half
     // the size, in a quarter of the time; the rim search then works on the
-    // full picture.
-    const bool halved = w > halvedFromWidth;
+    // full picture. A wide picture is never read at a quarter: its wheels
+    // would be too few pixels across.
+    const bool wide = w > halvedFromWidth;
+    if (wide && settings.halved)
+        return {};
+    const bool halved = wide || settings.halved;
     cv::Mat searched = grey;
     if (halved)
         cv::resize(grey, searched, cv::Size(), 0.5, 0.5, cv::INTER_AREA);

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace korvane::hough_test {
@@ -37,6 +39,18 @@ inline Result RunHoughFinder(const Picture& picture)
     result.count =
         FindWheelsByHough(picture.pixels.data(), picture.w, picture.h, result.x, result.y, result.radius);
     return result;
+}
+
+// Grain of up to `amplitude` grey levels either way on every byte; the raw
+// generator output is used because the standard distributions differ
+// between libraries.
+inline void AddNoise(Picture& picture, int amplitude, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    for (uint8_t& byte : picture.pixels) {
+        const int value = byte + static_cast<int>(random() % (2 * amplitude + 1)) - amplitude;
+        byte = static_cast<uint8_t>(std::clamp(value, 0, 255));
+    }
 }
 
 inline double Distance(double ax, double ay, double bx, double by)

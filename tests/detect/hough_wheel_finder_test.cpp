@@ -93,15 +93,6 @@ void DrawDiscCollage(Picture& picture, int count, uint32_t seed)
     }
 }
 
-void AddNoise(Picture& picture, int amplitude, uint32_t seed)
-{
-    std::mt19937 random(seed);
-    for (uint8_t& byte : picture.pixels) {
-        const int value = byte + static_cast<int>(random() % (2 * amplitude + 1)) - amplitude;
-        byte = static_cast<uint8_t>(std::clamp(value, 0, 255));
-    }
-}
-
 // ---- drawn side views -------------------------------------------------------
 
 // Where the car stands: before a light wall, or in a dark showroom on a dark

@@ -210,6 +210,30 @@ TEST(HoughFinderPhotos, MarksTheWheelsOfUnderexposedPhotos)
     }
 }
 
+// The small shared side view (640 x 360) made darker or grainy: read whole,
+// its wheels' edges are hardly larger than the grain.
+TEST(HoughFinderPhotos, MarksTheWheelsOfASmallPhotoMadeDarkOrGrainy)
+{
+    const std::vector<fixtures::ManifestPhoto> photos = fixtures::ReadPhotoManifest(kPhotoFolder);
+    const auto photo = std::find_if(photos.begin(), photos.end(),
+                                    [](const fixtures::ManifestPhoto& p) { return p.file == "car14.jpg"; });
+    if (photo == photos.end())
+        GTEST_SKIP() << "no shared photos beside the source folder";
+    const Picture original = FromPhoto(fixtures::LoadWorkingPicture(kPhotoFolder + "/" + photo->file));
+    ASSERT_EQ(original.w, 640) << "cannot load";
+    Picture dark = original;
+    for (uint8_t& value : dark.pixels)
+        value = static_cast<uint8_t>(std::lround(255.0 * std::pow(value / 255.0, 1.8)));
+    Picture grainy = original;
+    AddNoise(grainy, 12, 2);
+    for (const auto& [name, picture] : {std::pair{"dark", &dark}, std::pair{"grainy", &grainy}}) {
+        SCOPED_TRACE(name);
+        const Result result = RunHoughFinder(*picture);
+        ASSERT_EQ(result.count, 2);
+        ExpectOnTheWheels(result, *photo);
+    }
+}
+
 // A photo in a banner a third of its width wider on each side: the car then
 // fills three fifths of the picture and its wheels lie less than a third of
 // the width apart.
