@@ -89,9 +89,13 @@ bool ParseDrag(const std::vector<std::string>& words, Step& step)
 
 }  // namespace
 
-std::optional<Step> ParseStep(const std::string& line, int lineNumber, std::string& error)
+std::optional<Step> ParseStep(const std::string& indentedLine, int lineNumber, std::string& error)
 {
-    if (IsBlank(line) || line[0] == '#')
+    if (IsBlank(indentedLine))
+        return std::nullopt;
+    // Blanks before a step or a comment are only layout; no command begins with one.
+    const std::string line = indentedLine.substr(indentedLine.find_first_not_of(separators));
+    if (line[0] == '#')
         return std::nullopt;
     Step step;
     step.line = lineNumber;

@@ -29,6 +29,10 @@ TEST(ParseStep, EachFirstWordMakesItsStep)
         {"detect", StepKind::command, "detect", std::nullopt},
         {"stick_star.bmpX", StepKind::command, "stick_star.bmpX", std::nullopt},
         {"opener x", StepKind::command, "opener x", std::nullopt},
+        // Indented steps, as in a script laid out by hand.
+        {"  open /tmp/a b.jpg", StepKind::open, "open", "/tmp/a b.jpg"},
+        {"\tstate", StepKind::state, "", std::nullopt},
+        {" \tdetect", StepKind::command, "detect", std::nullopt},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.line);
@@ -82,7 +86,7 @@ TEST(ParseStep, DragTakesFourWholeNumbers)
 
 TEST(ParseStep, BlankAndCommentLinesAreSkippedWithoutError)
 {
-    for (const std::string line : {"", "   ", "\t", "# a comment", "#state"}) {
+    for (const std::string line : {"", "   ", "\t", "# a comment", "#state", "  # an indented comment", "\t#state"}) {
         SCOPED_TRACE(line);
         std::string error;
         EXPECT_FALSE(ParseStep(line, 1, error));
