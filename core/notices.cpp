@@ -39,6 +39,9 @@ const NoticeRow noticeTable[] = {
     {NoticeKind::openUnreadable,
      {"Ouverture impossible", "Le fichier ne peut pas être lu : il est introuvable, incomplet ou endommagé.", ""},
      {"Cannot open", "The file cannot be read: it is missing, incomplete or damaged.", ""}},
+    {NoticeKind::openNotAllowed,
+     {"Ouverture impossible", "Le fichier ne peut pas être lu : vous n'avez pas le droit de le lire.", ""},
+     {"Cannot open", "The file cannot be read: you may not read it.", ""}},
     {NoticeKind::openNotTwentyFourBits,
      {"Ouverture impossible",
       "Les couleurs de cette photo ne sont pas en 24 bits (noir et blanc, palette, 16, 32 ou 48 bits, CMJN). "

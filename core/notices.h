@@ -14,6 +14,7 @@ enum class NoticeKind {
     brakeDiscTooLarge,
     openUnsupportedFormat,
     openUnreadable,
+    openNotAllowed,
     openNotTwentyFourBits,
     openTooSmall,
     openTooLarge,         // detail: the pixel limit in millions

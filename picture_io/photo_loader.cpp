@@ -91,7 +91,7 @@ FileBytes ReadWholeFile(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {PhotoRefusal::unreadable, {}};
+        return {errno == EACCES ? PhotoRefusal::notAllowed : PhotoRefusal::unreadable, {}};
     FileBytes file;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -32,6 +32,7 @@ enum class PhotoRefusal {
     none,               // accepted
     unsupportedFormat,  // the file name names no BMP, JPEG, PNG or PPM
     unreadable,         // missing, a folder, cut off or not decodable
+    notAllowed,         // the person may not read the file
     notTwentyFourBits,  // decoded, but not in colours we take (24 bits; for PNG also alpha or 16 bits)
     tooSmall,           // under 500 x 200
     tooLarge,           // more pixels than we agree to hold

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,32 +53,6 @@ long FinishedProcessId()
     int status = 0;
     ::waitpid(child, &status, 0);
     return child;
-}
-
-// Root may write over anything, so permission checks run in a child that
-// has first become an ordinary user (nobody's ids). The child's exit status
-// is what `check` returns: 0 when all was as expected.
-int ExitStatusAsOrdinaryUser(int (*check)(const fs::path&), const fs::path& folder)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        constexpr uid_t nobody = 65534;
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-            std::_Exit(99);
-        std::_Exit(check(folder));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
-}
-
-// A file or folder of the test that the ordinary user owns, with `mode`.
-void OwnedByTheOrdinaryUser(const fs::path& path, mode_t mode)
-{
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-    }
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
 }
 
 class FileReplace : public testing::Test {
@@ -162,11 +134,11 @@ TEST_F(FileReplace, AReadOnlyFileOrFolderIsLeftAsItWas)
 {
     std::ofstream(folder_ / "kept.bmp") << "the previous picture";
     fs::create_directories(folder_ / "locked");
-    OwnedByTheOrdinaryUser(folder_, 0755);
-    OwnedByTheOrdinaryUser(folder_ / "kept.bmp", 0444);
-    OwnedByTheOrdinaryUser(folder_ / "locked", 0555);
+    testfiles::OwnedByTheOrdinaryUser(folder_, 0755);
+    testfiles::OwnedByTheOrdinaryUser(folder_ / "kept.bmp", 0444);
+    testfiles::OwnedByTheOrdinaryUser(folder_ / "locked", 0555);
 
-    const int status = ExitStatusAsOrdinaryUser(
+    const int status = testfiles::ExitStatusAsOrdinaryUser(
         [](const fs::path& folder) {
             const WriteResult overFile = WriteNewContents(folder / "kept.bmp");
             if (overFile || overFile.reason != WriteReason::readOnlyFile)

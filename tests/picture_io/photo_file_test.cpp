@@ -59,6 +59,28 @@ TEST_F(PhotoFile, WhatIsNoRegularFileIsUnreadable)
     }
 }
 
+// A photo the person may not read is refused for that, not as damaged.
+TEST_F(PhotoFile, AFileThatMayNotBeReadIsRefusedAsNotAllowed)
+{
+    const Bytes file = samples::Bmp24(samples::PatternPixels(600, 400), 600, 400);
+    Write("locked.bmp", file);
+    Write("closed/car.bmp", file);
+    testfiles::OwnedByTheOrdinaryUser(folder_, 0755);
+    testfiles::OwnedByTheOrdinaryUser(folder_ / "locked.bmp", 0200);
+    testfiles::OwnedByTheOrdinaryUser(folder_ / "closed", 0200);
+
+    const int status = testfiles::ExitStatusAsOrdinaryUser(
+        [](const fs::path& folder) {
+            if (LoadPhotoFile((folder / "locked.bmp").string()).refusal != PhotoRefusal::notAllowed)
+                return 1;
+            if (LoadPhotoFile((folder / "closed" / "car.bmp").string()).refusal != PhotoRefusal::notAllowed)
+                return 2;
+            return LoadPhotoFile((folder / "missing.bmp").string()).refusal == PhotoRefusal::unreadable ? 0 : 3;
+        },
+        folder_);
+    EXPECT_EQ(status, 0) << "1: the unreadable file, 2: the file in a closed folder, 3: a missing file";
+}
+
 // A 300 MB file is refused for its size (it was reported as "too many
 // pixels"), before it is read: the file here is sparse and holds no picture.
 TEST_F(PhotoFile, AFileOverTheSizeLimitIsRefusedForItsSize)
