@@ -30,8 +30,9 @@ std::vector<std::string> WordsAfterFirst(const std::string& line)
     return words;
 }
 
-// Everything after the first word and the blanks that follow it; a path may
-// hold spaces of its own.
+// Everything after the first word and the blanks that follow it, up to the
+// line's trailing blanks, which an editor leaves unseen; a path may hold
+// spaces of its own.
 std::optional<std::string> RestAfterFirstWord(const std::string& line)
 {
     const size_t end = line.find_first_of(separators);
@@ -40,7 +41,7 @@ std::optional<std::string> RestAfterFirstWord(const std::string& line)
     const size_t begin = line.find_first_not_of(separators, end);
     if (begin == std::string::npos)
         return std::nullopt;
-    return line.substr(begin);
+    return line.substr(begin, line.find_last_not_of(separators) + 1 - begin);
 }
 
 std::optional<int> WholeNumber(const std::string& word)

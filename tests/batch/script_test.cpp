@@ -32,6 +32,9 @@ TEST(ParseStep, EachFirstWordMakesItsStep)
         // Indented steps, as in a script laid out by hand.
         {"  open /tmp/a b.jpg", StepKind::open, "open", "/tmp/a b.jpg"},
         {"\tstate", StepKind::state, "", std::nullopt},
+        // Blanks an editor leaves at the end of a line are no part of a name.
+        {"open car.jpg  ", StepKind::open, "open", "car.jpg"},
+        {"save my car.png \t", StepKind::save, "save", "my car.png"},
         {" \tdetect", StepKind::command, "detect", std::nullopt},
     };
     for (const GoodLine& c : cases) {
