@@ -5,6 +5,7 @@
 #include "app/window/held_buttons.h"
 #include "app/window/korvane_dlg.h"
 
+#include <wx/dnd.h>
 #include <wx/filename.h>
 
 namespace {
@@ -37,6 +38,14 @@ bool CHtmlCtrl::CreateOverPlaceholder(int controlNumber, CkorvaneDlg* parent)
     // The pages are the program's controls: no browser menu with back,
     // reload or "open in a new window" on them.
     browser_->EnableContextMenu(false);
+#ifdef __WXGTK__
+    // Left as a drop site, the browser takes a file dropped on its page and
+    // often does nothing with it (mostly the second drop, or one after a
+    // drop on the canvas). Unregistered, it lets every drop fall through to
+    // the window's own target, which opens the photo.
+    if (wxDropTarget* windowTarget = parent->GetDropTarget())
+        windowTarget->GtkUnregisterWidget(static_cast<GtkWidget*>(browser_->GetNativeBackend()));
+#endif
     browser_->AddUserScript(HeldArrowButtonScript(), wxWEBVIEW_INJECT_AT_DOCUMENT_END);
     browser_->Bind(wxEVT_WEBVIEW_NAVIGATING, &CHtmlCtrl::OnBeforeNavigate2, this);
     browser_->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CHtmlCtrl::OnNewWindow, this);

@@ -219,6 +219,32 @@ TEST_F(EndToEnd, ASecondPhotoOfAnotherShapeLeavesNothingOfTheFirstAroundIt)
     }
 }
 
+TEST_F(EndToEnd, APhotoDraggedFromAnotherProgramOpensWhereverItIsDropped)
+{
+    // Real drops, from another program through the X server, one after the
+    // other on the canvas and on the panes: no pane's browser may swallow one.
+    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "first.bmp");
+    SavePhoto(TestPhotoPixels(900, 300), 900, 300, folder_ / "second.bmp");
+    const std::string first = (folder_ / "first.bmp").string();
+    const std::string second = (folder_ / "second.bmp").string();
+    const std::vector<std::pair<std::string, std::string>> drops = {
+        {"canvas", first}, {"side", second}, {"left", first}, {"side", second}, {"command", first}};
+
+    std::string steps = "wait side start.php\n"
+                        "click side App:french\n"
+                        "wait side bienvenue.php\n";
+    std::vector<std::string> expected;
+    for (const auto& [place, photo] : drops) {
+        steps += "drop " + place + " " + photo + "\nsleep 500\n";
+        expected.push_back("step drop " + place + " " + photo);
+        expected.push_back("finished dropped " + photo);
+    }
+    const std::vector<std::string> log = Run(steps);
+
+    expected.push_back("done");
+    ExpectInOrder(log, expected);
+}
+
 TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
 {
     const fs::path photo = CarPhoto();

@@ -6,6 +6,12 @@ if(TARGET korvane_window)
   file(GLOB driver_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/driver/*.cpp)
   add_executable(korvane-test-window ${driver_sources})
   target_link_libraries(korvane-test-window PRIVATE korvane_window)
+  # Another program to drag files from onto the window.
+  add_executable(korvane-test-drag-source ${CMAKE_CURRENT_LIST_DIR}/drag_source/drag_source_main.cpp)
+  target_link_libraries(korvane-test-drag-source PRIVATE korvane_window)
+  target_compile_definitions(korvane-test-window PRIVATE
+    KORVANE_TEST_DRAG_SOURCE="$<TARGET_FILE:korvane-test-drag-source>")
+  add_dependencies(korvane-test-window korvane-test-drag-source)
 
   file(GLOB window_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
   add_executable(test_window ${window_test_sources})

@@ -408,6 +408,8 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         pane->Browser()->LoadURL(wxString::FromUTF8(words[2]));
         return true;
     }
+    if (what == "drop" && count >= 3)
+        return DropFromOutside(words[1], RestAfter(words, 2));
     if (what == "shot" && count >= 2)
         return TakeScreenshot(RestAfter(words, 1));
 

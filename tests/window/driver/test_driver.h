@@ -86,6 +86,10 @@ private:
     bool PointerDownOnWheel(int wheel);
     bool PointerDown(const wxPoint& client);
     bool PointerMove(int dx, int dy);
+    // The file dragged by the real pointer from another program and
+    // dropped on the middle of the pane, or of the screen for "canvas", as
+    // from a file manager.
+    bool DropFromOutside(const std::string& placeName, const std::string& file);
     // Runs an xdotool command; true once it has ended.
     bool RunTool(const wxString& arguments);
     bool PointerDragDone();
@@ -113,6 +117,7 @@ private:
     std::string scriptAnswer_;  // what the page's script of the step gave back
     long screenshotProcess_ = 0;  // the screenshot being taken, 0 when none
     long dragProcess_ = 0;        // the pointer or key tool under way, 0 when none
+    long dragSourceProcess_ = 0;  // the program a file is dragged from, 0 when none
     wxPoint pressedAt_;           // client point of the last "pointer-down"
     std::map<TestAnswer, std::deque<std::string>> answers_;
     std::map<std::string, std::string> lastLoaded_;  // pane name -> address

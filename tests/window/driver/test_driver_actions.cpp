@@ -172,6 +172,41 @@ void TestDriver::PressKeys(const std::string& keys)
     wxExecute(wxString::FromUTF8("xdotool sleep 0.3 key --delay 150" + keys), wxEXEC_ASYNC);
 }
 
+bool TestDriver::DropFromOutside(const std::string& placeName, const std::string& file)
+{
+    // The canvas, or the pane of that name.
+    wxRect place = dialog_->GetScreenRect();
+    if (placeName != "canvas") {
+        CHtmlCtrl* pane = PaneNamed(placeName);
+        if (!pane || !pane->Browser()) {
+            Fail("no pane " + placeName);
+            return false;
+        }
+        place = pane->Browser()->GetScreenRect();
+    }
+    if (dragSourceProcess_ == 0) {
+        dragSourceProcess_ = wxExecute(wxString::FromUTF8(std::string(KORVANE_TEST_DRAG_SOURCE " '") + file + "'"),
+                                       wxEXEC_ASYNC);
+        if (dragSourceProcess_ <= 0) {
+            dragSourceProcess_ = 0;
+            Fail("cannot run the drag source");
+        }
+        return false;
+    }
+    // Pressed in the source's window once it is up, then moved in steps, as
+    // a hand moves, so the drag starts and every window on the way hears of it.
+    const wxPoint to = place.GetPosition() + place.GetSize() / 2;
+    wxString moves = "search --sync --name korvane-test-drag-source sleep 0.5 mousemove 60 40 sleep 0.2 mousedown 1";
+    constexpr int stepCount = 10;
+    for (int k = 1; k <= stepCount; ++k)
+        moves += wxString::Format(" sleep 0.05 mousemove %d %d", 60 + (to.x - 60) * k / stepCount,
+                                  40 + (to.y - 40) * k / stepCount);
+    if (!RunTool(moves + " sleep 0.3 mouseup 1 sleep 0.5"))
+        return false;
+    dragSourceProcess_ = 0;
+    return true;
+}
+
 bool TestDriver::RunTool(const wxString& arguments)
 {
     if (dragProcess_ == 0) {
