@@ -68,13 +68,20 @@ std::optional<std::string> FileBehindLinks(std::string path)
     return std::nullopt;
 }
 
-// Renaming over a file asks only for the folder's permission, so a file its
-// owner made read-only would be replaced all the same.
-bool IsReadOnlyFile(const std::string& file)
+// What keeps an existing target from being renamed over: a rename asks only
+// for the folder's permission, so it would replace a file its owner made
+// read-only, a named pipe or a device (such as /dev/null behind a link).
+// A folder's name fails at the rename and is told as such.
+WriteReason TargetRefusal(const std::string& file)
 {
     struct stat info {};
-    return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), W_OK) != 0 &&
-           errno == EACCES;
+    if (::stat(file.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return WriteReason::none;
+    if (!S_ISREG(info.st_mode))
+        return WriteReason::other;
+    if (::access(file.c_str(), W_OK) != 0 && errno == EACCES)
+        return WriteReason::readOnlyFile;
+    return WriteReason::none;
 }
 
 // A hidden name beside the target, unique to this process and attempt.
@@ -134,8 +141,8 @@ WriteResult ReplaceFileContents(const std::string& target, const std::function<b
     const std::optional<std::string> file = FileBehindLinks(target);
     if (!file)
         return Failed(WriteFailure::cannotCreate, ELOOP);
-    if (IsReadOnlyFile(*file))
-        return {WriteFailure::cannotCreate, WriteReason::readOnlyFile};
+    if (const WriteReason refusal = TargetRefusal(*file); refusal != WriteReason::none)
+        return {WriteFailure::cannotCreate, refusal};
     const std::string folder = FolderOf(*file);
     RemoveStaleTemporaries(folder);
 

@@ -47,7 +47,8 @@ struct WriteResult {
 // `writeAll` writes every byte of the new contents to the sink it is given
 // and returns false when it gave up. On any failure the temporary file is
 // removed and an existing target is left as it was. A replaced file keeps
-// its permission bits; one we may not write is refused before anything. A target that is a symbolic link is written through:
+// its permission bits; one we may not write, and what is neither a file nor
+// a folder, are refused before anything. A target that is a symbolic link is written through:
 // the file the link leads to is replaced, in its own folder, and the link
 // stays. Our own temporary files left in that folder by runs that no longer
 // exist are removed first.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +104,21 @@ TEST_F(FileReplace, ALoopOfLinksIsRefusedAndTouchesNothing)
     const WriteResult result = WriteNewContents(folder_ / "a.bmp");
     EXPECT_EQ(result.failure, WriteFailure::cannotCreate);
     EXPECT_EQ(NamesIn(folder_), (std::vector<std::string>{"a.bmp", "b.bmp"}));
+}
+
+// A rename would put a plain file in place of a named pipe, or through a
+// link in place of a device such as /dev/null.
+TEST_F(FileReplace, WhatIsNeitherAFileNorAFolderIsLeftInPlace)
+{
+    const fs::path pipe = folder_ / "pipe.bmp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink("pipe.bmp", folder_ / "link.bmp");
+    for (const char* name : {"pipe.bmp", "link.bmp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(WriteNewContents(folder_ / name));
+        EXPECT_TRUE(fs::is_fifo(pipe));
+        EXPECT_EQ(NamesIn(folder_), (std::vector<std::string>{"link.bmp", "pipe.bmp"}));
+    }
 }
 
 TEST_F(FileReplace, StaleTemporariesOfFinishedRunsGoOthersStay)
