@@ -143,6 +143,12 @@ Script ParseScript(std::istream& in)
         // otherwise make the first step an unknown command.
         if (lineNumber == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
             line.erase(0, 3);
+        // No text holds a NUL byte; a photo or other binary file given in
+        // place of the script does, and would be played piece by piece.
+        if (line.find('\0') != std::string::npos) {
+            script.error = ScriptError{lineNumber, "a NUL byte: this file is not a script of text lines"};
+            return script;
+        }
         std::string error;
         if (std::optional<Step> step = ParseStep(line, lineNumber, error)) {
             script.steps.push_back(std::move(*step));

@@ -132,6 +132,27 @@ TEST(ParseScript, CountsEveryLineAndStopsAtTheFirstMalformedStep)
     EXPECT_EQ(script.error->line, 4);
 }
 
+// A photo given in place of the script would otherwise be played line by
+// line, each piece of it sent to the dispatcher as a catalogue name.
+TEST(ParseScript, AFileHoldingANulByteIsNoScript)
+{
+    const struct {
+        std::string text;
+        int line;
+    } cases[] = {
+        {std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10), 1},
+        {std::string("english\nopen a\0b.jpg\nstate\n", 27), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::istringstream in(c.text);
+        const Script script = ParseScript(in);
+        ASSERT_TRUE(script.error);
+        EXPECT_EQ(script.error->line, c.line);
+        EXPECT_NE(script.error->message.find("not a script"), std::string::npos) << script.error->message;
+    }
+}
+
 // As Notepad saves a script: a byte-order mark, "\r\n", no last line end.
 TEST(ParseScript, WindowsByteOrderMarkLineEndsAndAMissingLastLineEnd)
 {
