@@ -326,5 +326,22 @@ TEST(SitePages, BothLanguagesOfferTheSameCommands)
     }
 }
 
+TEST(SitePages, NoPageSpeaksOfBmpAlone)
+{
+    // Photos open and pictures save as PNG and JPEG too: a page that names
+    // BMP names them beside it.
+    constexpr size_t nearby = 40;
+    for (const std::string& name : AllPageNames()) {
+        SCOPED_TRACE(name);
+        const std::string html = ReadText(PagesFolder() / name);
+        for (size_t at = html.find("BMP"); at != std::string::npos; at = html.find("BMP", at + 1)) {
+            const size_t from = at < nearby ? 0 : at - nearby;
+            const std::string around = html.substr(from, 2 * nearby);
+            EXPECT_NE(around.find("PNG"), std::string::npos) << around;
+            EXPECT_NE(around.find("JPEG"), std::string::npos) << around;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvane
