@@ -30,10 +30,10 @@ enum class WriteFailure {
 // Why it failed, as far as the system said, in words a person can act on.
 enum class WriteReason {
     none,
-    diskFull,    // no room left on the disk (or the file size limit)
-    noFolder,    // the folder does not exist
-    notAllowed,  // no permission to write there, or a read-only disk
-    isFolder,    // the name is that of a folder
+    diskFull,      // no room left on the disk (or the file size limit)
+    noFolder,      // the folder does not exist
+    notAllowed,    // no permission to write there, or a read-only disk
+    isFolder,      // the name is that of a folder
     readOnlyFile,  // the file of that name may be read but not written
     other,
 };
@@ -48,10 +48,10 @@ struct WriteResult {
 // and returns false when it gave up. On any failure the temporary file is
 // removed and an existing target is left as it was. A replaced file keeps
 // its permission bits; one we may not write, and what is neither a file nor
-// a folder, are refused before anything. A target that is a symbolic link is written through:
-// the file the link leads to is replaced, in its own folder, and the link
-// stays. Our own temporary files left in that folder by runs that no longer
-// exist are removed first.
+// a folder, are refused before anything. A target that is a symbolic link
+// is written through: the file the link leads to is replaced, in its own
+// folder, and the link stays. Our own temporary files left in that folder
+// by runs that no longer exist are removed first.
 WriteResult ReplaceFileContents(const std::string& target, const std::function<bool(const ByteSink&)>& writeAll);
 
 }  // namespace korvane
