@@ -135,6 +135,9 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
         return;
     }
     panesCreated_ = true;
+    // A window manager puts a new window where it likes, whatever position
+    // it was made at: once shown, the window asks again for the corner.
+    CallAfter([this] { Move(0, 0); });
     observer_.Started(*this);
     editor_.Start();
     editor_.PaintBackground();

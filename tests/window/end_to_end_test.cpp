@@ -245,6 +245,23 @@ TEST_F(EndToEnd, APhotoDraggedFromAnotherProgramOpensWhereverItIsDropped)
     ExpectInOrder(log, expected);
 }
 
+TEST_F(EndToEnd, UnderAWindowManagerTheWindowStartsInTheScreensCorner)
+{
+    // A window manager places a new window as it likes: this one put it
+    // half off the screen, showing a quarter of the controls.
+    if (const std::string why = WhyNoWindowManager(); !why.empty())
+        GTEST_SKIP() << why;
+    const std::vector<std::string> log = RunWindowScriptUnderWindowManager(
+        {"--site-root", server_->RootUrl()}, "wait side start.php\nsleep 1000\nlog-position\n", folder_);
+
+    int x = -1, y = -1;
+    for (const std::string& line : log)
+        std::sscanf(line.c_str(), "window at %d %d", &x, &y);
+    // At most the manager's frame away from the corner.
+    constexpr int frameAllowance = 50;
+    EXPECT_TRUE(x >= 0 && x <= frameAllowance && y >= 0 && y <= frameAllowance) << "at " << x << " " << y;
+}
+
 TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
 {
     const fs::path photo = CarPhoto();

@@ -149,18 +149,27 @@ int RunOnPrivateScreen(const std::string& program, const std::vector<std::string
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::vector<std::string> RunWindowScript(const std::vector<std::string>& arguments, const std::string& steps,
-                                         const fs::path& folder,
-                                         const std::vector<std::pair<std::string, std::string>>& environment)
+namespace {
+
+// The window's test program with the script, under `wrapper` (the words
+// that start it, or none).
+std::vector<std::string> RunScriptWith(const std::vector<std::string>& wrapper,
+                                       const std::vector<std::string>& arguments, const std::string& steps,
+                                       const fs::path& folder,
+                                       const std::vector<std::pair<std::string, std::string>>& environment)
 {
     const fs::path script = folder / "script.txt";
     std::ofstream(script) << steps;
     const fs::path log = folder / "log.txt";
     std::error_code ignored;
     fs::remove(log, ignored);
-    std::vector<std::string> command = {script.string(), log.string()};
+    std::vector<std::string> command = wrapper;
+    command.push_back(KORVANE_TEST_WINDOW_PROGRAM);
+    command.insert(command.end(), {script.string(), log.string()});
     command.insert(command.end(), arguments.begin(), arguments.end());
-    const int status = RunOnPrivateScreen(KORVANE_TEST_WINDOW_PROGRAM, command, environment);
+    const std::string program = command.front();
+    command.erase(command.begin());
+    const int status = RunOnPrivateScreen(program, command, environment);
     std::vector<std::string> lines = LinesOf(log);
     std::ostringstream all;
     for (const std::string& line : lines)
@@ -172,6 +181,29 @@ std::vector<std::string> RunWindowScript(const std::vector<std::string>& argumen
     if (::testing::Test::HasFailure())
         ADD_FAILURE() << "the window's log:\n" << all.str();
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> RunWindowScript(const std::vector<std::string>& arguments, const std::string& steps,
+                                         const fs::path& folder,
+                                         const std::vector<std::pair<std::string, std::string>>& environment)
+{
+    return RunScriptWith({}, arguments, steps, folder, environment);
+}
+
+std::string WhyNoWindowManager()
+{
+    return OnPath("openbox") ? std::string() : "needs openbox";
+}
+
+std::vector<std::string> RunWindowScriptUnderWindowManager(const std::vector<std::string>& arguments,
+                                                           const std::string& steps, const fs::path& folder)
+{
+    // The manager first, given a moment to take the screen; it ends with
+    // the window's process group.
+    const std::vector<std::string> wrapper = {"sh", "-c", "openbox & sleep 1; exec \"$0\" \"$@\""};
+    return RunScriptWith(wrapper, arguments, steps, folder, {});
 }
 
 void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected)

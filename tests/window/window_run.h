@@ -29,6 +29,14 @@ std::vector<std::string> RunWindowScript(const std::vector<std::string>& argumen
                                          const std::filesystem::path& folder,
                                          const std::vector<std::pair<std::string, std::string>>& environment = {});
 
+// Why no window manager can run on the private screen, or empty when one can.
+std::string WhyNoWindowManager();
+
+// The same, with a window manager on the screen, as on a desktop.
+std::vector<std::string> RunWindowScriptUnderWindowManager(const std::vector<std::string>& arguments,
+                                                           const std::string& steps,
+                                                           const std::filesystem::path& folder);
+
 // Every expected line appears in the log, in this order.
 void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected);
 

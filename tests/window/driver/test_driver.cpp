@@ -393,6 +393,11 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
             std::to_string(state.rimSizeInches));
         return true;
     }
+    if (what == "log-position" && count == 1) {
+        const wxPoint at = dialog_->GetScreenPosition();
+        Log("window at " + std::to_string(at.x) + " " + std::to_string(at.y));
+        return true;
+    }
     if (what == "close" && count == 1) {
         // What the close box does: a close request the window may refuse.
         dialog_->CallAfter([dialog = dialog_] { dialog->Close(); });
