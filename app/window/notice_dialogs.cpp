@@ -11,14 +11,38 @@ namespace {
 // Width of a notice's text before it wraps, in dialog units.
 constexpr int textWidthUnits = 220;
 
+// The text with every word wider than `width` (a long file name) cut where
+// it reaches that width. Lines wrap only between words, so such a word
+// would make the notice wider than the screen and cut it off.
+wxString WithLongWordsCut(const wxString& text, int width, const wxWindow& measure)
+{
+    wxString result;
+    wxString word;
+    for (const wxUniChar c : text) {
+        if (c == ' ' || c == '\n') {
+            result += word + c;
+            word.clear();
+            continue;
+        }
+        if (!word.empty() && measure.GetTextExtent(word + c).GetWidth() > width) {
+            result += word + '\n';
+            word.clear();
+        }
+        word += c;
+    }
+    return result + word;
+}
+
 }  // namespace
 
 NoticeDialog::NoticeDialog(wxWindow* parent, const wxString& caption, const wxString& text, const wxString& offer)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* label = new wxStaticText(this, wxID_STATIC, text);
-    label->Wrap(ConvertDialogToPixels(wxSize(textWidthUnits, 0)).GetWidth());
+    auto* label = new wxStaticText(this, wxID_STATIC, wxEmptyString);
+    const int textWidth = ConvertDialogToPixels(wxSize(textWidthUnits, 0)).GetWidth();
+    label->SetLabel(WithLongWordsCut(text, textWidth, *label));
+    label->Wrap(textWidth);
     column->Add(label, wxSizerFlags().Border(wxALL, FromDIP(16)).Center());
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     if (!offer.empty()) {

@@ -245,6 +245,30 @@ TEST_F(EndToEnd, APhotoDraggedFromAnotherProgramOpensWhereverItIsDropped)
     ExpectInOrder(log, expected);
 }
 
+TEST_F(EndToEnd, ANoticeNamingALongFileStaysNarrowerThanTheScreen)
+{
+    // A name of 200 letters and underscores has nowhere to break: the
+    // notice saying where the picture went grew wider than the screen and
+    // cut the name off.
+    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "photo.bmp");
+    std::string name;
+    while (name.size() < 200)
+        name += "voiture_tunee_";
+    const fs::path saved = folder_ / (name + ".png");
+
+    const std::vector<std::string> log = Run(StepsToOpen(folder_ / "photo.bmp") +
+                                             "answer-save " + saved.string() + "\n"
+                                             "click command app:save\n"
+                                             "sleep 500\n");
+
+    ASSERT_TRUE(fs::exists(saved));
+    int width = -1;
+    for (const std::string& line : log)
+        std::sscanf(line.c_str(), "notice width %d", &width);
+    EXPECT_GT(width, 0);
+    EXPECT_LT(width, screenWidth / 2);
+}
+
 TEST_F(EndToEnd, UnderAWindowManagerTheWindowStartsInTheScreensCorner)
 {
     // A window manager places a new window as it likes: this one put it

@@ -175,6 +175,7 @@ bool TestDriver::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
 {
     return RunNotice(&parent, notice, [this, caption = notice.caption, offer = notice.offer](wxDialog& dialog) {
         Log("notice " + caption + (offer.empty() ? "" : " offers " + offer));
+        Log("notice width " + std::to_string(dialog.GetSize().x));
         // "offer": its button is clicked with the real pointer; anything
         // else, or no answer, is OK.
         const bool takeOffer = !offer.empty() && !answers_[TestAnswer::notice].empty() &&
