@@ -1,5 +1,6 @@
 #include "app/window/desktop_questions.h"
 
+#include "app/window/long_words.h"
 #include "app/window/notice_dialogs.h"
 #include "app/window/rim_size_dialog.h"
 #include "app/window/save_changes_dialog.h"
@@ -13,6 +14,9 @@
 #include <wx/utils.h>
 
 namespace {
+
+// Width of a question's line, in dialog units, as for the notices.
+constexpr int questionWidthUnits = 220;
 
 std::string PhotoWildcard(int languageCode)
 {
@@ -73,8 +77,12 @@ korvane::RimSizeAnswer DesktopQuestions::AskRimSize(wxWindow& parent, korvane::R
 
 bool DesktopQuestions::AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode)
 {
-    wxMessageDialog dialog(&parent, wxString::FromUTF8(question.text), wxString::FromUTF8(question.caption),
-                           wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    // The question names a file, whose name may be longer than a line.
+    const int lineWidth = parent.ConvertDialogToPixels(wxSize(questionWidthUnits, 0)).GetWidth();
+    const wxString text = WithLongWordsCut(wxString::FromUTF8(question.text), lineWidth, [&parent](const wxString& part) {
+        return parent.GetTextExtent(part).GetWidth();
+    });
+    wxMessageDialog dialog(&parent, text, wxString::FromUTF8(question.caption), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     dialog.SetYesNoLabels(wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::yes, languageCode)),
                           wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::no, languageCode)));
     return dialog.ShowModal() == wxID_YES;

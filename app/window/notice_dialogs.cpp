@@ -1,5 +1,7 @@
 #include "app/window/notice_dialogs.h"
 
+#include "app/window/long_words.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -11,28 +13,6 @@ namespace {
 // Width of a notice's text before it wraps, in dialog units.
 constexpr int textWidthUnits = 220;
 
-// The text with every word wider than `width` (a long file name) cut where
-// it reaches that width. Lines wrap only between words, so such a word
-// would make the notice wider than the screen and cut it off.
-wxString WithLongWordsCut(const wxString& text, int width, const wxWindow& measure)
-{
-    wxString result;
-    wxString word;
-    for (const wxUniChar c : text) {
-        if (c == ' ' || c == '\n') {
-            result += word + c;
-            word.clear();
-            continue;
-        }
-        if (!word.empty() && measure.GetTextExtent(word + c).GetWidth() > width) {
-            result += word + '\n';
-            word.clear();
-        }
-        word += c;
-    }
-    return result + word;
-}
-
 }  // namespace
 
 NoticeDialog::NoticeDialog(wxWindow* parent, const wxString& caption, const wxString& text, const wxString& offer)
@@ -41,7 +21,9 @@ NoticeDialog::NoticeDialog(wxWindow* parent, const wxString& caption, const wxSt
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* label = new wxStaticText(this, wxID_STATIC, wxEmptyString);
     const int textWidth = ConvertDialogToPixels(wxSize(textWidthUnits, 0)).GetWidth();
-    label->SetLabel(WithLongWordsCut(text, textWidth, *label));
+    label->SetLabel(WithLongWordsCut(text, textWidth, [label](const wxString& part) {
+        return label->GetTextExtent(part).GetWidth();
+    }));
     label->Wrap(textWidth);
     column->Add(label, wxSizerFlags().Border(wxALL, FromDIP(16)).Center());
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
