@@ -64,6 +64,8 @@ Notice RefusalNotice(PhotoRefusal refusal, int languageCode, const std::string& 
     case PhotoRefusal::tooSmall: return MakeNotice(NoticeKind::openTooSmall, languageCode);
     case PhotoRefusal::tooLarge:
         return MakeNotice(NoticeKind::openTooLarge, languageCode, std::to_string(maxPhotoPixels / 1'000'000));
+    case PhotoRefusal::tooLargeSequentialJpeg:
+        return MakeNotice(NoticeKind::openTooLarge, languageCode, std::to_string(maxSequentialJpegPixels / 1'000'000));
     case PhotoRefusal::fileTooLarge:
         return MakeNotice(NoticeKind::openFileTooLarge, languageCode, std::to_string(FileMegabytes(path)));
     case PhotoRefusal::none:

@@ -128,22 +128,37 @@ std::vector<uint8_t> WithoutMetadataSegments(const uint8_t* data, size_t size)
     return copy;
 }
 
+bool DecodedInOnePass(const JpegFrame& frame)
+{
+    return frame.sequential && frame.firstScanComponents == frame.components;
+}
+
 std::optional<JpegFrame> ReadJpegFrame(const uint8_t* data, size_t size)
 {
+    constexpr uint8_t baselineFrame = 0xC0;
+    constexpr uint8_t extendedSequentialFrame = 0xC1;
     size_t at = 2;  // past the start-of-image marker
+    std::optional<JpegFrame> frame;
     while (const std::optional<Segment> segment = NextSegment(data, size, at)) {
-        if (segment->marker == startOfScan || segment->marker == endOfImage)
-            return std::nullopt;
-        if (IsFrameHeader(segment->marker)) {
+        if (segment->marker == endOfImage)
+            return frame;
+        if (segment->marker == startOfScan) {
+            // The scan header: its length, then the number of components.
+            if (frame && segment->body + 3 <= size)
+                frame->firstScanComponents = data[segment->body + 2];
+            return frame;
+        }
+        if (IsFrameHeader(segment->marker) && !frame) {
             // Precision, height, width, number of components.
             const size_t body = segment->body;
             if (segment->length < 6 || body + 6 > size)
                 return std::nullopt;
-            return JpegFrame{data[body + 3] << 8 | data[body + 4], data[body + 1] << 8 | data[body + 2],
-                             data[body + 5]};
+            frame = JpegFrame{data[body + 3] << 8 | data[body + 4], data[body + 1] << 8 | data[body + 2],
+                              data[body + 5],
+                              segment->marker == baselineFrame || segment->marker == extendedSequentialFrame};
         }
     }
-    return std::nullopt;
+    return frame;
 }
 
 bool JpegEndsAfterFirstScan(const uint8_t* data, size_t size)

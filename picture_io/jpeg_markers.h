@@ -9,12 +9,21 @@
 
 namespace korvane {
 
-// What the frame header says of the picture.
+// What the frame header says of the picture, and how its first scan
+// begins.
 struct JpegFrame {
     int64_t width = 0;
     int64_t height = 0;
     int components = 0;
+    bool sequential = false;      // baseline or extended sequential, Huffman-coded (SOF0, SOF1)
+    int firstScanComponents = 0;  // 0 when no scan follows the frame header
 };
+
+// Whether the decoder reads the picture in a single pass, a band of rows at
+// a time: a sequential frame whose first scan holds every component. Any
+// other (progressive, or one scan for each component) has it keep the
+// coefficients of the whole picture until its last scan.
+bool DecodedInOnePass(const JpegFrame& frame);
 
 // The frame header before the first scan; nothing when there is none.
 std::optional<JpegFrame> ReadJpegFrame(const uint8_t* data, size_t size);

@@ -28,16 +28,21 @@ LoadedPhoto Refused(PhotoRefusal refusal)
     return photo;
 }
 
-PhotoRefusal CheckHeader(const PhotoHeader& header)
+// A JPEG's pixel count was checked on its own frame header already.
+PhotoRefusal CheckHeader(const PhotoHeader& header, PhotoFormat format)
 {
     if (header.pixels == PhotoPixels::other)
         return PhotoRefusal::notTwentyFourBits;
     if (header.width < minPhotoWidth || header.height < minPhotoHeight)
         return PhotoRefusal::tooSmall;
-    if (header.width > maxPhotoPixels / header.height)
+    if (format != PhotoFormat::jpeg && header.width > maxPhotoPixels / header.height)
         return PhotoRefusal::tooLarge;
     return PhotoRefusal::none;
 }
+
+// A baseline JPEG over the pixel cap has a side over 8192 and is decoded at
+// 1/8 (see JpegDecodeScale): the picture held stays far within the cap.
+static_assert(maxSequentialJpegPixels / (8 * 8) < maxPhotoPixels / 8);
 
 // The JPEG decoder sets up its whole-image buffers even when asked for the
 // header only (a frame claiming 60000 x 60000 asks for gigabytes), so a
@@ -52,8 +57,10 @@ PhotoRefusal CheckJpegFrame(const uint8_t* data, size_t size)
         return PhotoRefusal::notTwentyFourBits;
     if (frame->components != 3)
         return PhotoRefusal::unreadable;
-    if (frame->width > maxPhotoPixels / frame->height)
-        return PhotoRefusal::tooLarge;
+    if (!DecodedInOnePass(*frame))
+        return frame->width > maxPhotoPixels / frame->height ? PhotoRefusal::tooLarge : PhotoRefusal::none;
+    if (frame->width > maxSequentialJpegPixels / frame->height)
+        return PhotoRefusal::tooLargeSequentialJpeg;
     return PhotoRefusal::none;
 }
 
@@ -163,7 +170,7 @@ LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, si
     if (!stored)
         return Refused(PhotoRefusal::unreadable);
     const int orientation = *format == PhotoFormat::jpeg ? ReadExifOrientation(data, size) : 1;
-    if (const PhotoRefusal refusal = CheckHeader(Upright(*stored, orientation)); refusal != PhotoRefusal::none)
+    if (const PhotoRefusal refusal = CheckHeader(Upright(*stored, orientation), *format); refusal != PhotoRefusal::none)
         return Refused(refusal);
     if (!PixelDataComplete(*format, data, size, stored->width, stored->height))
         return Refused(PhotoRefusal::unreadable);

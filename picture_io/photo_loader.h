@@ -16,6 +16,15 @@ namespace korvane {
 // cameras and phones and stops a few bytes from asking for gigabytes.
 constexpr int64_t maxPhotoPixels = int64_t{64} << 20;
 
+// The largest baseline JPEG, in pixels of its full size. The decoder reads
+// such a file in one pass, a band of rows at a time, and a large one is
+// decoded at 1/8 scale, so what it holds stays far within maxPhotoPixels;
+// its time still grows with the full size (every block is read), and
+// 256 Mi pixels takes the 200-megapixel photos of today's phones with room.
+// Any other JPEG (progressive, or one scan for each colour plane) keeps
+// 2 bytes for every coefficient of the full size and gets maxPhotoPixels.
+constexpr int64_t maxSequentialJpegPixels = maxPhotoPixels * 4;
+
 // The largest photo file read. A file is read whole before it is decoded;
 // an uncompressed BMP at the pixel cap takes about 200 MB, so a larger file
 // is no photo we would decode, only memory spent before finding out.
@@ -36,6 +45,7 @@ enum class PhotoRefusal {
     notTwentyFourBits,  // decoded, but not in colours we take (24 bits; for PNG also alpha or 16 bits)
     tooSmall,           // under 500 x 200
     tooLarge,           // more pixels than we agree to hold
+    tooLargeSequentialJpeg,  // a baseline JPEG over maxSequentialJpegPixels
     fileTooLarge,       // a file larger than maxPhotoFileBytes
 };
 

@@ -134,6 +134,8 @@ TEST_F(PhotoInstall, ARefusalNamesTheLimitThatWasPassed)
          "pixels"},
         {PhotoRefusal::fileTooLarge, languageFrench, justOver, "fait 257 Mo", "pixels"},
         {PhotoRefusal::tooLarge, languageFrench, first_, "67 millions de pixels", "Mo"},
+        {PhotoRefusal::tooLargeSequentialJpeg, languageFrench, first_, "au plus 268 millions de pixels", "Mo"},
+        {PhotoRefusal::tooLargeSequentialJpeg, languageEnglish, first_, "at most 268 million pixels", "MB"},
     };
     for (const Case& c : cases) {
         const Notice notice = RefusalNotice(c.refusal, c.languageCode, c.path);

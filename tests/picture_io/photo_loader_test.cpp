@@ -37,6 +37,11 @@ Bytes PatternJpeg(int width, int height)
     return samples::Jpeg(samples::PatternPixels(width, height), width, height);
 }
 
+Bytes ProgressiveJpeg(int width, int height)
+{
+    return samples::Jpeg(samples::PatternPixels(width, height), width, height, JPEG_QUALITYGOOD | JPEG_PROGRESSIVE);
+}
+
 struct AcceptCase {
     const char* what;
     std::string fileName;
@@ -106,8 +111,32 @@ INSTANTIATE_TEST_SUITE_P(
                    R::tooLarge},
         AcceptCase{"huge PPM header", "car.ppm",
                    [] { return samples::Ppm({}, 0, 0, "P6\n100000 100000\n255\n"); }, R::tooLarge},
+        // A baseline JPEG is decoded in one pass at reduced scale, so its
+        // own limit applies to its full size; any other JPEG keeps whole
+        // planes of coefficients of the full size and gets the pixel cap.
         AcceptCase{"huge JPEG header", "car.jpg",
-                   [] { return samples::JpegClaiming(PatternJpeg(600, 300), 60000, 60000); }, R::tooLarge},
+                   [] { return samples::JpegClaiming(PatternJpeg(600, 300), 60000, 60000); },
+                   R::tooLargeSequentialJpeg},
+        AcceptCase{"baseline JPEG of a 108 MP phone", "car.jpg",
+                   [] { return samples::JpegClaiming(PatternJpeg(600, 300), 12000, 9000); }, R::none, 1000, 750},
+        AcceptCase{"baseline JPEG of a 200 MP phone, upright", "car.jpg",
+                   [] { return samples::WithExifOrientation(samples::JpegClaiming(PatternJpeg(600, 300), 16320, 12240), 6); },
+                   R::none, 750, 1000},
+        AcceptCase{"baseline JPEG at its limit", "car.jpg",
+                   [] { return samples::JpegClaiming(PatternJpeg(600, 300), 16384, 16384); }, R::none, 1000, 1000},
+        AcceptCase{"baseline JPEG just over its limit", "car.jpg",
+                   [] { return samples::JpegClaiming(PatternJpeg(600, 300), 16385, 16384); },
+                   R::tooLargeSequentialJpeg},
+        AcceptCase{"largest baseline JPEG header", "car.jpg",
+                   [] { return samples::JpegClaiming(PatternJpeg(600, 300), 65535, 65535); },
+                   R::tooLargeSequentialJpeg},
+        AcceptCase{"progressive JPEG over the pixel cap", "car.jpg",
+                   [] { return samples::JpegClaiming(ProgressiveJpeg(600, 300), 12000, 9000); }, R::tooLarge},
+        AcceptCase{"progressive JPEG under the pixel cap", "car.jpg",
+                   [] { return samples::JpegClaiming(ProgressiveJpeg(600, 300), 4000, 2000); }, R::none, 1000, 500},
+        AcceptCase{"baseline JPEG scan of one plane over the pixel cap", "car.jpg",
+                   [] { return samples::WithFirstScanOfOnePlane(samples::JpegClaiming(PatternJpeg(600, 300), 12000, 9000)); },
+                   R::tooLarge},
         // The decoder would set up its whole-image buffers to read this
         // header; the size must be refused before the decoder sees it.
         AcceptCase{"huge JPEG frame before any scan", "car.jpg",

@@ -196,6 +196,28 @@ inline Bytes JpegUpToFrameHeader(Bytes jpeg)
     return jpeg;
 }
 
+// The JPEG with its first scan cut down to the first colour plane alone, as
+// in a file that sends each plane in a scan of its own: the decoder then
+// keeps every plane's blocks of the whole picture until the last scan.
+// The scan header is: length, count of planes, two bytes a plane, then
+// three bytes of spectral selection and approximation.
+inline Bytes WithFirstScanOfOnePlane(Bytes jpeg)
+{
+    for (size_t at = 2; at + 5 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA) {
+            const size_t planes = jpeg[at + 4];
+            const size_t tail = at + 5 + planes * 2;
+            if (planes < 2 || tail + 3 > jpeg.size())
+                break;
+            jpeg.erase(jpeg.begin() + static_cast<std::ptrdiff_t>(at + 7), jpeg.begin() + static_cast<std::ptrdiff_t>(tail));
+            jpeg[at + 2] = 0;
+            jpeg[at + 3] = 8;
+            jpeg[at + 4] = 1;
+            break;
+        }
+    return jpeg;
+}
+
 // An APP1 "Exif" segment holding one directory entry: tag, type, count 1
 // and the value in its first two bytes, in the byte order given.
 inline Bytes ExifSegment(uint16_t tag, uint16_t type, uint16_t value, bool bigEndian)
