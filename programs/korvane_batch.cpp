@@ -2,6 +2,7 @@
 // window, and writes what a person would have seen as JSON events.
 
 #include "app/batch/event_sink.h"
+#include "app/batch/events_file.h"
 #include "app/batch/options.h"
 #include "app/batch/runner.h"
 #include "app/batch/script.h"
@@ -78,6 +79,9 @@ int Run(const BatchOptions& options, const std::string& executablePath)
         return Fail("no site found: pass --site-root URL, or set KORVANE_SITE_ROOT or KORVANE_SITE_DIR");
 
     std::unique_ptr<std::FILE, FileCloser> eventsFile;
+    if (options.eventsFile && EventsFileIsTheScript(*options.eventsFile, options.script))
+        return Fail("cannot write events to " + *options.eventsFile + ": it is the script " +
+                    (options.script == "-" ? "on standard input" : options.script) + ", which it would replace");
     if (options.eventsFile) {
         eventsFile.reset(std::fopen(options.eventsFile->c_str(), "w"));
         if (!eventsFile)

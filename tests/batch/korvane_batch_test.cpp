@@ -472,6 +472,43 @@ TEST_F(BatchTest, EventsGoToTheNamedFile)
     EXPECT_NE(unwritable.err.find(folder_.Path().string()), std::string::npos) << unwritable.err;
 }
 
+// The script is read whole before the events file is opened for writing,
+// so an events file that is the script itself would replace it; whatever
+// name reaches it, the run is refused and the script stays as it was.
+TEST_F(BatchTest, EventsAreNeverWrittenOverTheScript)
+{
+    const std::string script = "state\n";
+    const fs::path file = folder_.Path() / "script.txt";
+    const fs::path hardLink = folder_.Path() / "hard-link.jsonl";
+    const fs::path symbolicLink = folder_.Path() / "symbolic-link.jsonl";
+    WriteFile(file, script);
+    fs::create_hard_link(file, hardLink);
+    fs::create_symlink(file, symbolicLink);
+    for (const fs::path& events :
+         {file, folder_.Path() / "." / "script.txt", fs::relative(file), hardLink, symbolicLink}) {
+        SCOPED_TRACE(events.string());
+        const BatchRun run = RunBatch({"--site-root", SiteRoot(), "--events", events.string(), file.string()});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_TRUE(EventsIn(run.out).empty()) << run.out;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+        EXPECT_NE(run.err.find("is the script"), std::string::npos) << run.err;
+        EXPECT_EQ(test::ReadFile(file), script);
+    }
+
+    // The script on standard input, taken from the file the events name.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, file.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    int status = -1;
+    if (const pid_t child = test::SpawnBatch({"--site-root", SiteRoot(), "--events", hardLink.string(), "-"}, {}, actions);
+        child > 0)
+        waitpid(child, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(test::ReadFile(file), script);
+}
+
 // The runner prints the detector's steps on standard output as it always
 // has: among the events, or alone there when the events go to a file.
 TEST_F(BatchTest, TheDetectorsStepsArePrintedOnStandardOutput)
