@@ -205,7 +205,7 @@ void CkorvaneDlg::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    if (event.CanVeto() && !MayClose()) {
+    if (event.CanVeto() && !MayLeaveWork()) {
         event.Veto();
         return;
     }
@@ -213,7 +213,7 @@ void CkorvaneDlg::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
-bool CkorvaneDlg::MayClose()
+bool CkorvaneDlg::MayLeaveWork()
 {
     if (!editor_.HasUnsavedChanges())
         return true;
@@ -222,11 +222,11 @@ bool CkorvaneDlg::MayClose()
     case SaveChangesAnswer::cancel: return false;
     case SaveChangesAnswer::save: break;
     }
-    // The save runs as the command would; the window closes only once the
+    // The save runs as the command would; the work is left only once the
     // picture is written.
-    runningCommand_ = true;
+    const bool commandWasRunning = std::exchange(runningCommand_, true);
     editor_.SavePictureAs();
-    runningCommand_ = false;
+    runningCommand_ = commandWasRunning;
     editor_.PaintBackground();
     return !editor_.HasUnsavedChanges();
 }
@@ -250,7 +250,13 @@ void CkorvaneDlg::OnQuit(wxCommandEvent&)
 
 void CkorvaneDlg::HandleAppCommand(const std::string& command)
 {
-    RunInTurn("command " + command, [this, command] { editor_.HandleAppCommand(command); });
+    RunInTurn("command " + command, [this, command] {
+        // Another photo starts a new history: unsaved work would be lost
+        // for good, so the person is asked first, as on quitting.
+        if (command == "open" && !MayLeaveWork())
+            return;
+        editor_.HandleAppCommand(command);
+    });
 }
 
 void CkorvaneDlg::OpenDroppedPhoto(const std::string& path)
@@ -258,7 +264,8 @@ void CkorvaneDlg::OpenDroppedPhoto(const std::string& path)
     // The drop stands for the file question "open" would have asked.
     RunInTurn("dropped " + path, [this, path] {
         QuestionAsked();
-        editor_.LoadPhoto(path);
+        if (MayLeaveWork())
+            editor_.LoadPhoto(path);
     });
 }
 

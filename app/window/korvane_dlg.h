@@ -71,8 +71,9 @@ private:
     void CreatePlaceholders();
     bool CreatePanes();
     int LanguageCode() { return editor_.State().languageCode; }
-    // Asks about unsaved work; false when the person keeps the window.
-    bool MayClose();
+    // Asks about unsaved work before the window closes or another photo
+    // replaces it; false when the person keeps the work.
+    bool MayLeaveWork();
     void OnInitDialog(wxInitDialogEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);

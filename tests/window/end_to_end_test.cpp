@@ -48,6 +48,15 @@ std::vector<uint8_t> TestPhotoPixels(int width, int height)
     return bgr;
 }
 
+// True when the file begins as a BMP does: the run wrote its picture.
+bool StartsAsBmp(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    char magic[2] = {};
+    in.read(magic, 2);
+    return std::string(magic, 2) == "BM";
+}
+
 void SavePhoto(const std::vector<uint8_t>& bgr, int width, int height, const fs::path& file)
 {
     korvane::CanvasPicture picture{bgr.data(), width, height, {0, 0, width, height}};
@@ -344,10 +353,7 @@ TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
     ASSERT_GT(canvasWidth, 0) << "no drag";
     EXPECT_EQ(afterX - beforeX, 60 * pictureWidth / canvasWidth);
     EXPECT_EQ(afterY - beforeY, 40 * pictureHeight / canvasHeight);
-    std::ifstream file(saved, std::ios::binary);
-    char magic[2] = {};
-    file.read(magic, 2);
-    EXPECT_EQ(std::string(magic, 2), "BM") << "no picture was saved";
+    EXPECT_TRUE(StartsAsBmp(saved)) << "no picture was saved";
 }
 
 TEST_F(EndToEnd, ASlowDownloadShowsItsDialogAndCancelChangesNothing)
@@ -473,10 +479,87 @@ TEST_F(EndToEnd, QuittingWithUnsavedWorkAsksFirst)
         "save-chooser 18",
         "released side",
     });
-    std::ifstream file(saved, std::ios::binary);
-    char magic[2] = {};
-    file.read(magic, 2);
-    EXPECT_EQ(std::string(magic, 2), "BM") << "quitting did not save";
+    EXPECT_TRUE(StartsAsBmp(saved)) << "quitting did not save";
+}
+
+// The lines of a run that say which questions came and which photo was
+// shown after each step.
+std::vector<std::string> QuestionsAndPhotos(const std::vector<std::string>& log)
+{
+    const std::string kept[] = {"save-changes-dialog", "open-chooser", "save-chooser", "notice Image", "photo ", "state "};
+    std::vector<std::string> lines;
+    for (const std::string& line : log) {
+        for (const std::string& start : kept) {
+            if (line.rfind(start, 0) == 0)
+                lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(EndToEnd, OpeningAnotherPhotoOverUnsavedWorkAsksFirst)
+{
+    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "first.bmp");
+    SavePhoto(TestPhotoPixels(900, 300), 900, 300, folder_ / "second.bmp");
+    const fs::path saved = folder_ / "before-open.bmp";
+    const std::string stick = "load side " + Page("index_ok.php") + "\n"
+                              "wait side index_ok.php\n"
+                              "click side app:stick_decal.bmp_\n"
+                              "wait command commands1.php\n";
+
+    const std::vector<std::string> log = Run(
+        StepsToOpen(folder_ / "first.bmp") + stick +
+        // The strip's "open", cancelled: the photo and its sticker stay.
+        "load command " + Page("commands.php") + "\n"
+        "wait command commands.php\n"
+        "answer-save-changes cancel\n"
+        "click command app:open\n"
+        "sleep 500\n"
+        "log-photo\n"
+        "log-state\n"
+        // Ctrl+O, Save, and the save's chooser cancelled: nothing opens.
+        "answer-save-changes save\n"
+        "key ctrl+o\n"
+        "sleep 500\n"
+        "log-photo\n"
+        "log-state\n"
+        // Ctrl+O, Save: the picture is written, then the second photo opens.
+        "answer-save-changes save\n"
+        "answer-save " + saved.string() + "\n"
+        "answer-open " + (folder_ / "second.bmp").string() + "\n"
+        "key ctrl+o\n"
+        "wait side detect_tut.php\n"
+        "log-photo\n" +
+        // A sticker on the second, then a photo dropped, discarding it.
+        stick +
+        "answer-save-changes discard\n"
+        "drop canvas " + (folder_ / "first.bmp").string() + "\n"
+        "wait side detect_tut.php\n"
+        "log-photo\n"
+        // Nothing unsaved: the dropped photo opens without a question.
+        "drop side " + (folder_ / "second.bmp").string() + "\n"
+        "sleep 500\n"
+        "log-photo\n");
+
+    EXPECT_EQ(QuestionsAndPhotos(log), (std::vector<std::string>{
+                                           "open-chooser 18",
+                                           "save-changes-dialog korvane",
+                                           "photo 800 400",
+                                           "state 5 layer 14 on 00100 rim 0",
+                                           "save-changes-dialog korvane",
+                                           "save-chooser 18",
+                                           "photo 800 400",
+                                           "state 5 layer 14 on 00100 rim 0",
+                                           "save-changes-dialog korvane",
+                                           "save-chooser 18",
+                                           "notice Image enregistrée",
+                                           "open-chooser 18",
+                                           "photo 900 300",
+                                           "save-changes-dialog korvane",
+                                           "photo 800 400",
+                                           "photo 900 300",
+                                       }));
+    EXPECT_TRUE(StartsAsBmp(saved)) << "the work was not saved before the other photo opened";
 }
 
 // The canvas of the three screenshots of a drag: the one while the button

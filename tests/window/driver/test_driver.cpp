@@ -394,6 +394,11 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
             std::to_string(state.rimSizeInches));
         return true;
     }
+    if (what == "log-photo" && count == 1) {
+        const korvane::EditState& state = dialog_->EditorOf().State();
+        Log("photo " + std::to_string(state.imageWidth) + " " + std::to_string(state.imageHeight));
+        return true;
+    }
     if (what == "log-position" && count == 1) {
         const wxPoint at = dialog_->GetScreenPosition();
         Log("window at " + std::to_string(at.x) + " " + std::to_string(at.y));
