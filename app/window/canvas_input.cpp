@@ -48,8 +48,11 @@ void CkorvaneDlg::OnMouseMove(wxMouseEvent& event)
 void CkorvaneDlg::OnDragFrame(wxTimerEvent&)
 {
     // A command holds the canvas: the release will show where it ends.
-    if (buttonHeld_ && !runningCommand_)
+    if (buttonHeld_ && !runningCommand_) {
+        observer_.Log("drag frame");
         liveDrag_.ShowAt(dragPointer_);
+        observer_.Log("finished drag frame");
+    }
 }
 
 void CkorvaneDlg::OnCanvasKey(wxCommandEvent& event)

@@ -11,6 +11,8 @@
 #include <wx/process.h>
 #include <wx/time.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -103,6 +105,16 @@ void TestDriver::Started(CkorvaneDlg& dialog)
 
 void TestDriver::Log(const std::string& line)
 {
+    // For timing the window by hand (bench/README.md): each line begins with
+    // the milliseconds since the driver started.
+    static const bool timed = std::getenv("KORVANE_TEST_LOG_TIMES") != nullptr;
+    static const auto start = std::chrono::steady_clock::now();
+    if (timed) {
+        const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - start;
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%.1f ", since.count());
+        log_ << stamp;
+    }
     log_ << line << std::endl;
 }
 
@@ -364,6 +376,8 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         return PointerDown(wxPoint(std::atoi(words[1].c_str()), std::atoi(words[2].c_str())));
     if (what == "pointer-move" && count == 3)
         return PointerMove(std::atoi(words[1].c_str()), std::atoi(words[2].c_str()));
+    if (what == "pointer-sweep" && count == 4)
+        return PointerSweep(std::atoi(words[1].c_str()), std::atoi(words[2].c_str()), std::atoi(words[3].c_str()));
     if (what == "pointer-up" && count == 1)
         return RunTool("mouseup 1 sleep 0.3");
     if (what == "key" && count >= 2)

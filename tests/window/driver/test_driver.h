@@ -86,6 +86,9 @@ private:
     bool PointerDownOnWheel(int wheel);
     bool PointerDown(const wxPoint& client);
     bool PointerMove(int dx, int dy);
+    // The held pointer moved in `moves` small steps to an offset from the
+    // press, as fast as the tool sends them.
+    bool PointerSweep(int dx, int dy, int moves);
     // The file dragged by the real pointer from another program and
     // dropped on the middle of the pane, or of the screen for "canvas", as
     // from a file manager.

@@ -8,6 +8,7 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -163,6 +164,19 @@ bool TestDriver::PointerMove(int dx, int dy)
     const wxPoint to = from + wxPoint(dx, dy);
     const wxPoint half = from + wxPoint(dx / 2, dy / 2);
     return RunTool(wxString::Format("mousemove %d %d sleep 0.1 mousemove %d %d sleep 0.5", half.x, half.y, to.x, to.y));
+}
+
+bool TestDriver::PointerSweep(int dx, int dy, int moves)
+{
+    // One motion every 5 ms, faster than the screen's refresh, as a quick
+    // hand sends them: the drag is drawn as often as the window can.
+    const wxPoint from = dialog_->ClientToScreen(pressedAt_);
+    wxString tool;
+    for (int k = 1; k <= moves; ++k) {
+        const wxPoint at = from + wxPoint(dx * k / std::max(moves, 1), dy * k / std::max(moves, 1));
+        tool += wxString::Format("mousemove %d %d sleep 0.005 ", at.x, at.y);
+    }
+    return RunTool(tool + "sleep 0.3");
 }
 
 void TestDriver::PressKeys(const std::string& keys)
