@@ -1,5 +1,7 @@
 #include "app/window/canvas_picture.h"
 
+#include "app/window/canvas_resample.h"
+
 #include <cstddef>
 
 wxImage PictureImage(const korvane::CanvasPicture& picture)
@@ -22,8 +24,11 @@ wxImage PictureImage(const korvane::CanvasPicture& picture)
 
 wxImage StretchedPicture(const korvane::CanvasPicture& picture)
 {
-    wxImage image = PictureImage(picture);
-    if (picture.where.width != picture.width || picture.where.height != picture.height)
-        image.Rescale(picture.where.width, picture.where.height, wxIMAGE_QUALITY_HIGH);
+    if (picture.where.width == picture.width && picture.where.height == picture.height)
+        return PictureImage(picture);
+    if (picture.where.width <= 0 || picture.where.height <= 0 || picture.width <= 0 || picture.height <= 0)
+        return wxImage();
+    wxImage image(picture.where.width, picture.where.height, false);
+    ResampleForCanvas(picture, image.GetData());
     return image;
 }

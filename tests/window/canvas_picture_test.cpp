@@ -1,10 +1,15 @@
 // The canvas picture: byte order and row order of the working buffers, and
 // a stretch that averages areas when it shrinks.
 #include "app/window/canvas_picture.h"
+#include "detect/parallel_runs.h"
+#include "screen/canvas.h"
+#include "tests/support/photo_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <random>
 #include <vector>
 
 namespace {
@@ -69,6 +74,91 @@ TEST(CanvasPicture, KeepsThePictureWhenDrawnAtItsOwnSize)
     ASSERT_EQ(drawn.GetWidth(), 3);
     EXPECT_EQ(std::vector<unsigned char>(drawn.GetData(), drawn.GetData() + 18),
               std::vector<unsigned char>(plain.GetData(), plain.GetData() + 18));
+}
+
+// What the canvas drew before its stretch was its own: the toolkit's
+// high-quality rescale of the picture as an image.
+wxImage ToolkitStretch(const korvane::CanvasPicture& picture)
+{
+    wxImage image = PictureImage(picture);
+    image.Rescale(picture.where.width, picture.where.height, wxIMAGE_QUALITY_HIGH);
+    return image;
+}
+
+void ExpectSameAsToolkit(const std::vector<uint8_t>& pixels, int width, int height, int drawnWidth, int drawnHeight)
+{
+    SCOPED_TRACE(testing::Message() << width << " x " << height << " drawn at " << drawnWidth << " x "
+                                    << drawnHeight);
+    const korvane::CanvasPicture picture = PictureOf(pixels, width, height, drawnWidth, drawnHeight);
+    const wxImage expected = ToolkitStretch(picture);
+    const wxImage drawn = StretchedPicture(picture);
+    ASSERT_EQ(drawn.GetWidth(), drawnWidth);
+    ASSERT_EQ(drawn.GetHeight(), drawnHeight);
+    const size_t bytes = static_cast<size_t>(drawnWidth) * drawnHeight * 3;
+    const unsigned char* want = expected.GetData();
+    const unsigned char* got = drawn.GetData();
+    size_t differing = 0;
+    for (size_t k = 0; k < bytes; ++k)
+        differing += want[k] != got[k];
+    EXPECT_EQ(differing, 0u) << "bytes differ from the toolkit's stretch";
+}
+
+// The drawn sizes of a picture: the canvas of common screens (growing or
+// shrinking), one side growing while the other shrinks, single rows and
+// columns, one pixel.
+std::vector<std::pair<int, int>> DrawnSizesOf(int width, int height)
+{
+    std::vector<std::pair<int, int>> sizes;
+    for (const korvane::Size screen : {korvane::Size{1920, 1080}, korvane::Size{1280, 1024}, korvane::Size{2560, 1440},
+                                       korvane::Size{1024, 768}}) {
+        const korvane::CanvasGeometry geometry = korvane::ComputeCanvasGeometry(screen, width, height);
+        sizes.emplace_back(geometry.width, geometry.height);
+    }
+    sizes.insert(sizes.end(), {{width + 37, height - 5}, {width - 3, height + 11}, {width, height / 2},
+                               {1, height + 1}, {width * 2, 1}, {1, 1}, {width - 1, height - 1}});
+    return sizes;
+}
+
+TEST(CanvasPicture, StretchIsTheToolkitsToTheByteOnEverySharedPhoto)
+{
+    const std::string shared = korvane::fixtures::SharedPhotoDir();
+    if (shared.empty())
+        GTEST_SKIP() << "no shared photos";
+    int photos = 0;
+    for (const std::filesystem::path& folder : {std::filesystem::path(shared), std::filesystem::path(shared) / "dev"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".jpg")
+                continue;
+            SCOPED_TRACE(entry.path().string());
+            const korvane::fixtures::PhotoPixels photo = korvane::fixtures::LoadWorkingPicture(entry.path().string());
+            ASSERT_GT(photo.width, 0);
+            for (const auto& [drawnWidth, drawnHeight] : DrawnSizesOf(photo.width, photo.height))
+                ExpectSameAsToolkit(photo.pixels, photo.width, photo.height, drawnWidth, drawnHeight);
+            ++photos;
+        }
+    }
+    EXPECT_GT(photos, 0);
+}
+
+TEST(CanvasPicture, StretchIsTheToolkitsToTheByteOnSmallAndNoisyPictures)
+{
+    // Every byte value, the edges clamped, odd factors both ways; cut into
+    // runs of a few rows so that the rows drawn on other threads are
+    // checked too.
+    korvane::LimitThreads(8, 64);
+    std::mt19937 random(7);
+    for (const auto& [width, height] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{7, 1}, std::pair{1, 9},
+                                        std::pair{13, 11}, std::pair{64, 48}}) {
+        std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 3);
+        for (uint8_t& byte : pixels)
+            byte = static_cast<uint8_t>(random());
+        for (const auto& [drawnWidth, drawnHeight] :
+             {std::pair{1, 1}, std::pair{width * 3 + 1, height * 2 + 1}, std::pair{width * 7, height},
+              std::pair{(width + 1) / 2, (height + 1) / 2}, std::pair{width + 1, std::max(1, height - 1)},
+              std::pair{97, 5}, std::pair{3, 89}})
+            ExpectSameAsToolkit(pixels, width, height, drawnWidth, drawnHeight);
+    }
+    korvane::LimitThreads(0);
 }
 
 }  // namespace
