@@ -4,6 +4,7 @@
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace korvane {
@@ -32,6 +33,13 @@ void PutBack(EditState& state, const WheelCircles& circles)
 }
 
 }  // namespace
+
+int DragFrameDelay(long long sinceLastFrame)
+{
+    if (sinceLastFrame < 0 || sinceLastFrame >= dragFrameMilliseconds)
+        return 1;
+    return std::max(1, dragFrameMilliseconds - static_cast<int>(sinceLastFrame));
+}
 
 void LiveDrag::ShowAt(Point client)
 {

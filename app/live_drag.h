@@ -7,6 +7,16 @@
 
 namespace korvane {
 
+// A drag is drawn no more often than the screen refreshes, about every
+// 16 ms.
+inline constexpr int dragFrameMilliseconds = 16;
+
+// How long to wait before drawing the drag again, the last frame having
+// begun that many milliseconds ago (negative: never): the rest of its
+// 16 ms, at least 1. Counting from the last frame rather than from the
+// pointer's next move, the frames follow each other at the screen's rate.
+int DragFrameDelay(long long sinceLastFrame);
+
 class LiveDrag {
 public:
     explicit LiveDrag(Editor& editor) : editor_(editor) {}

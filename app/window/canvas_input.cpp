@@ -4,10 +4,9 @@
 #include "app/window/canvas_keys.h"
 #include "app/window/korvane_dlg.h"
 
-namespace {
+#include <chrono>
 
-// About the screen's refresh: a drag is drawn no more often than this.
-constexpr int dragFrameMilliseconds = 16;
+namespace {
 
 korvane::Point ClientPoint(const wxMouseEvent& event)
 {
@@ -20,6 +19,7 @@ void CkorvaneDlg::OnLeftButtonDown(wxMouseEvent& event)
 {
     editor_.OnLeftButtonDown(ClientPoint(event));
     buttonHeld_ = true;
+    lastDragFrame_.reset();
     if (const korvane::MarkGrab grab = editor_.ScreenState().markGrab; grab.grip != korvane::MarkGrip::none)
         keysWheel_ = grab.wheel;
     event.Skip();
@@ -39,8 +39,12 @@ void CkorvaneDlg::OnMouseMove(wxMouseEvent& event)
     editor_.OnMouseMove(ClientPoint(event));
     if (buttonHeld_ && event.LeftIsDown()) {
         dragPointer_ = ClientPoint(event);
-        if (!dragFrame_.IsRunning())
-            dragFrame_.StartOnce(dragFrameMilliseconds);
+        if (!dragFrame_.IsRunning()) {
+            using namespace std::chrono;
+            const long long since =
+                lastDragFrame_ ? duration_cast<milliseconds>(steady_clock::now() - *lastDragFrame_).count() : -1;
+            dragFrame_.StartOnce(korvane::DragFrameDelay(since));
+        }
     }
     event.Skip();
 }
@@ -50,6 +54,7 @@ void CkorvaneDlg::OnDragFrame(wxTimerEvent&)
     // A command holds the canvas: the release will show where it ends.
     if (buttonHeld_ && !runningCommand_) {
         observer_.Log("drag frame");
+        lastDragFrame_ = std::chrono::steady_clock::now();
         liveDrag_.ShowAt(dragPointer_);
         observer_.Log("finished drag frame");
     }

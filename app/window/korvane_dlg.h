@@ -15,8 +15,10 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 class CkorvaneDlg : public wxDialog, public korvane::Desktop {
@@ -107,6 +109,8 @@ private:
     korvane::Editor editor_;
     korvane::LiveDrag liveDrag_{editor_};
     wxTimer dragFrame_;
+    // When the last drag frame began; nothing since the press.
+    std::optional<std::chrono::steady_clock::time_point> lastDragFrame_;
     bool buttonHeld_ = false;
     korvane::Point dragPointer_;
     int keysWheel_ = 0;  // the wheel mark the keys move: the last one taken

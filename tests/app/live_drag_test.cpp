@@ -130,5 +130,23 @@ TEST(KeyboardMoves, TheKeysActOnTheActiveOverlayOrTheWheelMark)
     EXPECT_EQ(ResizeCommandForKeys(work.state, 0, false), "left_moins");
 }
 
+TEST(LiveDrag, FramesFollowAtTheScreensRateAndNoFaster)
+{
+    // However long ago the last frame began, the next one begins no sooner
+    // than 16 ms after it, and no later than needed: right away once those
+    // 16 ms have passed (or with no frame since the press), never more than
+    // 16 ms from now.
+    for (long long since = -1; since <= 40; ++since) {
+        SCOPED_TRACE(since);
+        const int delay = DragFrameDelay(since);
+        EXPECT_GE(delay, 1);
+        EXPECT_LE(delay, dragFrameMilliseconds);
+        if (since >= 0 && since < dragFrameMilliseconds)
+            EXPECT_EQ(since + delay, dragFrameMilliseconds);
+        else
+            EXPECT_EQ(delay, 1);
+    }
+}
+
 }  // namespace
 }  // namespace korvane
