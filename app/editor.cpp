@@ -142,21 +142,35 @@ void Editor::StartChange()
         unsavedChanges_ = true;
 }
 
-void Editor::RenderComposite()
+void Editor::ComposeLayers(bool showWaiting)
 {
-    if (!HasPhoto(state_))
-        return;
     StartChange();
     {
         // Resampling the rim for both wheels is the slow part.
         std::optional<WaitCursor> waiting;
-        if (state_.rimsOn)
+        if (state_.rimsOn && showWaiting)
             waiting.emplace(desktop_);
         RenderLayers(state_, artwork_, kept_);
     }
     compositeWithoutSepia_ = std::vector<uint8_t>();
     state_.uiState = uiComposite;
+}
+
+void Editor::RenderComposite()
+{
+    if (!HasPhoto(state_))
+        return;
+    ComposeLayers(true);
     RefreshScreen(screen_);
+}
+
+// A frame moves an overlay and resizes nothing, so nothing is resampled.
+void Editor::RenderDragFrame()
+{
+    if (!HasPhoto(state_))
+        return;
+    ComposeLayers(false);
+    DrawPicture(screen_);
 }
 
 void Editor::ApplySepia()

@@ -47,6 +47,9 @@ public:
     const CatalogueArtwork& Artwork() const { return artwork_; }
 
     void RenderComposite();
+    // The same picture as RenderComposite, drawn on the canvas alone: the
+    // frames of a drag reload no pane, the release does.
+    void RenderDragFrame();
     void DetectWheels();
     // Two circles where wheels usually are, to be dragged into place.
     void PlaceWheelsByHand();
@@ -78,6 +81,7 @@ public:
 
 private:
     void ReleaseButton(Point client);
+    void ComposeLayers(bool showWaiting);
     EditStep CurrentStep();
     void ShowStep(const EditStep& step);
     void ShowWheelMarks();

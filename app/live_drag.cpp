@@ -64,7 +64,7 @@ void LiveDrag::ShowAt(Point client)
     const Point moved = DragInPicturePixels(screen, screen.dragStart, client);
     pos->x = WrappingAdd(kept.x, moved.x);
     pos->y = WrappingAdd(kept.y, moved.y);
-    editor_.RenderComposite();
+    editor_.RenderDragFrame();
     *pos = kept;
 }
 

@@ -100,6 +100,61 @@ TEST(LiveDrag, TheHeldWheelMarkIsDrawnWhereTheReleaseLeavesIt)
     EXPECT_TRUE(work.state.markedPixels == settled);
 }
 
+// Rims on (whose render shows the wait cursor) and a sticker, as a person
+// has them when dragging the sticker.
+void PutOnRimsAndASticker(Work& work)
+{
+    work.editor.HandleAppCommand("detect");
+    work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
+    work.editor.HandleAppCommand("dialog_taille");
+    work.editor.HandleAppCommand("jante_chrome.bmpx");
+    work.editor.HandleAppCommand("stick_flamme.bmpx");
+    ASSERT_EQ(work.state.uiState, uiComposite);
+}
+
+std::vector<std::string> Addresses(const std::vector<Navigation>& navigations)
+{
+    std::vector<std::string> addresses;
+    for (const Navigation& navigation : navigations)
+        addresses.push_back(std::to_string(static_cast<int>(navigation.pane)) + " " + navigation.address + " " +
+                            std::to_string(navigation.flags));
+    return addresses;
+}
+
+TEST(LiveDrag, AFrameRedrawsTheCanvasAloneAndTheReleaseThePanesAsWithoutFrames)
+{
+    // The same drag twice, with frames drawn while held and without: the
+    // frames reload no pane and show no wait cursor (a drag draws some
+    // sixty a second), and the release leaves the same pages, picture and
+    // fields either way.
+    Work held, released;
+    PutOnRimsAndASticker(held);
+    PutOnRimsAndASticker(released);
+    for (Work* work : {&held, &released}) {
+        work->desktop.TakeNavigations();
+        work->editor.OnLeftButtonDown({300, 500});
+    }
+    const int waitCursors = held.desktop.waitCursorShown;
+    const size_t pictures = held.desktop.pictures.size();
+    for (const Point at : {Point{320, 490}, Point{350, 480}, Point{400, 450}})
+        held.drag.ShowAt(at);
+    EXPECT_TRUE(held.desktop.TakeNavigations().empty()) << "a frame reloaded a pane";
+    EXPECT_EQ(held.desktop.waitCursorShown, waitCursors);
+    EXPECT_EQ(held.desktop.pictures.size(), pictures + 3) << "each frame draws the canvas once";
+    const std::vector<uint8_t> lastFrame = held.state.compositePixels;
+
+    for (Work* work : {&held, &released}) {
+        work->editor.OnLeftButtonUp({400, 450});
+        work->drag.Released();
+    }
+    EXPECT_EQ(Addresses(held.desktop.TakeNavigations()), Addresses(released.desktop.TakeNavigations()));
+    EXPECT_TRUE(held.state.compositePixels == lastFrame);
+    EXPECT_TRUE(held.state.compositePixels == released.state.compositePixels);
+    EXPECT_EQ(held.state.stickerPos, released.state.stickerPos);
+    EXPECT_EQ(held.state.uiState, released.state.uiState);
+    EXPECT_EQ(held.editor.HasUnsavedChanges(), released.editor.HasUnsavedChanges());
+}
+
 TEST(KeyboardMoves, TheKeysActOnTheActiveOverlayOrTheWheelMark)
 {
     Work work;
