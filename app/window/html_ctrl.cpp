@@ -89,7 +89,7 @@ void CHtmlCtrl::OnBeforeNavigate2(wxWebViewEvent& event)
     const std::string address(event.GetURL().utf8_str());
     if (const std::optional<std::string> command = korvane::AppCommandOf(address)) {
         event.Veto();
-        ownerDialog_->HandleAppCommand(*command);
+        ownerDialog_->HandlePaneCommand(*command);
         return;
     }
     if (const std::optional<std::string> dropped = DroppedFileOf(event.GetURL(), ownerDialog_->SiteRoot())) {

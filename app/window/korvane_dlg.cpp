@@ -12,6 +12,7 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
+#include <wx/utils.h>
 
 #include <utility>
 
@@ -82,6 +83,8 @@ CkorvaneDlg::CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvan
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Escape inside a pane must not end the program.
     SetEscapeId(wxID_NONE);
+    // Made first, so that it lies under the panes and is first to take the keyboard.
+    keyboardSink_ = new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxWANTS_CHARS);
     CreatePlaceholders();
     SetDropTarget(new PhotoDropTarget(*this));
 
@@ -107,6 +110,7 @@ CkorvaneDlg::CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvan
     Bind(wxEVT_MENU, &CkorvaneDlg::OnCanvasKey, this, firstCanvasKeyId,
          firstCanvasKeyId + static_cast<int>(CanvasKey::count) - 1);
     dragFrame_.Bind(wxEVT_TIMER, &CkorvaneDlg::OnDragFrame, this);
+    keyboardBack_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { TakeKeyboardBack(); });
 }
 
 CkorvaneDlg::~CkorvaneDlg()
@@ -257,6 +261,23 @@ void CkorvaneDlg::HandleAppCommand(const std::string& command)
             return;
         editor_.HandleAppCommand(command);
     });
+}
+
+void CkorvaneDlg::HandlePaneCommand(const std::string& command)
+{
+    HandleAppCommand(command);
+    // Once the browser is done with the click that sent it.
+    CallAfter([this] { TakeKeyboardBack(); });
+}
+
+void CkorvaneDlg::TakeKeyboardBack()
+{
+    // A held arrow button repeats only while its page keeps the keyboard.
+    if (wxGetMouseState().LeftIsDown()) {
+        keyboardBack_.StartOnce(100);
+        return;
+    }
+    keyboardSink_->SetFocus();
 }
 
 void CkorvaneDlg::OpenDroppedPhoto(const std::string& path)

@@ -31,6 +31,9 @@ public:
     // What the panes hand over. A command that arrives while another one
     // runs (from inside its question, say) waits until that one is done.
     void HandleAppCommand(const std::string& command);
+    // A command from a link of a pane: then the keyboard is the canvas's
+    // again, since a pane's browser keeps the arrow keys to scroll its page.
+    void HandlePaneCommand(const std::string& command);
     void OpenDroppedPhoto(const std::string& path);
     void PaneLoaded(const CHtmlCtrl& pane, const std::string& address);
 
@@ -86,6 +89,7 @@ private:
     // While the button is held, the drag is drawn at most once a frame.
     void OnDragFrame(wxTimerEvent& event);
     void OnCanvasKey(wxCommandEvent& event);
+    void TakeKeyboardBack();
     void OnOpen(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
@@ -111,6 +115,10 @@ private:
     wxTimer dragFrame_;
     // When the last drag frame began; nothing since the press.
     std::optional<std::chrono::steady_clock::time_point> lastDragFrame_;
+    wxTimer keyboardBack_;
+    // What holds the keyboard for the canvas: the dialog itself would hand
+    // it to its first pane.
+    wxWindow* keyboardSink_ = nullptr;
     bool buttonHeld_ = false;
     korvane::Point dragPointer_;
     int keysWheel_ = 0;  // the wheel mark the keys move: the last one taken

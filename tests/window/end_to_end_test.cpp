@@ -759,6 +759,59 @@ std::string ReadBytes(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A person presses a pane's button with the pointer, which puts the
+// keyboard in that pane's browser; the arrow keys must still move what is
+// on the canvas rather than scroll the pane.
+TEST_F(EndToEnd, TheArrowKeysMoveWhatIsOnTheCanvasAfterAPanesButtonWasPressed)
+{
+    const std::vector<std::string> log = Run(
+        StepsToOpen(CarPhoto()) +
+        "click side app:detect\n"
+        "wait side detect_tut1.php\n"
+        "wait left bouton_gauche.htm\n"
+        "hold left app:left_up 50\n"
+        "log-wheels\n"
+        "key Left\n"
+        "log-wheels\n"
+        "key shift+Down\n"
+        "log-wheels\n"
+        "answer-rim 4\n"
+        "click left app:dialog_taille\n"
+        "wait side index_ok.php\n"
+        "hold side app:stick_decal.bmp_ 50\n"
+        "wait command commands1.php\n"
+        "log-overlay\n"
+        "key Right\n"
+        "log-overlay\n"
+        "key shift+Up\n"
+        "log-overlay\n"
+        // The save's notice closes over the pane that asked for the save.
+        "answer-save " + (folder_ / "saved.bmp").string() + "\n"
+        "hold side app:save 50\n"
+        "key Left\n"
+        "log-overlay\n");
+
+    ExpectInOrder(log, {"key move -1 0", "key move 0 -10", "key move 1 0", "key move 0 10", "command save",
+                        "key move -1 0", "done"});
+    std::vector<korvane::Point> marks, overlays;
+    for (const std::string& line : log) {
+        korvane::Point at;
+        int size[4];
+        if (std::sscanf(line.c_str(), "wheels %d %d %d %d %d %d", &at.x, &at.y, &size[0], &size[1], &size[2],
+                        &size[3]) == 6)
+            marks.push_back(at);
+        if (std::sscanf(line.c_str(), "overlay at %d %d size %d %d", &at.x, &at.y, &size[0], &size[1]) == 4)
+            overlays.push_back(at);
+    }
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[1].x, marks[0].x - 1) << "Left did not move the wheel mark";
+    EXPECT_EQ(marks[2].y, marks[1].y - 10) << "Shift+Down did not move the wheel mark";
+    ASSERT_EQ(overlays.size(), 4u);
+    EXPECT_EQ(overlays[1].x, overlays[0].x + 1) << "Right did not move the sticker";
+    EXPECT_EQ(overlays[2].y, overlays[1].y + 10) << "Shift+Up did not move the sticker";
+    EXPECT_EQ(overlays[3].x, overlays[2].x - 1) << "Left did not move the sticker after the save";
+}
+
 TEST_F(EndToEnd, TheMenuShowsTheWorkAndSavesIt)
 {
     const fs::path composite = folder_ / "composite.png", menu = folder_ / "menu.png";
