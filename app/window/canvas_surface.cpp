@@ -29,12 +29,12 @@ void CanvasSurface::Fill(const wxRect& rect, const wxColour& colour)
     dc.DrawRectangle(rect);
 }
 
-void CanvasSurface::Draw(const wxImage& image, const wxPoint& at)
+void CanvasSurface::Draw(const wxBitmap& picture, const wxPoint& at)
 {
-    if (!bitmap_.IsOk() || !image.IsOk())
+    if (!bitmap_.IsOk() || !picture.IsOk())
         return;
     wxMemoryDC dc(bitmap_);
-    dc.DrawBitmap(wxBitmap(image, 24), at);
+    dc.DrawBitmap(picture, at);
 }
 
 void CanvasSurface::Label(const wxString& text, const wxPoint& at)

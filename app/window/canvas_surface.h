@@ -25,7 +25,7 @@ public:
     void Cover(const wxSize& size, const wxColour& blank);
 
     void Fill(const wxRect& rect, const wxColour& colour);
-    void Draw(const wxImage& image, const wxPoint& at);
+    void Draw(const wxBitmap& picture, const wxPoint& at);
     // A short word on a dark box whose top left corner is `at`.
     void Label(const wxString& text, const wxPoint& at);
 

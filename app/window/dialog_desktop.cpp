@@ -55,7 +55,11 @@ void CkorvaneDlg::PaintBackground(const korvane::Rect& first, const korvane::Rec
 
 void CkorvaneDlg::ShowPicture(const korvane::CanvasPicture& picture)
 {
-    canvas_.Draw(StretchedPicture(picture), wxPoint(picture.where.left, picture.where.top));
+    const wxBitmap& drawn = drawnPictures_.Of(picture, [](const korvane::CanvasPicture& shown) {
+        const wxImage stretched = StretchedPicture(shown);
+        return stretched.IsOk() ? wxBitmap(stretched, 24) : wxBitmap();
+    });
+    canvas_.Draw(drawn, wxPoint(picture.where.left, picture.where.top));
     // The photo before the changes says so, on the screen only.
     if (editor_.State().uiState == korvane::uiComparing) {
         const int margin = FromDIP(12);

@@ -8,6 +8,7 @@
 #include "app/editor.h"
 #include "app/live_drag.h"
 #include "app/window/canvas_surface.h"
+#include "app/window/drawn_pictures.h"
 #include "app/window/html_ctrl.h"
 #include "app/window/questions.h"
 #include "app/window/window_observer.h"
@@ -101,6 +102,7 @@ private:
     CHtmlCtrl leftButtonPane_;
     CHtmlCtrl rightButtonPane_;
     CanvasSurface canvas_;
+    DrawnPictures<wxBitmap> drawnPictures_;
     korvane::CanvasCursor canvasCursor_ = korvane::CanvasCursor::arrow;
     bool panesCreated_ = false;
     std::deque<std::pair<std::string, std::function<void()>>> waitingActions_;
