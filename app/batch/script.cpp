@@ -88,6 +88,24 @@ bool ParseDrag(const std::vector<std::string>& words, Step& step)
     return true;
 }
 
+enum class LineRead { line, end, pastTheLimit };
+
+// One line without its "\n", each byte read counted against `bytesLeft`,
+// so that a line with no end is never read into memory whole.
+LineRead ReadLine(std::streambuf& source, std::string& line, size_t& bytesLeft)
+{
+    line.clear();
+    for (int c = source.sbumpc(); c != std::char_traits<char>::eof(); c = source.sbumpc()) {
+        if (bytesLeft == 0)
+            return LineRead::pastTheLimit;
+        --bytesLeft;
+        if (c == '\n')
+            return LineRead::line;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::end : LineRead::line;
+}
+
 }  // namespace
 
 std::optional<Step> ParseStep(const std::string& indentedLine, int lineNumber, std::string& error)
@@ -129,13 +147,24 @@ std::optional<Step> ParseStep(const std::string& indentedLine, int lineNumber, s
     return step;
 }
 
-Script ParseScript(std::istream& in)
+namespace {
+
+Script ParseLines(std::streambuf& source)
 {
     Script script;
     std::string line;
     int lineNumber = 0;
-    while (std::getline(in, line)) {
+    size_t bytesLeft = maxScriptBytes;
+    while (true) {
+        const LineRead read = ReadLine(source, line, bytesLeft);
+        if (read == LineRead::end)
+            break;
         ++lineNumber;
+        if (read == LineRead::pastTheLimit) {
+            script.error = ScriptError{lineNumber, "a script holds at most " + std::to_string(maxScriptBytes >> 20) +
+                                                       " MiB of text"};
+            return script;
+        }
         // Scripts written on Windows end their lines with "\r\n".
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -151,15 +180,34 @@ Script ParseScript(std::istream& in)
         }
         std::string error;
         if (std::optional<Step> step = ParseStep(line, lineNumber, error)) {
+            if (script.steps.size() == maxScriptSteps) {
+                script.error = ScriptError{lineNumber, "a script holds at most " + std::to_string(maxScriptSteps) +
+                                                           " steps"};
+                return script;
+            }
             script.steps.push_back(std::move(*step));
         } else if (!error.empty()) {
             script.error = ScriptError{lineNumber, error};
             return script;
         }
     }
-    if (in.bad())
-        script.error = ScriptError{0, "the script could not be read"};
     return script;
+}
+
+}  // namespace
+
+Script ParseScript(std::istream& in)
+{
+    Script unread;
+    unread.error = ScriptError{0, "the script could not be read"};
+    if (!in.rdbuf())
+        return unread;
+    // A file stream throws when the system fails to read its file.
+    try {
+        return ParseLines(*in.rdbuf());
+    } catch (const std::exception&) {
+        return unread;
+    }
 }
 
 }  // namespace korvane

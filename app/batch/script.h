@@ -5,6 +5,7 @@
 #include "core/desktop.h"
 #include "core/edit_state.h"
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -44,7 +45,13 @@ struct Script {
 // One line, without its line end. Nothing for a line that is skipped.
 std::optional<Step> ParseStep(const std::string& line, int lineNumber, std::string& error);
 
-// Every step of the script, or the first line that is no step.
+// Past these a script is no script but a mistake, such as a device or an
+// endless pipe given in its place, and would take memory without end.
+inline constexpr size_t maxScriptBytes = 64 * 1024 * 1024;
+inline constexpr size_t maxScriptSteps = 1000000;
+
+// Every step of the script, or the first line that is no step or goes past
+// one of the limits.
 Script ParseScript(std::istream& in);
 
 }  // namespace korvane

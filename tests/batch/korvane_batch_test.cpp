@@ -436,7 +436,8 @@ TEST_F(BatchTest, UnreadableScriptsFailWithOneLineNamingThem)
 {
     const fs::path folder = folder_.Path() / "a-folder";
     fs::create_directories(folder);
-    for (const fs::path& script : {folder_.Path() / "no-such-script", folder}) {
+    // An endless device is refused once past the size a script may have.
+    for (const fs::path& script : {folder_.Path() / "no-such-script", folder, fs::path("/dev/zero")}) {
         SCOPED_TRACE(script.string());
         const BatchRun run = RunBatch({"--site-root", SiteRoot(), script.string()});
         EXPECT_NE(run.exitStatus, 0);

@@ -166,5 +166,43 @@ TEST(ParseScript, WindowsByteOrderMarkLineEndsAndAMissingLastLineEnd)
     EXPECT_EQ(script.steps[2].line, 3);
 }
 
+// An endless input (a device such as /dev/zero, a pipe that never closes)
+// or a huge file given as the script is refused once it passes a limit,
+// instead of being read into memory without end; up to the limits a script
+// is read whole.
+TEST(ParseScript, AScriptPastItsSizeOrStepLimitIsRefusedAtThatLine)
+{
+    std::string steps;
+    for (size_t step = 0; step < maxScriptSteps; ++step)
+        steps += "state\n";
+    const struct {
+        std::string name;
+        std::string text;
+        int line;  // 0: no error
+    } cases[] = {
+        {"one line of the whole size", std::string(maxScriptBytes, 'r'), 0},
+        {"one line past the size", std::string(maxScriptBytes + 1, 'r'), 1},
+        {"no line end before the size", std::string(maxScriptBytes + 100, '\0'), 1},
+        {"blank lines past the size", std::string(maxScriptBytes, '\n') + "state\n", static_cast<int>(maxScriptBytes) + 1},
+        {"every step allowed", steps, 0},
+        {"a step too many", steps + "\n# last\nstate\n", static_cast<int>(maxScriptSteps) + 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.text);
+        const Script script = ParseScript(in);
+        if (c.line == 0) {
+            EXPECT_FALSE(script.error) << script.error->message;
+            EXPECT_EQ(script.steps.size(), c.text[0] == 'r' ? 1u : maxScriptSteps);
+            continue;
+        }
+        EXPECT_TRUE(script.error);
+        if (!script.error)
+            continue;
+        EXPECT_EQ(script.error->line, c.line);
+        EXPECT_NE(script.error->message.find("at most"), std::string::npos) << script.error->message;
+    }
+}
+
 }  // namespace
 }  // namespace korvane
