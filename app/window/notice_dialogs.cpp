@@ -21,9 +21,11 @@ NoticeDialog::NoticeDialog(wxWindow* parent, const wxString& caption, const wxSt
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* label = new wxStaticText(this, wxID_STATIC, wxEmptyString);
     const int textWidth = ConvertDialogToPixels(wxSize(textWidthUnits, 0)).GetWidth();
-    label->SetLabel(WithLongWordsCut(text, textWidth, [label](const wxString& part) {
+    // Escaped, as a label's "&" marks a keyboard shortcut: a name with one
+    // is shown as it is.
+    label->SetLabel(wxControl::EscapeMnemonics(WithLongWordsCut(text, textWidth, [label](const wxString& part) {
         return label->GetTextExtent(part).GetWidth();
-    }));
+    })));
     label->Wrap(textWidth);
     column->Add(label, wxSizerFlags().Border(wxALL, FromDIP(16)).Center());
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

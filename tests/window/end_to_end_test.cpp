@@ -278,6 +278,37 @@ TEST_F(EndToEnd, ANoticeNamingALongFileStaysNarrowerThanTheScreen)
     EXPECT_LT(width, screenWidth / 2);
 }
 
+// The text of the notice logged last, without its blanks: the wrapping
+// turns spaces into line ends and cuts long words anywhere.
+std::string LastNoticeTextWithoutBlanks(const std::vector<std::string>& log)
+{
+    std::string text;
+    for (const std::string& line : log) {
+        if (line.rfind("notice text ", 0) == 0)
+            text = line.substr(12);
+    }
+    std::erase_if(text, [](char c) { return c == ' '; });
+    return text;
+}
+
+TEST_F(EndToEnd, ANoticeShowsAnAmpersandInANameAsItIs)
+{
+    // The notice's text was read as a label with keyboard shortcuts: "R&D"
+    // showed as "RD", "&&" as "&".
+    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "photo.bmp");
+    const fs::path saved = folder_ / "R&D && co.png";
+
+    const std::vector<std::string> log = Run(StepsToOpen(folder_ / "photo.bmp") +
+                                             "answer-save " + saved.string() + "\n"
+                                             "click command app:save\n"
+                                             "sleep 500\n");
+
+    ASSERT_TRUE(fs::exists(saved));
+    std::string name = saved.string();
+    std::erase_if(name, [](char c) { return c == ' '; });
+    EXPECT_NE(LastNoticeTextWithoutBlanks(log).find(name), std::string::npos) << LastNoticeTextWithoutBlanks(log);
+}
+
 TEST_F(EndToEnd, UnderAWindowManagerTheWindowStartsInTheScreensCorner)
 {
     // A window manager places a new window as it likes: this one put it

@@ -9,6 +9,7 @@
 
 #include <wx/modalhook.h>
 #include <wx/process.h>
+#include <wx/stattext.h>
 #include <wx/time.h>
 
 #include <chrono>
@@ -188,6 +189,13 @@ bool TestDriver::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
     return RunNotice(&parent, notice, [this, caption = notice.caption, offer = notice.offer](wxDialog& dialog) {
         Log("notice " + caption + (offer.empty() ? "" : " offers " + offer));
         Log("notice width " + std::to_string(dialog.GetSize().x));
+        Log("notice height " + std::to_string(dialog.GetSize().y));
+        // The text as the person reads it, its line ends as spaces.
+        if (const auto* text = dynamic_cast<const wxStaticText*>(dialog.FindWindow(wxID_STATIC))) {
+            wxString shown = text->GetLabelText();
+            shown.Replace("\n", " ");
+            Log("notice text " + std::string(shown.utf8_str()));
+        }
         // "offer": its button is clicked with the real pointer; anything
         // else, or no answer, is OK.
         const bool takeOffer = !offer.empty() && !answers_[TestAnswer::notice].empty() &&
