@@ -346,7 +346,12 @@ void Editor::OpenPhoto()
 
 bool Editor::LoadPhoto(const std::string& path)
 {
-    const PhotoRefusal refusal = LoadPhotoFile(state_, path);
+    PhotoRefusal refusal = PhotoRefusal::none;
+    {
+        // A phone's full-size photo takes a second or more to read.
+        WaitCursor waiting(desktop_);
+        refusal = LoadPhotoFile(state_, path);
+    }
     if (refusal != PhotoRefusal::none) {
         desktop_.ShowNotice(RefusalNotice(refusal, state_.languageCode, path));
         return false;

@@ -115,8 +115,9 @@ TEST(EditorFlow, OpenDetectConfirmRimAndSave)
     work.editor.HandleAppCommand("detect");
     ASSERT_EQ(work.state.uiState, uiAdjustingWheels);
     EXPECT_NE(work.state.detectedBy, DetectedBy::none);
+    // Reading the photo waited once, detection once more.
     EXPECT_EQ(work.desktop.waitCursorDepth, 0);
-    EXPECT_EQ(work.desktop.waitCursorShown, 1);
+    EXPECT_EQ(work.desktop.waitCursorShown, 2);
     EXPECT_NE(work.state.markedPixels, work.state.sourcePixels);
 
     work.desktop.rimSizeAnswers.push_back({false, 4, "17"});
@@ -129,7 +130,7 @@ TEST(EditorFlow, OpenDetectConfirmRimAndSave)
     EXPECT_EQ(work.desktop.downloads.back().first, "http://site.test/MiniSiteZBQ/images/jante1.bmp");
     EXPECT_NE(work.state.compositePixels, work.state.sourcePixels);
     // Drawing the rims waits like detection does, and the cursor comes back.
-    EXPECT_EQ(work.desktop.waitCursorShown, 2);
+    EXPECT_EQ(work.desktop.waitCursorShown, 3);
     EXPECT_EQ(work.desktop.waitCursorDepth, 0);
 
     work.desktop.saveAnswers.push_back(work.folder.FileNamed("result.gif"));
@@ -187,6 +188,24 @@ TEST(EditorFlow, ARefusedPhotoKeepsTheWorkAndSaysWhy)
     // Cancelling the question changes nothing either.
     work.editor.HandleAppCommand("open");
     EXPECT_TRUE(work.state == before);
+}
+
+// A phone's full-size photo takes a second or more to read: the wait
+// cursor shows meanwhile, whether the photo opens or is refused.
+TEST(EditorFlow, ReadingAPhotoShowsTheWaitCursor)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    ASSERT_EQ(work.state.uiState, uiPhotoShown);
+    EXPECT_EQ(work.desktop.waitCursorShown, 1);
+    EXPECT_EQ(work.desktop.waitCursorDepth, 0);
+
+    const std::string bad = work.folder.FileNamed("notes.jpg");
+    test::WriteFileBytes(bad, {'h', 'i'});
+    work.Open(bad);
+    ASSERT_EQ(work.desktop.notices.size(), 1u);
+    EXPECT_EQ(work.desktop.waitCursorShown, 2);
+    EXPECT_EQ(work.desktop.waitCursorDepth, 0);
 }
 
 TEST(EditorFlow, NoticesSpeakThePersonsLanguage)
