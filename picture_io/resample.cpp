@@ -1,40 +1,211 @@
 // The filter is FreeImage's box filter: when reducing it widens with the
 // factor, so each target pixel averages exactly the source area it covers
 // (the plain mean for a whole-number factor). It never looks at the display.
+//
+// FreeImage's own rescale gives these bytes on one core (5 to 10 ms for a
+// phone photo reduced to the working size); here the same weights, the
+// same sums in the same order and the same rounded picture between the two
+// passes are worked out row by row, the rows shared among the cores.
 #include "picture_io/resample.h"
 
-#include <FreeImage.h>
-
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace korvane {
 namespace {
+
+// The source pixels first .. first + weights.size() - 1 of one target
+// pixel along a line, and their weights.
+struct Contribution {
+    int first = 0;
+    std::vector<double> weights;
+};
+
+double BoxFilter(double value)
+{
+    return std::fabs(value) <= 0.5 ? 1.0 : 0.0;
+}
+
+std::vector<Contribution> Contributions(int targetLength, int sourceLength)
+{
+    const double scale = static_cast<double>(targetLength) / static_cast<double>(sourceLength);
+    // Reducing, the filter widens with the factor and its height drops.
+    const double width = scale < 1.0 ? 0.5 / scale : 0.5;
+    const double height = scale < 1.0 ? scale : 1.0;
+    const double offset = 0.5 / scale;
+    std::vector<Contribution> line(static_cast<size_t>(targetLength));
+    for (int target = 0; target < targetLength; ++target) {
+        const double centre = static_cast<double>(target) / scale + offset;
+        const int left = std::max(0, static_cast<int>(centre - width + 0.5));
+        const int right = std::min(static_cast<int>(centre + width + 0.5), sourceLength);
+        Contribution& contribution = line[static_cast<size_t>(target)];
+        contribution.first = left;
+        double total = 0;
+        for (int source = left; source < right; ++source) {
+            const double weight = height * BoxFilter(height * (static_cast<double>(source) + 0.5 - centre));
+            contribution.weights.push_back(weight);
+            total += weight;
+        }
+        if (total > 0 && total != 1) {
+            for (double& weight : contribution.weights)
+                weight /= total;
+        }
+        // Zero weights at the right end add nothing; the first is kept.
+        while (contribution.weights.size() > 1 && contribution.weights.back() == 0)
+            contribution.weights.pop_back();
+    }
+    return line;
+}
+
+uint8_t Rounded(double value)
+{
+    return static_cast<uint8_t>(std::clamp(value + 0.5, 0.0, 255.0));
+}
+
+struct Pixels {
+    const uint8_t* data;
+    int width;
+    int height;
+};
+
+// Rows begin .. end - 1 of the target, each pixel from the source pixels of
+// its own row.
+template <int bytesPerPixel>
+void AlongRows(const Pixels& source, const std::vector<Contribution>& across, uint8_t* target, int begin, int end)
+{
+    const size_t sourcePitch = static_cast<size_t>(source.width) * bytesPerPixel;
+    const size_t targetPitch = across.size() * bytesPerPixel;
+    for (int y = begin; y < end; ++y) {
+        const uint8_t* row = source.data + static_cast<size_t>(y) * sourcePitch;
+        uint8_t* out = target + static_cast<size_t>(y) * targetPitch;
+        for (const Contribution& contribution : across) {
+            double sums[bytesPerPixel] = {};
+            const uint8_t* pixel = row + static_cast<size_t>(contribution.first) * bytesPerPixel;
+            for (const double weight : contribution.weights) {
+                for (int channel = 0; channel < bytesPerPixel; ++channel)
+                    sums[channel] += weight * static_cast<double>(pixel[channel]);
+                pixel += bytesPerPixel;
+            }
+            for (int channel = 0; channel < bytesPerPixel; ++channel)
+                out[channel] = Rounded(sums[channel]);
+            out += bytesPerPixel;
+        }
+    }
+}
+
+// Rows begin .. end - 1 of the target, each pixel from the source pixels of
+// its own column.
+void AlongColumns(const Pixels& source, const std::vector<Contribution>& down, int bytesPerPixel, uint8_t* target,
+                  int begin, int end)
+{
+    const size_t pitch = static_cast<size_t>(source.width) * bytesPerPixel;
+    std::vector<double> sums(pitch);
+    for (int y = begin; y < end; ++y) {
+        const Contribution& contribution = down[static_cast<size_t>(y)];
+        std::fill(sums.begin(), sums.end(), 0.0);
+        const uint8_t* row = source.data + static_cast<size_t>(contribution.first) * pitch;
+        for (const double weight : contribution.weights) {
+            for (size_t k = 0; k < pitch; ++k)
+                sums[k] += weight * static_cast<double>(row[k]);
+            row += pitch;
+        }
+        uint8_t* out = target + static_cast<size_t>(y) * pitch;
+        for (size_t k = 0; k < pitch; ++k)
+            out[k] = Rounded(sums[k]);
+    }
+}
+
+// Below this many target pixels one thread does the pass (the catalogue
+// pictures of the layers are far smaller).
+constexpr long long smallestSharedPass = 200000;
+
+template <class Pass>
+void ShareRows(int rows, int rowPixels, const Pass& pass)
+{
+    const long long pixels = static_cast<long long>(rows) * rowPixels;
+    const int threads = static_cast<int>(std::clamp<long long>(
+        std::min<long long>(pixels / smallestSharedPass, std::thread::hardware_concurrency()), 1, 8));
+    if (threads == 1) {
+        pass(0, rows);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    const auto edge = [&](int part) { return static_cast<int>(static_cast<long long>(rows) * part / threads); };
+    try {
+        for (int part = 1; part < threads; ++part)
+            helpers.emplace_back([&, part] { pass(edge(part), edge(part + 1)); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the calling thread does those rows too.
+        for (size_t part = helpers.size() + 1; part < static_cast<size_t>(threads); ++part)
+            pass(edge(static_cast<int>(part)), edge(static_cast<int>(part) + 1));
+    }
+    pass(0, edge(1));
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+void Horizontally(const Pixels& source, int targetWidth, int bytesPerPixel, uint8_t* target)
+{
+    const std::vector<Contribution> across = Contributions(targetWidth, source.width);
+    ShareRows(source.height, targetWidth, [&](int begin, int end) {
+        if (bytesPerPixel == 3)
+            AlongRows<3>(source, across, target, begin, end);
+        else
+            AlongRows<4>(source, across, target, begin, end);
+    });
+}
+
+void Vertically(const Pixels& source, int targetHeight, int bytesPerPixel, uint8_t* target)
+{
+    const std::vector<Contribution> down = Contributions(targetHeight, source.height);
+    ShareRows(targetHeight, source.width,
+              [&](int begin, int end) { AlongColumns(source, down, bytesPerPixel, target, begin, end); });
+}
 
 bool Resample(const uint8_t* source, int sourceWidth, int sourceHeight, uint8_t* target, int targetWidth,
               int targetHeight, int bytesPerPixel)
 {
     if (sourceWidth <= 0 || sourceHeight <= 0 || targetWidth <= 0 || targetHeight <= 0)
         return false;
-    const int sourcePitch = sourceWidth * bytesPerPixel;
-    const int targetPitch = targetWidth * bytesPerPixel;
+    const Pixels from{source, sourceWidth, sourceHeight};
     if (sourceWidth == targetWidth && sourceHeight == targetHeight) {
-        std::memcpy(target, source, static_cast<size_t>(sourcePitch) * sourceHeight);
+        std::memcpy(target, source, static_cast<size_t>(sourceWidth) * sourceHeight * bytesPerPixel);
         return true;
     }
-    // FreeImage only reads the source here; the cast is its API's.
-    FIBITMAP* from = FreeImage_ConvertFromRawBits(const_cast<BYTE*>(source), sourceWidth, sourceHeight, sourcePitch,
-                                                  8 * bytesPerPixel, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                                                  FI_RGBA_BLUE_MASK, FALSE);
-    if (from == nullptr)
+    try {
+        // Narrowing, the rows are filtered first; widening, the columns:
+        // the picture between the passes is the smaller one, rounded to bytes.
+        if (targetWidth <= sourceWidth) {
+            if (sourceHeight == targetHeight) {
+                Horizontally(from, targetWidth, bytesPerPixel, target);
+                return true;
+            }
+            if (sourceWidth == targetWidth) {
+                Vertically(from, targetHeight, bytesPerPixel, target);
+                return true;
+            }
+            std::vector<uint8_t> between(static_cast<size_t>(targetWidth) * sourceHeight * bytesPerPixel);
+            Horizontally(from, targetWidth, bytesPerPixel, between.data());
+            Vertically({between.data(), targetWidth, sourceHeight}, targetHeight, bytesPerPixel, target);
+            return true;
+        }
+        if (sourceHeight == targetHeight) {
+            Horizontally(from, targetWidth, bytesPerPixel, target);
+            return true;
+        }
+        std::vector<uint8_t> between(static_cast<size_t>(sourceWidth) * targetHeight * bytesPerPixel);
+        Vertically(from, targetHeight, bytesPerPixel, between.data());
+        Horizontally({between.data(), sourceWidth, targetHeight}, targetWidth, bytesPerPixel, target);
+        return true;
+    } catch (const std::bad_alloc&) {
         return false;
-    FIBITMAP* to = FreeImage_Rescale(from, targetWidth, targetHeight, FILTER_BOX);
-    FreeImage_Unload(from);
-    if (to == nullptr)
-        return false;
-    FreeImage_ConvertToRawBits(target, to, targetPitch, 8 * bytesPerPixel, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                               FI_RGBA_BLUE_MASK, FALSE);
-    FreeImage_Unload(to);
-    return true;
+    }
 }
 
 }  // namespace
