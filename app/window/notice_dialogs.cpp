@@ -1,11 +1,14 @@
 #include "app/window/notice_dialogs.h"
 
 #include "app/window/long_words.h"
+#include "app/window/tall_text.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -27,6 +30,12 @@ NoticeDialog::NoticeDialog(wxWindow* parent, const wxString& caption, const wxSt
         return label->GetTextExtent(part).GetWidth();
     })));
     label->Wrap(textWidth);
+    // At most half the screen of text, so that the button stays on it.
+    const wxString wrapped = label->GetLabel();
+    const size_t lines = static_cast<size_t>(wrapped.Freq('\n')) + 1;
+    const int lineHeight = std::max(1, label->GetBestSize().GetHeight() / static_cast<int>(lines));
+    const int screenHeight = wxDisplay(parent ? parent : static_cast<wxWindow*>(this)).GetClientArea().GetHeight();
+    label->SetLabel(WithMiddleLinesCut(wrapped, static_cast<size_t>(std::max(1, screenHeight / 2 / lineHeight))));
     column->Add(label, wxSizerFlags().Border(wxALL, FromDIP(16)).Center());
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     if (!offer.empty()) {

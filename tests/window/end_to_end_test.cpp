@@ -309,6 +309,36 @@ TEST_F(EndToEnd, ANoticeShowsAnAmpersandInANameAsItIs)
     EXPECT_NE(LastNoticeTextWithoutBlanks(log).find(name), std::string::npos) << LastNoticeTextWithoutBlanks(log);
 }
 
+TEST_F(EndToEnd, ANoticeNamingAVeryLongPathKeepsItsButtonOnTheScreen)
+{
+    // A path of 3,600 letters filled some 70 lines: the notice grew taller
+    // than the screen, its OK button below the screen's edge.
+    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "photo.bmp");
+    fs::path saved = folder_;
+    for (int level = 0; level < 18; ++level)
+        saved /= std::string(199, static_cast<char>('a' + level)) + "/";
+    fs::create_directories(saved);
+    saved /= "voiture.png";
+
+    const std::vector<std::string> log = Run(StepsToOpen(folder_ / "photo.bmp") +
+                                             "answer-save " + saved.string() + "\n"
+                                             "click command app:save\n"
+                                             "sleep 500\n");
+
+    ASSERT_TRUE(fs::exists(saved));
+    int height = -1;
+    for (const std::string& line : log)
+        std::sscanf(line.c_str(), "notice height %d", &height);
+    EXPECT_GT(height, 0);
+    EXPECT_LT(height, screenHeight * 3 / 4);
+    // What is left out is the middle: the start of the text and the end of
+    // the path, the file's name, are still read.
+    const std::string text = LastNoticeTextWithoutBlanks(log);
+    EXPECT_EQ(text.rfind("L'imageaétéenregistrée", 0), 0u) << text;
+    EXPECT_NE(text.find("…"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(150, 'r') + "/voiture.png»."), std::string::npos) << text;
+}
+
 TEST_F(EndToEnd, UnderAWindowManagerTheWindowStartsInTheScreensCorner)
 {
     // A window manager places a new window as it likes: this one put it
