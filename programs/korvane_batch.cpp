@@ -41,7 +41,15 @@ std::optional<Script> ReadScript(const std::string& name, std::string& error)
     const std::string shownName = name == "-" ? "standard input" : name;
     Script script;
     if (name == "-") {
+        // The stream reads through stdio, whose error flag alone tells a
+        // failed read (standard input on a folder) from the end of input.
+        std::clearerr(stdin);
         script = ParseScript(std::cin);
+        const int readError = errno;
+        if (!script.error && std::ferror(stdin)) {
+            error = "cannot read script " + shownName + ": " + std::strerror(readError);
+            return std::nullopt;
+        }
     } else {
         std::error_code ignored;
         if (std::filesystem::is_directory(name, ignored)) {

@@ -460,6 +460,27 @@ TEST_F(BatchTest, DashReadsTheScriptFromStandardInput)
     EXPECT_NE(malformed.err.find("standard input:2:"), std::string::npos) << malformed.err;
 }
 
+// Standard input that cannot be read, such as a folder ("- < photos"),
+// is no empty script: it ran nothing and said it had succeeded.
+TEST_F(BatchTest, UnreadableStandardInputFailsWithALineNamingIt)
+{
+    const fs::path folder = folder_.Path() / "photos";
+    fs::create_directories(folder);
+    const fs::path err = folder_.Path() / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, folder.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int status = -1;
+    if (const pid_t child = test::SpawnBatch({"--site-root", SiteRoot(), "-"}, {}, actions); child > 0)
+        waitpid(child, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string message = test::ReadFile(err);
+    EXPECT_NE(message.find("cannot read script standard input"), std::string::npos) << message;
+}
+
 TEST_F(BatchTest, EventsGoToTheNamedFile)
 {
     const fs::path events = folder_.Path() / "events.jsonl";
