@@ -100,24 +100,30 @@ void AlongRows(const Pixels& source, const std::vector<Contribution>& across, ui
 }
 
 // Rows begin .. end - 1 of the target, each pixel from the source pixels of
-// its own column.
+// its own column. A row is summed a stretch of bytes at a time, so that a
+// pass needs no memory of its own.
 void AlongColumns(const Pixels& source, const std::vector<Contribution>& down, int bytesPerPixel, uint8_t* target,
                   int begin, int end)
 {
+    constexpr size_t stretch = 1024;
     const size_t pitch = static_cast<size_t>(source.width) * bytesPerPixel;
-    std::vector<double> sums(pitch);
+    double sums[stretch];
     for (int y = begin; y < end; ++y) {
         const Contribution& contribution = down[static_cast<size_t>(y)];
-        std::fill(sums.begin(), sums.end(), 0.0);
-        const uint8_t* row = source.data + static_cast<size_t>(contribution.first) * pitch;
-        for (const double weight : contribution.weights) {
-            for (size_t k = 0; k < pitch; ++k)
-                sums[k] += weight * static_cast<double>(row[k]);
-            row += pitch;
-        }
+        const uint8_t* first = source.data + static_cast<size_t>(contribution.first) * pitch;
         uint8_t* out = target + static_cast<size_t>(y) * pitch;
-        for (size_t k = 0; k < pitch; ++k)
-            out[k] = Rounded(sums[k]);
+        for (size_t start = 0; start < pitch; start += stretch) {
+            const size_t length = std::min(stretch, pitch - start);
+            std::fill(sums, sums + length, 0.0);
+            const uint8_t* row = first + start;
+            for (const double weight : contribution.weights) {
+                for (size_t k = 0; k < length; ++k)
+                    sums[k] += weight * static_cast<double>(row[k]);
+                row += pitch;
+            }
+            for (size_t k = 0; k < length; ++k)
+                out[start + k] = Rounded(sums[k]);
+        }
     }
 }
 
@@ -135,19 +141,22 @@ void ShareRows(int rows, int rowPixels, const Pass& pass)
         pass(0, rows);
         return;
     }
-    std::vector<std::thread> helpers;
+    // The passes allocate nothing, so nothing is thrown on a helper.
     const auto edge = [&](int part) { return static_cast<int>(static_cast<long long>(rows) * part / threads); };
+    const auto helper = [&](int part) { pass(edge(part), edge(part + 1)); };
+    std::vector<std::thread> helpers;
+    helpers.reserve(static_cast<size_t>(threads));
     try {
         for (int part = 1; part < threads; ++part)
-            helpers.emplace_back([&, part] { pass(edge(part), edge(part + 1)); });
+            helpers.emplace_back(helper, part);
     } catch (const std::system_error&) {
         // No thread to be had: the calling thread does those rows too.
-        for (size_t part = helpers.size() + 1; part < static_cast<size_t>(threads); ++part)
-            pass(edge(static_cast<int>(part)), edge(static_cast<int>(part) + 1));
+        for (int part = static_cast<int>(helpers.size()) + 1; part < threads; ++part)
+            helper(part);
     }
-    pass(0, edge(1));
-    for (std::thread& helper : helpers)
-        helper.join();
+    helper(0);
+    for (std::thread& running : helpers)
+        running.join();
 }
 
 void Horizontally(const Pixels& source, int targetWidth, int bytesPerPixel, uint8_t* target)
