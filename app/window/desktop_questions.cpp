@@ -66,7 +66,9 @@ std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int l
     const std::optional<std::string> path = AskPath(chooser);
     if (!path)
         return std::nullopt;
-    return WithChosenType(*path, chooser.GetFilterIndex());
+    return SavePathOfChoice(*path, chooser.GetFilterIndex(), [&](const std::string& file) {
+        return AskYesNo(parent, korvane::MakeNotice(korvane::NoticeKind::fileExists, languageCode, file), languageCode);
+    });
 }
 
 korvane::RimSizeAnswer DesktopQuestions::AskRimSize(wxWindow& parent, korvane::RimSizeVariant variant,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -44,4 +45,14 @@ std::string WithChosenType(const std::string& path, int filterIndex)
     if (filterIndex < 0 || filterIndex >= typeCount || EndsWithType(path))
         return path;
     return path + saveTypes[filterIndex].ending;
+}
+
+std::optional<std::string> SavePathOfChoice(const std::string& typed, int filterIndex,
+                                            const std::function<bool(const std::string&)>& mayReplace)
+{
+    const std::string chosen = WithChosenType(typed, filterIndex);
+    std::error_code error;
+    if (chosen != typed && std::filesystem::exists(chosen, error) && !mayReplace(chosen))
+        return std::nullopt;
+    return chosen;
 }
