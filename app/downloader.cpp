@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,15 +87,18 @@ bool Rewind(Sink& sink)
 
 // One request into `sink`. True on a complete successful answer; a redirect
 // is left in `redirect` for the caller to judge.
-bool FetchOnce(const std::string& address, Sink& sink, const std::atomic<bool>* cancelled, std::string& redirect)
+bool FetchOnce(const std::string& address, Sink& sink, const std::atomic<bool>* cancelled, std::string& redirect,
+               const DownloadTimes& times)
 {
+    if (times.total <= std::chrono::milliseconds(0))
+        return false;
     CURL* curl = curl_easy_init();
     if (!curl)
         return false;
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, downloadConnectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, downloadTotalTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(times.connect, times.total).count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(times.total.count()));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxDownloadBytes));
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -117,13 +121,17 @@ bool FetchOnce(const std::string& address, Sink& sink, const std::atomic<bool>* 
 
 // Follows redirects only within the origin of the first address: a site
 // must not send korvane to another host or port, loopback services included.
-bool Fetch(const std::string& address, Sink& sink, const std::atomic<bool>* cancelled)
+bool Fetch(const std::string& address, Sink& sink, const std::atomic<bool>* cancelled, const DownloadTimes& times)
 {
     const std::optional<std::string> origin = OriginOf(address);
+    const auto deadline = std::chrono::steady_clock::now() + times.total;
     std::string current = address;
     for (int hop = 0; hop <= maxRedirects; ++hop) {
+        // Each request has what is left of the whole download's time.
+        DownloadTimes left = times;
+        left.total = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         std::string redirect;
-        if (!FetchOnce(current, sink, cancelled, redirect))
+        if (!FetchOnce(current, sink, cancelled, redirect, left))
             return false;
         if (redirect.empty())
             return true;
@@ -136,7 +144,8 @@ bool Fetch(const std::string& address, Sink& sink, const std::atomic<bool>* canc
 
 }  // namespace
 
-bool DownloadToFile(const std::string& address, const std::string& file, const std::atomic<bool>* cancelled)
+bool DownloadToFile(const std::string& address, const std::string& file, const std::atomic<bool>* cancelled,
+                    DownloadTimes times)
 {
     InitialiseCurlOnce();
     // The body goes to a file beside the target so the rename cannot cross
@@ -152,7 +161,7 @@ bool DownloadToFile(const std::string& address, const std::string& file, const s
         std::remove(temporary.c_str());
         return false;
     }
-    bool complete = Fetch(address, sink, cancelled);
+    bool complete = Fetch(address, sink, cancelled, times);
     complete = (std::fclose(sink.file) == 0) && complete && sink.written > 0;
     if (!complete || std::rename(temporary.c_str(), file.c_str()) != 0) {
         std::remove(temporary.c_str());

@@ -115,11 +115,13 @@ TEST(Download, ACancelEndsAHangingTransferAndKeepsThePreviousFile)
 }
 
 // A loopback site that answers each request from a table of canned answers
-// by path (404 for the rest), where "{self}" stands for its own root, and
-// counts what it was asked.
+// by path (404 for the rest), where "{self}" stands for its own root, after
+// a delay of its own, and counts what it was asked.
 class CannedSite {
 public:
-    explicit CannedSite(std::map<std::string, std::string> answers) : answers_(std::move(answers))
+    explicit CannedSite(std::map<std::string, std::string> answers,
+                        std::chrono::milliseconds delay = std::chrono::milliseconds(0))
+        : answers_(std::move(answers)), delay_(delay)
     {
         socket_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -160,6 +162,7 @@ private:
                 request.append(buffer, static_cast<size_t>(got));
             }
             ++requests_;
+            std::this_thread::sleep_for(delay_);
             const std::string response = Answer(request);
             send(client, response.data(), response.size(), MSG_NOSIGNAL);
             close(client);
@@ -179,6 +182,7 @@ private:
     }
 
     const std::map<std::string, std::string> answers_;
+    const std::chrono::milliseconds delay_;
     int socket_ = -1;
     int port_ = 0;
     std::atomic<int> requests_{0};
@@ -230,6 +234,35 @@ TEST(Download, RedirectsStayWithinTheSitesSchemeHostAndPort)
         EXPECT_EQ(ReadAll(target), c.fetched ? "new picture" : "old picture");
     }
     EXPECT_EQ(elsewhere.Requests(), 0);
+}
+
+// The time limit is for the whole download: a site that moves the picture
+// from one address to the next, each answer in less than the limit, took
+// the limit again for every address.
+TEST(Download, TheTimeLimitCountsEveryRedirectTogether)
+{
+    constexpr auto delay = std::chrono::milliseconds(400);
+    CannedSite site({{"/a.bmp", Redirect("{self}/b.bmp")},
+                     {"/b.bmp", Redirect("{self}/c.bmp")},
+                     {"/c.bmp", Redirect("{self}/d.bmp")},
+                     {"/d.bmp", Picture("new picture")}},
+                    delay);
+    ASSERT_NE(site.Port(), 0);
+    const struct {
+        std::chrono::milliseconds total;
+        bool fetched;
+    } cases[] = {{std::chrono::milliseconds(1000), false}, {std::chrono::milliseconds(5000), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total.count());
+        PrivateFolder folder;
+        const std::string target = folder.FileNamed("fichier.bmp");
+        WriteAll(target, "old picture");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(DownloadToFile(site.Root() + "/a.bmp", target, nullptr, {.total = c.total}), c.fetched);
+        EXPECT_EQ(ReadAll(target), c.fetched ? "new picture" : "old picture");
+        // A second of slack for a busy machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, c.total + std::chrono::seconds(1));
+    }
 }
 
 }  // namespace
