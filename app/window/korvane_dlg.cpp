@@ -101,6 +101,7 @@ CkorvaneDlg::CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvan
     Bind(wxEVT_PAINT, &CkorvaneDlg::OnPaint, this);
     Bind(wxEVT_SIZE, &CkorvaneDlg::OnSize, this);
     Bind(wxEVT_CLOSE_WINDOW, &CkorvaneDlg::OnClose, this);
+    Bind(wxEVT_ACTIVATE, &CkorvaneDlg::OnActivate, this);
     Bind(wxEVT_LEFT_DOWN, &CkorvaneDlg::OnLeftButtonDown, this);
     Bind(wxEVT_LEFT_UP, &CkorvaneDlg::OnLeftButtonUp, this);
     Bind(wxEVT_MOTION, &CkorvaneDlg::OnMouseMove, this);
@@ -233,6 +234,15 @@ bool CkorvaneDlg::MayLeaveWork()
     runningCommand_ = commandWasRunning;
     editor_.PaintBackground();
     return !editor_.HasUnsavedChanges();
+}
+
+void CkorvaneDlg::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    // A busy window manager may place the window only after the move asked
+    // for once it was shown; by its first activation it has been placed.
+    if (event.GetActive() && !std::exchange(activatedOnce_, true))
+        Move(0, 0);
 }
 
 void CkorvaneDlg::OnOpen(wxCommandEvent&)

@@ -94,6 +94,7 @@ private:
     void OnOpen(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
+    void OnActivate(wxActivateEvent& event);
 
     Questions& questions_;
     WindowObserver& observer_;
@@ -105,6 +106,7 @@ private:
     DrawnPictures<wxBitmap> drawnPictures_;
     korvane::CanvasCursor canvasCursor_ = korvane::CanvasCursor::arrow;
     bool panesCreated_ = false;
+    bool activatedOnce_ = false;
     std::deque<std::pair<std::string, std::function<void()>>> waitingActions_;
     bool runningCommand_ = false;
     bool closeRequested_ = false;
