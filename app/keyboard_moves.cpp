@@ -2,6 +2,7 @@
 
 #include "core/arithmetic.h"
 
+#include <cctype>
 #include <optional>
 
 namespace korvane {
@@ -23,6 +24,24 @@ bool KeysActOnWheels(const EditState& state)
 }
 
 }  // namespace
+
+std::optional<int> WheelOfCommand(const std::string& command)
+{
+    auto startsWith = [&command](const std::string& prefix) {
+        if (command.size() <= prefix.size())
+            return false;
+        for (size_t k = 0; k < prefix.size(); ++k) {
+            if (std::tolower(static_cast<unsigned char>(command[k])) != prefix[k])
+                return false;
+        }
+        return true;
+    };
+    if (startsWith("left_"))
+        return 0;
+    if (startsWith("right_"))
+        return 1;
+    return std::nullopt;
+}
 
 void MoveByKeys(Editor& editor, int wheel, int dx, int dy)
 {

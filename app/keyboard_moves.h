@@ -5,9 +5,14 @@
 
 #include "app/editor.h"
 
+#include <optional>
 #include <string>
 
 namespace korvane {
+
+// The wheel mark a strip command acts on: 0 for a left_… command, 1 for a
+// right_… one, nothing for any other.
+std::optional<int> WheelOfCommand(const std::string& command);
 
 // `wheel` is the mark the keys act on in the wheel-adjustment screen.
 void MoveByKeys(Editor& editor, int wheel, int dx, int dy);

@@ -1,5 +1,6 @@
 #include "app/window/korvane_dlg.h"
 
+#include "app/keyboard_moves.h"
 #include "app/window/canvas_keys.h"
 #include "core/notices.h"
 #include "screen/layout.h"
@@ -275,6 +276,9 @@ void CkorvaneDlg::HandleAppCommand(const std::string& command)
 
 void CkorvaneDlg::HandlePaneCommand(const std::string& command)
 {
+    // A wheel's buttons take its mark for the keys, as the pointer does.
+    if (const std::optional<int> wheel = korvane::WheelOfCommand(command))
+        keysWheel_ = *wheel;
     HandleAppCommand(command);
     // Once the browser is done with the click that sent it.
     CallAfter([this] { TakeKeyboardBack(); });

@@ -873,6 +873,41 @@ TEST_F(EndToEnd, TheArrowKeysMoveWhatIsOnTheCanvasAfterAPanesButtonWasPressed)
     EXPECT_EQ(overlays[3].x, overlays[2].x - 1) << "Left did not move the sticker after the save";
 }
 
+// The keys move the wheel mark a person acted on last: one taken with the
+// pointer, or the one whose buttons were pressed.
+TEST_F(EndToEnd, TheKeysMoveTheWheelMarkWhoseButtonsWerePressedLast)
+{
+    const std::vector<std::string> log = Run(
+        StepsToOpen(CarPhoto()) +
+        "click side app:detect\n"
+        "wait side detect_tut1.php\n"
+        "wait right bouton_droite.htm\n"
+        "hold right app:right_up 50\n"
+        "log-wheels\n"
+        "key Left\n"
+        "log-wheels\n"
+        "hold left app:left_up 50\n"
+        "log-wheels\n"
+        "key Right\n"
+        "log-wheels\n");
+
+    struct Marks {
+        int x[2], y[2], radius[2];
+    };
+    std::vector<Marks> marks;
+    for (const std::string& line : log) {
+        Marks m;
+        if (std::sscanf(line.c_str(), "wheels %d %d %d %d %d %d", &m.x[0], &m.y[0], &m.radius[0], &m.x[1], &m.y[1],
+                        &m.radius[1]) == 6)
+            marks.push_back(m);
+    }
+    ASSERT_EQ(marks.size(), 4u);
+    EXPECT_EQ(marks[1].x[1], marks[0].x[1] - 1) << "Left did not move the right mark, whose buttons were pressed";
+    EXPECT_EQ(marks[1].x[0], marks[0].x[0]) << "Left moved the left mark";
+    EXPECT_EQ(marks[3].x[0], marks[2].x[0] + 1) << "Right did not move the left mark, whose buttons were pressed";
+    EXPECT_EQ(marks[3].x[1], marks[2].x[1]) << "Right moved the right mark";
+}
+
 TEST_F(EndToEnd, TheMenuShowsTheWorkAndSavesIt)
 {
     const fs::path composite = folder_ / "composite.png", menu = folder_ / "menu.png";
