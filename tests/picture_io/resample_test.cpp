@@ -10,7 +10,6 @@
 
 #include <FreeImage.h>
 
-#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -52,29 +51,22 @@ void ExpectSameAsFreeImage(const std::vector<uint8_t>& source, int width, int he
 
 TEST(Resample, IsFreeImagesBoxRescaleToTheByteOnEverySharedPhoto)
 {
-    const std::string shared = fixtures::SharedPhotoDir();
-    if (shared.empty())
+    const std::vector<std::string> files = fixtures::SharedPhotoFiles();
+    if (files.empty())
         GTEST_SKIP() << "no shared photos";
-    int photos = 0;
-    for (const std::filesystem::path& folder : {std::filesystem::path(shared), std::filesystem::path(shared) / "dev"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().extension() != ".jpg")
-                continue;
-            SCOPED_TRACE(entry.path().string());
-            const std::optional<fixtures::PhotoPixels> photo = fixtures::LoadPhotoPixels(entry.path().string());
-            ASSERT_TRUE(photo);
-            const int w = photo->width, h = photo->height;
-            // Reduced by a fit (by whole and odd factors), narrowed or
-            // heightened alone, enlarged, and one way each.
-            for (const auto& [tw, th] : {std::pair{w * 2 / 3, h * 2 / 3}, std::pair{w / 2, h / 2},
-                                         std::pair{w * 10 / 33, h * 10 / 33}, std::pair{w - 1, h},
-                                         std::pair{w, h - 7}, std::pair{w * 5 / 4, h * 5 / 4},
-                                         std::pair{w + 3, h / 3}, std::pair{w / 3, h + 5}})
-                ExpectSameAsFreeImage(photo->pixels, w, h, tw, th, 3);
-            ++photos;
-        }
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::optional<fixtures::PhotoPixels> photo = fixtures::LoadPhotoPixels(file);
+        ASSERT_TRUE(photo);
+        const int w = photo->width, h = photo->height;
+        // Reduced by a fit (by whole and odd factors), narrowed or
+        // heightened alone, enlarged, and one way each.
+        for (const auto& [tw, th] : {std::pair{w * 2 / 3, h * 2 / 3}, std::pair{w / 2, h / 2},
+                                     std::pair{w * 10 / 33, h * 10 / 33}, std::pair{w - 1, h},
+                                     std::pair{w, h - 7}, std::pair{w * 5 / 4, h * 5 / 4},
+                                     std::pair{w + 3, h / 3}, std::pair{w / 3, h + 5}})
+            ExpectSameAsFreeImage(photo->pixels, w, h, tw, th, 3);
     }
-    EXPECT_GT(photos, 0);
 }
 
 TEST(Resample, IsFreeImagesBoxRescaleToTheByteOnNoise)

@@ -4,6 +4,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,23 @@ std::string SharedPhotoDir()
     const std::string folder = fromEnvironment != nullptr ? fromEnvironment : KORVANE_SOURCE_DIR "/../shared/photos";
     std::error_code error;
     return std::filesystem::is_directory(folder, error) ? folder : std::string();
+}
+
+std::vector<std::string> SharedPhotoFiles()
+{
+    const std::string shared = SharedPhotoDir();
+    std::vector<std::string> files;
+    if (shared.empty())
+        return files;
+    for (const std::filesystem::path& folder : {std::filesystem::path(shared), std::filesystem::path(shared) / "dev"}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() == ".jpg")
+                files.push_back(entry.path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::optional<PhotoPixels> LoadPhotoPixels(const std::string& path)

@@ -20,6 +20,10 @@ struct PhotoPixels {
 // ../shared/photos beside the source tree. Empty when it does not exist.
 std::string SharedPhotoDir();
 
+// Every JPEG of the shared folder and of its dev folder, sorted; empty when
+// the folder is absent.
+std::vector<std::string> SharedPhotoFiles();
+
 // Decodes any file FreeImage reads, as it is (no fitting); nothing when it
 // cannot be read.
 std::optional<PhotoPixels> LoadPhotoPixels(const std::string& path);

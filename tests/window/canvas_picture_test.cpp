@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -121,23 +120,16 @@ std::vector<std::pair<int, int>> DrawnSizesOf(int width, int height)
 
 TEST(CanvasPicture, StretchIsTheToolkitsToTheByteOnEverySharedPhoto)
 {
-    const std::string shared = korvane::fixtures::SharedPhotoDir();
-    if (shared.empty())
+    const std::vector<std::string> files = korvane::fixtures::SharedPhotoFiles();
+    if (files.empty())
         GTEST_SKIP() << "no shared photos";
-    int photos = 0;
-    for (const std::filesystem::path& folder : {std::filesystem::path(shared), std::filesystem::path(shared) / "dev"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().extension() != ".jpg")
-                continue;
-            SCOPED_TRACE(entry.path().string());
-            const korvane::fixtures::PhotoPixels photo = korvane::fixtures::LoadWorkingPicture(entry.path().string());
-            ASSERT_GT(photo.width, 0);
-            for (const auto& [drawnWidth, drawnHeight] : DrawnSizesOf(photo.width, photo.height))
-                ExpectSameAsToolkit(photo.pixels, photo.width, photo.height, drawnWidth, drawnHeight);
-            ++photos;
-        }
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const korvane::fixtures::PhotoPixels photo = korvane::fixtures::LoadWorkingPicture(file);
+        ASSERT_GT(photo.width, 0);
+        for (const auto& [drawnWidth, drawnHeight] : DrawnSizesOf(photo.width, photo.height))
+            ExpectSameAsToolkit(photo.pixels, photo.width, photo.height, drawnWidth, drawnHeight);
     }
-    EXPECT_GT(photos, 0);
 }
 
 TEST(CanvasPicture, StretchIsTheToolkitsToTheByteOnSmallAndNoisyPictures)

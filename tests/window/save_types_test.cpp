@@ -66,8 +66,9 @@ TEST(SaveTypes, AnEndingThatNamesAnExistingFileAsksFirst)
         });
         EXPECT_EQ(chosen, c.expected);
         EXPECT_EQ(asked.size(), c.asked ? 1u : 0u);
-        if (c.asked && !asked.empty())
+        if (c.asked && !asked.empty()) {
             EXPECT_EQ(asked[0], car + ".bmp");
+        }
     }
     fs::remove_all(folder);
 }
