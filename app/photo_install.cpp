@@ -1,5 +1,7 @@
 #include "app/photo_install.h"
 
+#include "picture_io/format_inside.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -59,6 +61,14 @@ Notice RefusalNotice(PhotoRefusal refusal, int languageCode, const std::string& 
 {
     switch (refusal) {
     case PhotoRefusal::unsupportedFormat: return MakeNotice(NoticeKind::openUnsupportedFormat, languageCode);
+    case PhotoRefusal::namedAsAnotherFormat:
+    case PhotoRefusal::unsupportedFormatInside:
+        // Read again for its name; a file gone since is unreadable after all.
+        if (const std::optional<FormatInside> inside = FormatInsideFile(path))
+            return MakeNotice(refusal == PhotoRefusal::namedAsAnotherFormat ? NoticeKind::openNamedAsAnotherFormat
+                                                                             : NoticeKind::openUnsupportedFormatInside,
+                              languageCode, inside->name);
+        break;
     case PhotoRefusal::notTwentyFourBits: return MakeNotice(NoticeKind::openNotTwentyFourBits, languageCode);
     case PhotoRefusal::notAllowed: return MakeNotice(NoticeKind::openNotAllowed, languageCode);
     case PhotoRefusal::tooSmall: return MakeNotice(NoticeKind::openTooSmall, languageCode);

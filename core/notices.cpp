@@ -36,6 +36,18 @@ const NoticeRow noticeTable[] = {
      {"Ouverture impossible",
       "Ce format de fichier n'est pas pris en charge. Choisissez une photo BMP, JPEG, PNG ou PPM.", ""},
      {"Cannot open", "This file format is not supported. Choose a BMP, JPEG, PNG or PPM photo.", ""}},
+    {NoticeKind::openNamedAsAnotherFormat,
+     {"Ouverture impossible", "Ce fichier contient une photo au format ",
+      ", mais son nom en indique un autre : renommez-le avec l'extension de ce format (.bmp, .jpg, .png ou .ppm), "
+      "puis ouvrez-le."},
+     {"Cannot open", "This file holds a photo in the ",
+      " format, but its name says another: rename it with the ending of that format (.bmp, .jpg, .png or .ppm), "
+      "then open it."}},
+    {NoticeKind::openUnsupportedFormatInside,
+     {"Ouverture impossible", "Ce fichier contient une image au format ",
+      ", quel que soit son nom : ce format n'est pas pris en charge. Choisissez une photo BMP, JPEG, PNG ou PPM."},
+     {"Cannot open", "This file holds a picture in the ",
+      " format, whatever its name says: that format is not supported. Choose a BMP, JPEG, PNG or PPM photo."}},
     {NoticeKind::openUnreadable,
      {"Ouverture impossible", "Le fichier ne peut pas être lu : il est introuvable, incomplet ou endommagé.", ""},
      {"Cannot open", "The file cannot be read: it is missing, incomplete or damaged.", ""}},

@@ -13,6 +13,8 @@ enum class NoticeKind {
     checkTheWheels,       // circles placed, but they may not be on the wheels
     brakeDiscTooLarge,
     openUnsupportedFormat,
+    openNamedAsAnotherFormat,     // detail: the format the file holds
+    openUnsupportedFormatInside,  // detail: the format the file holds
     openUnreadable,
     openNotAllowed,
     openNotTwentyFourBits,

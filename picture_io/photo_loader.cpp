@@ -3,6 +3,7 @@
 // padding (a large JPEG at reduced scale), turning upright, then the fit.
 #include "picture_io/photo_loader.h"
 
+#include "picture_io/format_inside.h"
 #include "picture_io/jpeg_markers.h"
 #include "picture_io/photo_completeness.h"
 #include "picture_io/orientation.h"
@@ -161,6 +162,9 @@ LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, si
 
     if (data == nullptr || size == 0)
         return Refused(PhotoRefusal::unreadable);
+    // Decoded as its name says, such a file could only be called damaged.
+    if (const std::optional<FormatInside> inside = FormatBySignature(data, size); inside && inside->format != format)
+        return Refused(inside->format ? PhotoRefusal::namedAsAnotherFormat : PhotoRefusal::unsupportedFormatInside);
     if (*format == PhotoFormat::jpeg)
         if (const PhotoRefusal refusal = CheckJpegFrame(data, size); refusal != PhotoRefusal::none)
             return Refused(refusal);

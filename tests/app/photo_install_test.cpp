@@ -146,5 +146,38 @@ TEST_F(PhotoInstall, ARefusalNamesTheLimitThatWasPassed)
     EXPECT_EQ(LoadPhotoFile(huge).refusal, PhotoRefusal::fileTooLarge);
 }
 
+// A photo under another format's name, or a picture of a format we do not
+// open under a photo's name, is refused for what it holds, not as damaged.
+TEST_F(PhotoInstall, AFileUnderAnotherFormatsNameIsRefusedNamingWhatItHolds)
+{
+    struct Case {
+        std::string name;
+        samples::Bytes bytes;
+        PhotoRefusal refusal;
+        int languageCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"png-inside.jpg", samples::PatternPng(600, 300), PhotoRefusal::namedAsAnotherFormat, languageEnglish,
+         "This file holds a photo in the PNG format, but its name says another"},
+        {"jpeg-inside.png", samples::Jpeg(samples::PatternPixels(600, 300), 600, 300),
+         PhotoRefusal::namedAsAnotherFormat, languageFrench, "Ce fichier contient une photo au format JPEG, mais"},
+        {"webp-inside.jpg", samples::OtherFormatStart("WebP"), PhotoRefusal::unsupportedFormatInside, languageEnglish,
+         "This file holds a picture in the WebP format, whatever its name says"},
+        {"heic-inside.jpg", samples::OtherFormatStart("HEIC"), PhotoRefusal::unsupportedFormatInside, languageFrench,
+         "Ce fichier contient une image au format HEIC, quel que soit son nom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditState state;
+        StartSomeWork(state);
+        const std::string path = Write(c.name, c.bytes);
+        ASSERT_EQ(LoadPhotoFile(state, path), c.refusal);
+        EXPECT_EQ(state.uiState, uiComposite);
+        const Notice notice = RefusalNotice(c.refusal, c.languageCode, path);
+        EXPECT_NE(notice.text.find(c.says), std::string::npos) << notice.text;
+    }
+}
+
 }  // namespace
 }  // namespace korvane

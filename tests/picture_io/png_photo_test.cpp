@@ -145,7 +145,7 @@ TEST(PngPhoto, GreyPaletteCutOffAndLargePngsAreRefused)
         {"signature only", samples::Cut(rgb, 8), PhotoRefusal::unreadable},
         {"too narrow", small, PhotoRefusal::tooSmall},
         {"a BMP named .png", samples::Bmp24(samples::PatternPixels(width, height), width, height),
-         PhotoRefusal::unreadable},
+         PhotoRefusal::namedAsAnotherFormat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -272,6 +272,27 @@ inline Bytes PatternPng(int width, int height, FREE_IMAGE_TYPE type = FIT_BITMAP
     return SaveWithFreeImage(bitmap, FIF_PNG, PNG_DEFAULT);
 }
 
+// The start of a picture of a format korvane does not open, as its
+// makers write it, then zeros: enough for a program that looks at it.
+inline Bytes OtherFormatStart(const std::string& format)
+{
+    Bytes bytes;
+    if (format == "WebP")
+        AppendText(bytes, std::string("RIFF\x24\x10\0\0WEBPVP8 ", 16));
+    else if (format == "HEIC")
+        bytes = {0, 0, 0, 0x18, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'h', 'e', 'i', 'c'};
+    else if (format == "AVIF")
+        bytes = {0, 0, 0, 0x1c, 'f', 't', 'y', 'p', 'a', 'v', 'i', 'f', 0, 0, 0, 0, 'a', 'v', 'i', 'f', 'm', 'i', 'f', '1'};
+    else if (format == "TIFF")
+        bytes = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    else if (format == "GIF")
+        AppendText(bytes, "GIF89a");
+    else if (format == "SVG")
+        AppendText(bytes, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\">");
+    bytes.resize(bytes.size() + 64, 0);
+    return bytes;
+}
+
 inline Bytes Cut(Bytes file, size_t size)
 {
     file.resize(size);

@@ -1,0 +1,103 @@
+#include "picture_io/format_inside.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+// Enough for every signature below and the start of an SVG's text.
+constexpr size_t bytesLookedAt = 1024;
+
+bool StartsWith(std::string_view bytes, std::string_view start, size_t at = 0)
+{
+    return bytes.size() >= at + start.size() && bytes.compare(at, start.size(), start) == 0;
+}
+
+// "BM" alone begins plenty of texts; a BMP's information header follows
+// with a size that is one of the known versions.
+bool IsBmp(std::string_view bytes)
+{
+    if (!StartsWith(bytes, "BM") || bytes.size() < 18)
+        return false;
+    const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])); };
+    const uint32_t headerSize = byte(14) | byte(15) << 8 | byte(16) << 16 | byte(17) << 24;
+    for (const uint32_t known : {12u, 16u, 40u, 52u, 56u, 64u, 108u, 124u})
+        if (headerSize == known)
+            return true;
+    return false;
+}
+
+// Only the colour PPMs; a grey or black-and-white one named .ppm is the
+// decoder's to judge.
+bool IsPpm(std::string_view bytes)
+{
+    return (StartsWith(bytes, "P6") || StartsWith(bytes, "P3")) && bytes.size() > 2 &&
+           std::strchr(" \t\r\n#", bytes[2]) != nullptr;
+}
+
+// ISO media files name their kind by a brand after "ftyp".
+std::optional<std::string> IsoMediaPicture(std::string_view bytes)
+{
+    if (!StartsWith(bytes, "ftyp", 4) || bytes.size() < 12)
+        return std::nullopt;
+    const std::string_view brand = bytes.substr(8, 4);
+    for (const std::string_view heic : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
+        if (brand == heic)
+            return "HEIC";
+    if (brand == "avif" || brand == "avis")
+        return "AVIF";
+    return std::nullopt;
+}
+
+bool IsSvg(std::string_view bytes)
+{
+    if (StartsWith(bytes, "\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    const size_t text = bytes.find_first_not_of(" \t\r\n");
+    if (text == std::string_view::npos || bytes[text] != '<')
+        return false;
+    return bytes.find("<svg") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<FormatInside> FormatBySignature(const uint8_t* data, size_t size)
+{
+    if (data == nullptr)
+        return std::nullopt;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), std::min(size, bytesLookedAt));
+    if (StartsWith(bytes, "\xFF\xD8\xFF"))
+        return FormatInside{"JPEG", PhotoFormat::jpeg};
+    if (StartsWith(bytes, "\x89PNG\r\n\x1A\n"))
+        return FormatInside{"PNG", PhotoFormat::png};
+    if (IsBmp(bytes))
+        return FormatInside{"BMP", PhotoFormat::bmp};
+    if (IsPpm(bytes))
+        return FormatInside{"PPM", PhotoFormat::ppm};
+    if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a"))
+        return FormatInside{"GIF", std::nullopt};
+    if (StartsWith(bytes, std::string_view("II*\0", 4)) || StartsWith(bytes, std::string_view("MM\0*", 4)))
+        return FormatInside{"TIFF", std::nullopt};
+    if (StartsWith(bytes, "RIFF") && StartsWith(bytes, "WEBP", 8))
+        return FormatInside{"WebP", std::nullopt};
+    if (std::optional<std::string> iso = IsoMediaPicture(bytes))
+        return FormatInside{*iso, std::nullopt};
+    if (IsSvg(bytes))
+        return FormatInside{"SVG", std::nullopt};
+    return std::nullopt;
+}
+
+std::optional<FormatInside> FormatInsideFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> start(bytesLookedAt);
+    if (!file.read(start.data(), static_cast<std::streamsize>(start.size())) && file.gcount() <= 0)
+        return std::nullopt;
+    return FormatBySignature(reinterpret_cast<const uint8_t*>(start.data()), static_cast<size_t>(file.gcount()));
+}
+
+}  // namespace korvane
