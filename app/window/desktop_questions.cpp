@@ -5,13 +5,17 @@
 #include "app/window/rim_size_dialog.h"
 #include "app/window/save_changes_dialog.h"
 #include "app/window/save_types.h"
+#include "app/window/tall_text.h"
 #include "core/notices.h"
 
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,14 +81,22 @@ korvane::RimSizeAnswer DesktopQuestions::AskRimSize(wxWindow& parent, korvane::R
     return RunRimSizeDialog(&parent, variant, currentIndex, nullptr);
 }
 
-bool DesktopQuestions::AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode)
+wxString QuestionText(wxWindow& parent, const korvane::Notice& question)
 {
     // The question names a file, whose name may be longer than a line.
     const int lineWidth = parent.ConvertDialogToPixels(wxSize(questionWidthUnits, 0)).GetWidth();
     const wxString text = WithLongWordsCut(wxString::FromUTF8(question.text), lineWidth, [&parent](const wxString& part) {
         return parent.GetTextExtent(part).GetWidth();
     });
-    wxMessageDialog dialog(&parent, text, wxString::FromUTF8(question.caption), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    // At most half the screen of text, so that the buttons stay on it.
+    const int screenHeight = wxDisplay(&parent).GetClientArea().GetHeight();
+    return WithMiddleLinesCut(text, static_cast<size_t>(std::max(1, screenHeight / 2 / std::max(1, parent.GetCharHeight()))));
+}
+
+bool DesktopQuestions::AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode)
+{
+    wxMessageDialog dialog(&parent, QuestionText(parent, question), wxString::FromUTF8(question.caption),
+                           wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     dialog.SetYesNoLabels(wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::yes, languageCode)),
                           wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::no, languageCode)));
     return dialog.ShowModal() == wxID_YES;

@@ -4,6 +4,8 @@
 
 #include "app/window/questions.h"
 
+#include <wx/string.h>
+
 class DesktopQuestions : public Questions {
 public:
     std::optional<std::string> AskOpenPath(wxWindow& parent, int languageCode) override;
@@ -14,3 +16,8 @@ public:
     SaveChangesAnswer AskSaveChanges(wxWindow& parent, int languageCode) override;
     bool ShowNotice(wxWindow& parent, const korvane::Notice& notice) override;
 };
+
+// The yes/no question's text as its dialog shows it: a file name longer than
+// the dialog's line is cut into lines, and at most half the screen of lines
+// is kept, the middle ones giving way to "…".
+wxString QuestionText(wxWindow& parent, const korvane::Notice& question);

@@ -339,6 +339,39 @@ TEST_F(EndToEnd, ANoticeNamingAVeryLongPathKeepsItsButtonOnTheScreen)
     EXPECT_NE(text.find(std::string(150, 'r') + "/voiture.png»."), std::string::npos) << text;
 }
 
+TEST_F(EndToEnd, TheFileExistsQuestionForAVeryLongPathKeepsItsButtonsOnTheScreen)
+{
+    // Saved under a name without an ending, the picture goes to NAME.bmp;
+    // that file existing, the question names it: a path of 3,600 letters
+    // filled some 70 lines, and the Yes and No buttons were below the
+    // screen's edge.
+    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "photo.bmp");
+    fs::path folder = folder_;
+    for (int level = 0; level < 18; ++level)
+        folder /= std::string(199, static_cast<char>('a' + level));
+    fs::create_directories(folder);
+    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder / "voiture.bmp");
+
+    const std::vector<std::string> log = Run(StepsToOpen(folder_ / "photo.bmp") +
+                                             "answer-save " + (folder / "voiture").string() + "\n"
+                                             "answer-yes-no no\n"
+                                             "click command app:save\n"
+                                             "sleep 500\n");
+
+    int height = -1;
+    std::string text;
+    for (const std::string& line : log) {
+        std::sscanf(line.c_str(), "yes-no text height %d", &height);
+        if (line.rfind("yes-no text ", 0) == 0 && line.rfind("yes-no text height ", 0) != 0)
+            text = line.substr(12);
+    }
+    EXPECT_GT(height, 0);
+    EXPECT_LT(height, screenHeight * 3 / 4);
+    std::erase_if(text, [](char c) { return c == ' '; });
+    EXPECT_NE(text.find("…"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(150, 'r') + "/voiture.bmp»existedéjà"), std::string::npos) << text;
+}
+
 TEST_F(EndToEnd, UnderAWindowManagerTheWindowStartsInTheScreensCorner)
 {
     // A window manager places a new window as it likes: this one put it

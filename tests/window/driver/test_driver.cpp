@@ -1,5 +1,6 @@
 #include "tests/window/driver/test_driver.h"
 
+#include "app/window/desktop_questions.h"
 #include "app/window/html_ctrl.h"
 #include "app/window/korvane_dlg.h"
 #include "app/window/notice_dialogs.h"
@@ -167,9 +168,14 @@ std::optional<std::string> TestDriver::AskSavePath(wxWindow&, int languageCode)
     return TakeAnswer(TestAnswer::savePath);
 }
 
-bool TestDriver::AskYesNo(wxWindow&, const korvane::Notice& question, int)
+bool TestDriver::AskYesNo(wxWindow& parent, const korvane::Notice& question, int)
 {
     Log("yes-no " + question.caption);
+    // The text the real question would show, and how tall its lines stand.
+    wxString text = QuestionText(parent, question);
+    Log("yes-no text height " + std::to_string((text.Freq('\n') + 1) * parent.GetCharHeight()));
+    text.Replace("\n", " ");
+    Log("yes-no text " + std::string(text.utf8_str()));
     return TakeAnswer(TestAnswer::yesNo).value_or("no") == "yes";
 }
 
