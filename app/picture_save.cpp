@@ -10,6 +10,7 @@ Notice SaveFailureNotice(const WriteResult& result, const std::string& name, int
     case WriteReason::notAllowed: return MakeNotice(NoticeKind::saveNotAllowed, languageCode, name);
     case WriteReason::isFolder: return MakeNotice(NoticeKind::saveIsFolder, languageCode, name);
     case WriteReason::readOnlyFile: return MakeNotice(NoticeKind::saveReadOnlyFile, languageCode, name);
+    case WriteReason::nameTooLong: return MakeNotice(NoticeKind::saveNameTooLong, languageCode, name);
     case WriteReason::none:
     case WriteReason::other: break;
     }

@@ -99,6 +99,11 @@ const NoticeRow noticeTable[] = {
     {NoticeKind::saveReadOnlyFile,
      {"Sauvegarde impossible", "L'image n'a pas pu être enregistrée dans « ", " » : ce fichier est en lecture seule."},
      {"Cannot save", "The picture could not be saved as \"", "\": that file is read-only."}},
+    {NoticeKind::saveNameTooLong,
+     {"Sauvegarde impossible", "L'image n'a pas pu être enregistrée dans « ",
+      " » : ce nom est trop long pour le système. Choisissez un nom ou un dossier plus court."},
+     {"Cannot save", "The picture could not be saved as \"",
+      "\": that name is too long for the system. Choose a shorter name or folder."}},
     {NoticeKind::pictureSaved,
      {"Image enregistrée", "L'image a été enregistrée dans « ", " »."},
      {"Picture saved", "The picture was saved as \"", "\"."}},
@@ -153,6 +158,7 @@ bool IsSaveRefusal(NoticeKind kind)
     case NoticeKind::saveNotAllowed:
     case NoticeKind::saveIsFolder:
     case NoticeKind::saveReadOnlyFile:
+    case NoticeKind::saveNameTooLong:
         return true;
     default:
         return false;

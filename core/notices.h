@@ -29,6 +29,7 @@ enum class NoticeKind {
     saveNotAllowed,       // detail: the file name
     saveIsFolder,         // detail: the file name
     saveReadOnlyFile,     // detail: the file name
+    saveNameTooLong,      // detail: the file name
     pictureSaved,         // detail: the file name
     fileExists,           // a question; detail: the file name
     rimSizeQuestion,      // the words of the rim-size question

@@ -39,6 +39,8 @@ WriteReason ReasonOf(int error)
         return WriteReason::notAllowed;
     case EISDIR:
         return WriteReason::isFolder;
+    case ENAMETOOLONG:
+        return WriteReason::nameTooLong;
     default:
         return WriteReason::other;
     }

@@ -35,6 +35,7 @@ enum class WriteReason {
     notAllowed,    // no permission to write there, or a read-only disk
     isFolder,      // the name is that of a folder
     readOnlyFile,  // the file of that name may be read but not written
+    nameTooLong,   // the file's name, or the whole path, is longer than the system takes
     other,
 };
 

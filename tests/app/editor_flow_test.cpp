@@ -508,8 +508,10 @@ TEST(EditorFlow, AFailedSaveSaysWhy)
     Work work;
     work.Open(work.PhotoFile());
     fs::create_directories(work.folder.FileNamed("album.bmp"));
+    const std::string longName = std::string(300, 'c') + ".png";
     for (const Case& c : {Case{"missing/folder/car.bmp", "ce dossier n'existe pas", "sauvegarde impossible\n"},
-                          Case{"album.bmp", "c'est le nom d'un dossier", "sauvegarde impossible\n"}}) {
+                          Case{"album.bmp", "c'est le nom d'un dossier", "sauvegarde impossible\n"},
+                          Case{longName.c_str(), "ce nom est trop long", "sauvegarde impossible\n"}}) {
         SCOPED_TRACE(c.name);
         work.desktop.notices.clear();
         work.reports.saveFailures.clear();

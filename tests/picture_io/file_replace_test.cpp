@@ -73,6 +73,21 @@ TEST_F(FileReplace, NamesUpToTheSystemsLimitAreWritten)
     EXPECT_EQ(NamesIn(folder_).size(), 3u);
 }
 
+// Over the limit the system says so, and so can the notice; nothing is left.
+TEST_F(FileReplace, ANameOrPathOverTheSystemsLimitIsRefusedForItsLength)
+{
+    std::string deepFolder = folder_.string();
+    while (deepFolder.size() < 5000)
+        deepFolder += "/" + std::string(200, 'd');
+    for (const std::string& target : {(folder_ / (std::string(252, 'c') + ".bmp")).string(), deepFolder + "/car.bmp"}) {
+        SCOPED_TRACE(target.size());
+        const WriteResult result = WriteNewContents(target);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.reason, WriteReason::nameTooLong);
+    }
+    EXPECT_TRUE(NamesIn(folder_).empty());
+}
+
 TEST_F(FileReplace, ALinkIsWrittenThroughToItsTargetInTheTargetsFolder)
 {
     fs::create_directories(folder_ / "pictures");
