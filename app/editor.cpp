@@ -383,8 +383,10 @@ bool Editor::WritePicture(const std::string& path)
         desktop_.ShowNotice(MakeNotice(NoticeKind::saveNoFileName, state_.languageCode, path));
         return false;
     }
+    // A folder of that name is not asked about: the writer refuses it, saying so.
     std::error_code error;
     if (name->path != path && std::filesystem::exists(name->path, error) &&
+        !std::filesystem::is_directory(name->path, error) &&
         !desktop_.AskYesNo(MakeNotice(NoticeKind::fileExists, state_.languageCode, name->path)))
         return false;
     const WriteResult written = WritePictureFile(buffer->data(), state_.imageWidth, state_.imageHeight, *name);

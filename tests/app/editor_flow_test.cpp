@@ -496,6 +496,26 @@ TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
     EXPECT_EQ(work.desktop.questions.size(), 2u);
 }
 
+// A folder cannot be replaced: offering to replace it only led to a
+// second notice saying so.
+TEST(EditorFlow, AFolderOfTheWrittenNameIsNotOfferedForReplacing)
+{
+    Work work;
+    work.Open(work.PhotoFile());
+    fs::create_directories(work.folder.FileNamed("shot.bmp"));
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        work.desktop.yesNoAnswer = answer;
+        work.desktop.questions.clear();
+        work.desktop.notices.clear();
+        EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed("shot")));
+        EXPECT_TRUE(work.desktop.questions.empty());
+        ASSERT_EQ(work.desktop.notices.size(), 1u);
+        EXPECT_NE(work.desktop.notices[0].text.find("c'est le nom d'un dossier"), std::string::npos);
+    }
+    EXPECT_TRUE(fs::is_directory(work.folder.FileNamed("shot.bmp")));
+}
+
 // The notice gives the writer's reason; the program's reports get the
 // failure whose line korvane has always printed.
 TEST(EditorFlow, AFailedSaveSaysWhy)
