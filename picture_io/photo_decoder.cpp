@@ -44,15 +44,21 @@ int LoadFlags(PhotoFormat format)
 // GIMP write), although each begins with the 40-byte header it reads and
 // the rows are found by the offset in the file header. The extra fields
 // describe colour spaces. Given a copy whose size field says 40, it reads
-// the file as every other viewer does. Nothing when no copy is needed.
+// the file as every other viewer does. OS/2's second version (64 bytes)
+// begins the same way too, but numbers its compressions otherwise: only
+// its uncompressed rows are read so. Nothing when no copy is needed.
 std::vector<uint8_t> WithPlainInfoHeader(PhotoFormat format, const uint8_t* data, size_t size)
 {
     constexpr size_t sizeField = 14;
-    if (format != PhotoFormat::bmp || size < sizeField + 4)
+    constexpr size_t compressionField = sizeField + 16;
+    if (format != PhotoFormat::bmp || size < compressionField + 4)
         return {};
-    const uint32_t headerSize = data[sizeField] | data[sizeField + 1] << 8 | data[sizeField + 2] << 16 |
-                                static_cast<uint32_t>(data[sizeField + 3]) << 24;
-    if (headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124)
+    const auto read32 = [data](size_t at) {
+        return data[at] | data[at + 1] << 8 | data[at + 2] << 16 | static_cast<uint32_t>(data[at + 3]) << 24;
+    };
+    const uint32_t headerSize = read32(sizeField);
+    const bool os2Uncompressed = headerSize == 64 && read32(compressionField) == 0;
+    if (headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124 && !os2Uncompressed)
         return {};
     std::vector<uint8_t> copy(data, data + size);
     copy[sizeField] = 40;

@@ -244,11 +244,12 @@ TEST(PhotoLoading, RowPaddingIsRemovedWithoutShear)
     }
 }
 
-// Later BMP header versions carry the same rows after a longer header.
+// Later BMP header versions carry the same rows after a longer header; 64
+// bytes is OS/2's second version.
 TEST(PhotoLoading, LongerBmpHeadersGiveTheSamePicture)
 {
     const Bytes pixels = samples::PatternPixels(503, 200);
-    for (uint32_t headerSize : {52u, 56u, 108u, 124u}) {
+    for (uint32_t headerSize : {52u, 56u, 64u, 108u, 124u}) {
         SCOPED_TRACE(headerSize);
         const LoadedPhoto photo = Load("car.bmp", samples::WithLongerInfoHeader(samples::Bmp24(pixels, 503, 200), headerSize));
         ASSERT_EQ(photo.refusal, PhotoRefusal::none);
