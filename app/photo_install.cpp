@@ -60,7 +60,11 @@ PhotoRefusal LoadPhotoFile(EditState& state, const std::string& path)
 Notice RefusalNotice(PhotoRefusal refusal, int languageCode, const std::string& path)
 {
     switch (refusal) {
-    case PhotoRefusal::unsupportedFormat: return MakeNotice(NoticeKind::openUnsupportedFormat, languageCode);
+    case PhotoRefusal::unsupportedFormat:
+        // Refused by its name alone; a photo inside only wants another name.
+        if (const std::optional<FormatInside> inside = FormatInsideFile(path); inside && inside->format)
+            return MakeNotice(NoticeKind::openNamedAsAnotherFormat, languageCode, inside->name);
+        return MakeNotice(NoticeKind::openUnsupportedFormat, languageCode);
     case PhotoRefusal::namedAsAnotherFormat:
     case PhotoRefusal::unsupportedFormatInside:
         // Read again for its name; a file gone since is unreadable after all.

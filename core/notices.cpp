@@ -38,10 +38,10 @@ const NoticeRow noticeTable[] = {
      {"Cannot open", "This file format is not supported. Choose a BMP, JPEG, PNG or PPM photo.", ""}},
     {NoticeKind::openNamedAsAnotherFormat,
      {"Ouverture impossible", "Ce fichier contient une photo au format ",
-      ", mais son nom en indique un autre : renommez-le avec l'extension de ce format (.bmp, .jpg, .png ou .ppm), "
+      ", mais son nom ne l'indique pas : renommez-le avec l'extension de ce format (.bmp, .jpg, .png ou .ppm), "
       "puis ouvrez-le."},
      {"Cannot open", "This file holds a photo in the ",
-      " format, but its name says another: rename it with the ending of that format (.bmp, .jpg, .png or .ppm), "
+      " format, but its name does not say so: rename it with the ending of that format (.bmp, .jpg, .png or .ppm), "
       "then open it."}},
     {NoticeKind::openUnsupportedFormatInside,
      {"Ouverture impossible", "Ce fichier contient une image au format ",

@@ -1,8 +1,12 @@
 #include "picture_io/format_inside.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -91,13 +95,27 @@ std::optional<FormatInside> FormatBySignature(const uint8_t* data, size_t size)
     return std::nullopt;
 }
 
+// Opened without blocking and read only when a regular file, so that a
+// named pipe cannot hang the program.
 std::optional<FormatInside> FormatInsideFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<char> start(bytesLookedAt);
-    if (!file.read(start.data(), static_cast<std::streamsize>(start.size())) && file.gcount() <= 0)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    return FormatBySignature(reinterpret_cast<const uint8_t*>(start.data()), static_cast<size_t>(file.gcount()));
+    std::vector<uint8_t> start(bytesLookedAt);
+    size_t got = 0;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        while (got < start.size()) {
+            const ssize_t n = ::read(fd, start.data() + got, start.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+    ::close(fd);
+    return FormatBySignature(start.data(), got);
 }
 
 }  // namespace korvane

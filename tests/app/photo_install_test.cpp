@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace korvane {
 namespace {
 
@@ -159,7 +161,7 @@ TEST_F(PhotoInstall, AFileUnderAnotherFormatsNameIsRefusedNamingWhatItHolds)
     };
     const Case cases[] = {
         {"png-inside.jpg", samples::PatternPng(600, 300), PhotoRefusal::namedAsAnotherFormat, languageEnglish,
-         "This file holds a photo in the PNG format, but its name says another"},
+         "This file holds a photo in the PNG format, but its name does not say so"},
         {"jpeg-inside.png", samples::Jpeg(samples::PatternPixels(600, 300), 600, 300),
          PhotoRefusal::namedAsAnotherFormat, languageFrench, "Ce fichier contient une photo au format JPEG, mais"},
         {"webp-inside.jpg", samples::OtherFormatStart("WebP"), PhotoRefusal::unsupportedFormatInside, languageEnglish,
@@ -175,6 +177,33 @@ TEST_F(PhotoInstall, AFileUnderAnotherFormatsNameIsRefusedNamingWhatItHolds)
         ASSERT_EQ(LoadPhotoFile(state, path), c.refusal);
         EXPECT_EQ(state.uiState, uiComposite);
         const Notice notice = RefusalNotice(c.refusal, c.languageCode, path);
+        EXPECT_NE(notice.text.find(c.says), std::string::npos) << notice.text;
+    }
+}
+
+// A name that is no photo's (a web browser's .jfif, none at all) is refused
+// before the file is read; the notice still says when a photo is inside,
+// without waiting on what is no regular file.
+TEST_F(PhotoInstall, APhotoUnderANameOfNoPhotoFormatIsNamedInTheNotice)
+{
+    const samples::Bytes jpeg = samples::Jpeg(samples::PatternPixels(600, 300), 600, 300);
+    const std::string pipe = (folder_ / "pipe.gif").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {Write("car.jfif", jpeg), "This file holds a photo in the JPEG format, but its name does not say so"},
+        {Write("car", jpeg), "This file holds a photo in the JPEG format, but its name does not say so"},
+        {Write("car.webp", samples::OtherFormatStart("WebP")), "This file format is not supported."},
+        {Write("notes.txt", {'h', 'i'}), "This file format is not supported."},
+        {pipe, "This file format is not supported."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_EQ(LoadPhotoFile(c.path).refusal, PhotoRefusal::unsupportedFormat);
+        const Notice notice = RefusalNotice(PhotoRefusal::unsupportedFormat, languageEnglish, c.path);
         EXPECT_NE(notice.text.find(c.says), std::string::npos) << notice.text;
     }
 }
