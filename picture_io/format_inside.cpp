@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +18,11 @@ constexpr size_t bytesLookedAt = 1024;
 bool StartsWith(std::string_view bytes, std::string_view start, size_t at = 0)
 {
     return bytes.size() >= at + start.size() && bytes.compare(at, start.size(), start) == 0;
+}
+
+bool OneOf(char c, std::string_view characters)
+{
+    return characters.find(c) != std::string_view::npos;
 }
 
 // "BM" alone begins plenty of texts; a BMP's information header follows
@@ -40,7 +44,7 @@ bool IsBmp(std::string_view bytes)
 bool IsPpm(std::string_view bytes)
 {
     return (StartsWith(bytes, "P6") || StartsWith(bytes, "P3")) && bytes.size() > 2 &&
-           std::strchr(" \t\r\n#", bytes[2]) != nullptr;
+           OneOf(bytes[2], " \t\r\n#");
 }
 
 // ISO media files name their kind by a brand after "ftyp".
@@ -57,14 +61,31 @@ std::optional<std::string> IsoMediaPicture(std::string_view bytes)
     return std::nullopt;
 }
 
+// The first element is <svg>, after any XML declaration, comments and
+// doctype: a web page with icons drawn in it is no SVG picture.
 bool IsSvg(std::string_view bytes)
 {
     if (StartsWith(bytes, "\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
-    const size_t text = bytes.find_first_not_of(" \t\r\n");
-    if (text == std::string_view::npos || bytes[text] != '<')
-        return false;
-    return bytes.find("<svg") != std::string_view::npos;
+    for (;;) {
+        const size_t text = bytes.find_first_not_of(" \t\r\n");
+        if (text == std::string_view::npos)
+            return false;
+        bytes.remove_prefix(text);
+        std::string_view end;
+        if (StartsWith(bytes, "<?"))
+            end = "?>";
+        else if (StartsWith(bytes, "<!--"))
+            end = "-->";
+        else if (StartsWith(bytes, "<!DOCTYPE svg"))
+            end = ">";
+        else
+            return StartsWith(bytes, "<svg") && bytes.size() > 4 && OneOf(bytes[4], " \t\r\n>");
+        const size_t after = bytes.find(end);
+        if (after == std::string_view::npos)
+            return false;
+        bytes.remove_prefix(after + end.size());
+    }
 }
 
 }  // namespace

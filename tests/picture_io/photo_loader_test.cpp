@@ -116,6 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
                    R::unsupportedFormatInside},
         AcceptCase{"SVG named .jpg", "car.jpg", [] { return samples::OtherFormatStart("SVG"); },
                    R::unsupportedFormatInside},
+        AcceptCase{"SVG after a comment and a doctype named .png", "car.png",
+                   [] {
+                       Bytes svg;
+                       samples::AppendText(svg, "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- drawn -->\n"
+                                                "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"svg11.dtd\">\n<svg>");
+                       return svg;
+                   },
+                   R::unsupportedFormatInside},
+        // A web page saved under a photo's name, as a failed download leaves
+        // it, is no SVG picture for the icons drawn in it.
+        AcceptCase{"web page with an icon named .jpg", "car.jpg",
+                   [] {
+                       Bytes page;
+                       samples::AppendText(page, "<!DOCTYPE html>\n<html><head><title>404</title></head><body>"
+                                                 "<svg width=\"16\" height=\"16\"></svg>Not found</body></html>");
+                       return page;
+                   },
+                   R::unreadable},
         AcceptCase{"text starting BM named .jpg", "car.jpg",
                    [] { return Bytes{'B', 'M', 'W', ' ', 'M', '3', ' ', 'n', 'o', 't', 'e', 's', '\n', '.', '.', '.'}; },
                    R::unreadable},
