@@ -47,18 +47,24 @@ bool IsPpm(std::string_view bytes)
            OneOf(bytes[2], " \t\r\n#");
 }
 
-// ISO media files name their kind by a brand after "ftyp".
+// ISO media files name their kind by brands in the first box, "ftyp": the
+// major one, a version, then the compatible ones. An AVIF may give the
+// general still-image brand first and "avif" among the others.
 std::optional<std::string> IsoMediaPicture(std::string_view bytes)
 {
     if (!StartsWith(bytes, "ftyp", 4) || bytes.size() < 12)
         return std::nullopt;
-    const std::string_view brand = bytes.substr(8, 4);
-    for (const std::string_view heic : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
-        if (brand == heic)
-            return "HEIC";
-    if (brand == "avif" || brand == "avis")
-        return "AVIF";
-    return std::nullopt;
+    const auto byte = [&](size_t at) { return static_cast<size_t>(static_cast<uint8_t>(bytes[at])); };
+    const size_t boxEnd = std::min(bytes.size(), byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3));
+    bool heic = false;
+    for (size_t at = 8; at + 4 <= boxEnd; at += at == 8 ? 8 : 4) {
+        const std::string_view brand = bytes.substr(at, 4);
+        if (brand == "avif" || brand == "avis")
+            return "AVIF";
+        for (const std::string_view still : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
+            heic = heic || brand == still;
+    }
+    return heic ? std::optional<std::string>("HEIC") : std::nullopt;
 }
 
 // The first element is <svg>, after any XML declaration, comments and

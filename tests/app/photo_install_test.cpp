@@ -168,6 +168,11 @@ TEST_F(PhotoInstall, AFileUnderAnotherFormatsNameIsRefusedNamingWhatItHolds)
          "This file holds a picture in the WebP format, whatever its name says"},
         {"heic-inside.jpg", samples::OtherFormatStart("HEIC"), PhotoRefusal::unsupportedFormatInside, languageFrench,
          "Ce fichier contient une image au format HEIC, quel que soit son nom"},
+        // The still-image brand first, AVIF among the compatible ones, as some encoders write it.
+        {"avif-inside.jpg",
+         {0, 0, 0, 0x1c, 'f', 't', 'y', 'p', 'm', 'i', 'f', '1', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'a', 'v', 'i', 'f',
+          'm', 'i', 'a', 'f', 0, 0, 0, 0},
+         PhotoRefusal::unsupportedFormatInside, languageEnglish, "in the AVIF format"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
