@@ -138,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return Bytes{'B', 'M', 'W', ' ', 'M', '3', ' ', 'n', 'o', 't', 'e', 's', '\n', '.', '.', '.'}; },
                    R::unreadable},
         AcceptCase{"grey PGM named .ppm", "car.ppm",
-                   [] { return samples::Ppm(Bytes(800 * 600, 7), 800, 600, "P5\n800 600\n255\n"); },
+                   [] {
+                       Bytes pgm;
+                       samples::AppendText(pgm, "P5\n800 600\n255\n");
+                       pgm.insert(pgm.end(), 800 * 600, 7);
+                       return pgm;
+                   },
                    R::notTwentyFourBits},
         AcceptCase{"empty", "car.jpg", [] { return Bytes(); }, R::unreadable},
         AcceptCase{"one byte", "car.bmp", [] { return Bytes{'B'}; }, R::unreadable},
