@@ -161,6 +161,28 @@ std::optional<JpegFrame> ReadJpegFrame(const uint8_t* data, size_t size)
     return frame;
 }
 
+int CountJpegScans(const uint8_t* data, size_t size, int limit)
+{
+    int scans = 0;
+    size_t at = 2;
+    while (scans < limit) {
+        const std::optional<Segment> segment = NextSegment(data, size, at);
+        if (!segment || segment->marker == endOfImage)
+            break;
+        if (segment->marker != startOfScan)
+            continue;
+        ++scans;
+        // Past the scan header, then the coded data: there 0xFF is followed
+        // by 0x00 or a restart marker, never by another marker.
+        if (segment->body + 2 > size)
+            break;
+        at = segment->body + (static_cast<size_t>(data[segment->body]) << 8 | data[segment->body + 1]);
+        while (at + 1 < size && !(data[at] == 0xFF && data[at + 1] != 0x00 && !(data[at + 1] >= 0xD0 && data[at + 1] <= 0xD7)))
+            ++at;
+    }
+    return scans;
+}
+
 bool JpegEndsAfterFirstScan(const uint8_t* data, size_t size)
 {
     size_t at = 2;

@@ -39,6 +39,11 @@ int ReadExifOrientation(const uint8_t* data, size_t size);
 // The rows decode the same; our own reader takes the orientation first.
 std::vector<uint8_t> WithoutMetadataSegments(const uint8_t* data, size_t size);
 
+// How many scans the file holds, counting up to `limit` and no further;
+// their headers are found as the decoder finds them, past each scan's
+// coded data and the segments between scans.
+int CountJpegScans(const uint8_t* data, size_t size, int limit);
+
 // Whether an end-of-image marker follows the first scan (a file cut off
 // anywhere in its scans has none).
 bool JpegEndsAfterFirstScan(const uint8_t* data, size_t size);

@@ -58,6 +58,8 @@ PhotoRefusal CheckJpegFrame(const uint8_t* data, size_t size)
         return PhotoRefusal::notTwentyFourBits;
     if (frame->components != 3)
         return PhotoRefusal::unreadable;
+    if (CountJpegScans(data, size, maxJpegScans + 1) > maxJpegScans)
+        return PhotoRefusal::unreadable;
     if (!DecodedInOnePass(*frame))
         return frame->width > maxPhotoPixels / frame->height ? PhotoRefusal::tooLarge : PhotoRefusal::none;
     if (frame->width > maxSequentialJpegPixels / frame->height)

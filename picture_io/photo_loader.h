@@ -25,6 +25,11 @@ constexpr int64_t maxPhotoPixels = int64_t{64} << 20;
 // 2 bytes for every coefficient of the full size and gets maxPhotoPixels.
 constexpr int64_t maxSequentialJpegPixels = maxPhotoPixels * 4;
 
+// The most scans a JPEG may hold. The decoder reads each over the whole
+// picture, so a file of tens of thousands of tiny ones takes minutes;
+// encoders write one, three or about ten, a few dozen with custom scripts.
+constexpr int maxJpegScans = 1000;
+
 // The largest photo file read. A file is read whole before it is decoded;
 // an uncompressed BMP at the pixel cap takes about 200 MB, so a larger file
 // is no photo we would decode, only memory spent before finding out.

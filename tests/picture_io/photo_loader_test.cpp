@@ -181,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return samples::JpegClaiming(ProgressiveJpeg(600, 300), 12000, 9000); }, R::tooLarge},
         AcceptCase{"progressive JPEG under the pixel cap", "car.jpg",
                    [] { return samples::JpegClaiming(ProgressiveJpeg(600, 300), 4000, 2000); }, R::none, 1000, 500},
+        // Every scan is read over the whole picture: a few bytes each, tens
+        // of thousands of them held korvane for minutes. Encoders write
+        // about ten.
+        AcceptCase{"progressive JPEG of thousands of scans", "car.jpg",
+                   [] { return samples::WithLastScanRepeated(ProgressiveJpeg(600, 300), 5000); }, R::unreadable},
+        AcceptCase{"progressive JPEG of a few repeated scans", "car.jpg",
+                   [] { return samples::WithLastScanRepeated(ProgressiveJpeg(600, 300), 20); }, R::none, 600, 300},
+        AcceptCase{"baseline JPEG of thousands of scans", "car.jpg",
+                   [] { return samples::WithLastScanRepeated(PatternJpeg(16, 8), 5000); }, R::unreadable},
         AcceptCase{"baseline JPEG scan of one plane over the pixel cap", "car.jpg",
                    [] { return samples::WithFirstScanOfOnePlane(samples::JpegClaiming(PatternJpeg(600, 300), 12000, 9000)); },
                    R::tooLarge},

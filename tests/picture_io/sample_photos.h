@@ -272,6 +272,24 @@ inline Bytes PatternPng(int width, int height, FREE_IMAGE_TYPE type = FIT_BITMAP
     return SaveWithFreeImage(bitmap, FIF_PNG, PNG_DEFAULT);
 }
 
+// The JPEG with its last scan given `times` more times before the end
+// marker: the decoder reads each again over the whole picture. Within a
+// scan 0xFF is never followed by 0xDA, so the last such pair starts it.
+inline Bytes WithLastScanRepeated(Bytes jpeg, int times)
+{
+    size_t lastScan = 0;
+    for (size_t at = 2; at + 1 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA)
+            lastScan = at;
+    const size_t end = jpeg.size() - 2;  // the end-of-image marker
+    const Bytes scan(jpeg.begin() + static_cast<std::ptrdiff_t>(lastScan), jpeg.begin() + static_cast<std::ptrdiff_t>(end));
+    Bytes repeated;
+    for (int i = 0; i < times; ++i)
+        repeated.insert(repeated.end(), scan.begin(), scan.end());
+    jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(end), repeated.begin(), repeated.end());
+    return jpeg;
+}
+
 // The start of a picture of a format korvane does not open, as its
 // makers write it, then zeros: enough for a program that looks at it.
 inline Bytes OtherFormatStart(const std::string& format)
