@@ -116,7 +116,7 @@ std::optional<FormatInside> FormatBySignature(const uint8_t* data, size_t size)
     if (StartsWith(bytes, "RIFF") && StartsWith(bytes, "WEBP", 8))
         return FormatInside{"WebP", std::nullopt};
     if (std::optional<std::string> iso = IsoMediaPicture(bytes))
-        return FormatInside{*iso, std::nullopt};
+        return FormatInside{*iso, *iso == "HEIC" ? std::optional(PhotoFormat::heic) : std::nullopt};
     if (IsSvg(bytes))
         return FormatInside{"SVG", std::nullopt};
     return std::nullopt;

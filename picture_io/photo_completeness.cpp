@@ -158,6 +158,10 @@ bool PixelDataComplete(PhotoFormat format, const uint8_t* data, size_t size, int
         return JpegEndsAfterFirstScan(data, size);
     case PhotoFormat::png:
         return PngReachesItsEnd(data, size);
+    // libheif reads every coded byte through the file's own item locations
+    // and fails on one that lies past the end.
+    case PhotoFormat::heic:
+        return true;
     }
     return false;
 }

@@ -3,10 +3,12 @@
 #include "picture_io/photo_decoder.h"
 
 #include "picture_io/freeimage_handles.h"
+#include "picture_io/heif_decoder.h"
 #include "picture_io/jpeg_markers.h"
 #include "picture_io/pixel_rows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -28,6 +30,8 @@ FREE_IMAGE_FORMAT FreeImageFormat(PhotoFormat format)
         return FIF_PPM;
     case PhotoFormat::png:
         return FIF_PNG;
+    case PhotoFormat::heic:
+        break;
     }
     return FIF_UNKNOWN;
 }
@@ -137,10 +141,25 @@ void CopyRow(PhotoPixels pixels, const BYTE* from, uint8_t* to, int width)
     }
 }
 
+// FreeImage knows no HEIF ending; a phone names its photos .heic (also
+// .HEIC), some programs .heif.
+bool NamesHeif(const std::string& fileName)
+{
+    const size_t dot = fileName.find_last_of('.');
+    if (dot == std::string::npos || fileName.find('/', dot) != std::string::npos)
+        return false;
+    std::string ending = fileName.substr(dot + 1);
+    for (char& c : ending)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ending == "heic" || ending == "heif";
+}
+
 }  // namespace
 
 std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName)
 {
+    if (NamesHeif(fileName))
+        return PhotoFormat::heic;
     switch (FreeImage_GetFIFFromFilename(fileName.c_str())) {
     case FIF_BMP:
         return PhotoFormat::bmp;
@@ -167,6 +186,8 @@ FreeImageSession::~FreeImageSession()
 
 std::optional<PhotoHeader> ReadPhotoHeader(PhotoFormat format, const uint8_t* data, size_t size)
 {
+    if (format == PhotoFormat::heic)
+        return ReadHeifHeader(data, size);
     BitmapHandle header = Load(format, data, size, FIF_LOAD_NOPIXELS);
     if (header == nullptr)
         return std::nullopt;
@@ -182,6 +203,8 @@ int64_t ScaledSide(int64_t side, int scale)
 std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
                                                       const PhotoHeader& stored, int jpegScale)
 {
+    if (format == PhotoFormat::heic)
+        return DecodeHeifPixels(data, size, stored);
     const int scale = format == PhotoFormat::jpeg ? jpegScale : 1;
     const PhotoHeader expected{ScaledSide(stored.width, scale), ScaledSide(stored.height, scale), stored.pixels};
     BitmapHandle bitmap = Load(format, data, size, ReducedScaleFlags(stored, scale));

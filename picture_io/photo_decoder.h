@@ -1,5 +1,6 @@
-// FreeImage behind a narrow face: the format a file name names, a look at a
-// photo's header without its pixels, and the full decode of bytes in memory.
+// The decoders behind a narrow face: the format a file name names, a look at
+// a photo's header without its pixels, and the full decode of bytes in
+// memory. FreeImage reads BMP, JPEG, PNG and PPM; libheif reads HEIC.
 #pragma once
 
 #include <cstddef>
@@ -10,14 +11,14 @@
 
 namespace korvane {
 
-enum class PhotoFormat { bmp, jpeg, ppm, png };
+enum class PhotoFormat { bmp, jpeg, ppm, png, heic };
 
 // Taken from the file name alone, never from the contents.
 std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName);
 
 // How the decoder stores a photo's pixels. Every format may give 24-bit
-// colour; a PNG may also give alpha or 16 bits a channel, which are turned
-// into 24-bit colour. Anything else (grey, palette, CMYK, 16 bits a
+// colour; a PNG may also give alpha or 16 bits a channel, a HEIC alpha,
+// which are turned into 24-bit colour. Anything else (grey, palette, CMYK, 16 bits a
 // channel outside PNG) is refused for its colours.
 enum class PhotoPixels { bgr24, bgra32, rgb48, rgba64, other };
 

@@ -44,8 +44,8 @@ constexpr int maxWorkingSide = 1000;
 
 enum class PhotoRefusal {
     none,               // accepted
-    unsupportedFormat,  // the file name names no BMP, JPEG, PNG or PPM
-    namedAsAnotherFormat,     // a BMP, JPEG, PNG or PPM photo under another of these names
+    unsupportedFormat,  // the file name names no BMP, HEIC, JPEG, PNG or PPM
+    namedAsAnotherFormat,     // a BMP, HEIC, JPEG, PNG or PPM photo under another of these names
     unsupportedFormatInside,  // a picture of a format we do not open, under a photo's name
     unreadable,         // missing, a folder, cut off or not decodable
     notAllowed,         // the person may not read the file
@@ -69,8 +69,10 @@ struct LoadedPhoto {
 // side (a smooth area-averaging reduction; unscaled photos are copied byte
 // for byte). A JPEG is first turned upright as its EXIF orientation says,
 // and one whose longer side is over twice the fitted side is decoded at
-// reduced scale (see JpegDecodeScale). The format comes from the file name
-// alone; a file that begins as another picture format is refused for that.
+// reduced scale (see JpegDecodeScale); a HEIC stands upright by its own
+// rotation and mirroring, which its decoder applies. The format comes from
+// the file name alone; a file that begins as another picture format is
+// refused for that.
 LoadedPhoto LoadPhotoFile(const std::string& path);
 
 // The same from bytes already in memory, with the format named by `fileName`.

@@ -17,6 +17,12 @@ constexpr uint8_t OverWhite(uint32_t c, uint32_t a)
 // Blue, green, red, alpha bytes.
 void BgraRowOverWhite(const uint8_t* bgra, uint8_t* bgr, int width);
 
+// Red, green, blue bytes.
+void RgbRowToBgr(const uint8_t* rgb, uint8_t* bgr, int width);
+
+// Red, green, blue, alpha bytes.
+void RgbaRowOverWhite(const uint8_t* rgba, uint8_t* bgr, int width);
+
 // Red, green, blue 16-bit values.
 void Rgb16RowToBgr(const uint16_t* rgb, uint8_t* bgr, int width);
 

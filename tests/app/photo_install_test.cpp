@@ -166,8 +166,8 @@ TEST_F(PhotoInstall, AFileUnderAnotherFormatsNameIsRefusedNamingWhatItHolds)
          PhotoRefusal::namedAsAnotherFormat, languageFrench, "Ce fichier contient une photo au format JPEG, mais"},
         {"webp-inside.jpg", samples::OtherFormatStart("WebP"), PhotoRefusal::unsupportedFormatInside, languageEnglish,
          "This file holds a picture in the WebP format, whatever its name says"},
-        {"heic-inside.jpg", samples::OtherFormatStart("HEIC"), PhotoRefusal::unsupportedFormatInside, languageFrench,
-         "Ce fichier contient une image au format HEIC, quel que soit son nom"},
+        {"heic-inside.jpg", samples::OtherFormatStart("HEIC"), PhotoRefusal::namedAsAnotherFormat, languageFrench,
+         "Ce fichier contient une photo au format HEIC, mais son nom ne l'indique pas"},
         // The still-image brand first, AVIF among the compatible ones, as some encoders write it.
         {"avif-inside.jpg",
          {0, 0, 0, 0x1c, 'f', 't', 'y', 'p', 'm', 'i', 'f', '1', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'a', 'v', 'i', 'f',
@@ -201,6 +201,8 @@ TEST_F(PhotoInstall, APhotoUnderANameOfNoPhotoFormatIsNamedInTheNotice)
     const Case cases[] = {
         {Write("car.jfif", jpeg), "This file holds a photo in the JPEG format, but its name does not say so"},
         {Write("car", jpeg), "This file holds a photo in the JPEG format, but its name does not say so"},
+        {Write("IMG_0001", samples::OtherFormatStart("HEIC")),
+         "This file holds a photo in the HEIC format, but its name does not say so"},
         {Write("car.webp", samples::OtherFormatStart("WebP")), "This file format is not supported."},
         {Write("notes.txt", {'h', 'i'}), "This file format is not supported."},
         {pipe, "This file format is not supported."},

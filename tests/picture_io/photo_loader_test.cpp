@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"WebP named .jpg", "car.jpg", [] { return samples::OtherFormatStart("WebP"); },
                    R::unsupportedFormatInside},
         AcceptCase{"HEIC named .jpg", "car.jpg", [] { return samples::OtherFormatStart("HEIC"); },
-                   R::unsupportedFormatInside},
+                   R::namedAsAnotherFormat},
         AcceptCase{"AVIF named .png", "car.png", [] { return samples::OtherFormatStart("AVIF"); },
                    R::unsupportedFormatInside},
         AcceptCase{"TIFF named .jpg", "car.jpg", [] { return samples::OtherFormatStart("TIFF"); },

@@ -5,11 +5,13 @@
 #include "picture_io/bmp_writer.h"
 
 #include <FreeImage.h>
+#include <libheif/heif.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane::samples {
@@ -309,6 +311,65 @@ inline Bytes OtherFormatStart(const std::string& format)
         AppendText(bytes, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\">");
     bytes.resize(bytes.size() + 64, 0);
     return bytes;
+}
+
+// A HEIC of red-green-blue(-alpha) bytes, top row first, written by
+// libheif's HEVC encoder; `orientation` (as EXIF numbers it) is stored as
+// the file's rotation and mirroring. Empty when no HEVC encoder is there.
+inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orientation = 1)
+{
+    Bytes file;
+    heif_init(nullptr);
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_image* image = nullptr;
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
+        heif_image_create(width, height, heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image)
+                .code == heif_error_Ok &&
+        heif_image_add_plane(image, heif_channel_interleaved, width, height, 8).code == heif_error_Ok) {
+        int stride = 0;
+        uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        const size_t rowBytes = static_cast<size_t>(width) * (alpha ? 4 : 3);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(plane + static_cast<size_t>(y) * stride, rgba.data() + y * rowBytes, rowBytes);
+        heif_encoder_set_lossy_quality(encoder, 90);
+        options->image_orientation = static_cast<heif_orientation>(orientation);
+        const auto write = [](heif_context*, const void* data, size_t size, void* userdata) {
+            Bytes& out = *static_cast<Bytes*>(userdata);
+            out.insert(out.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+            return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
+        };
+        heif_writer writer{1, write};
+        if (heif_context_encode_image(context, image, encoder, options, nullptr).code != heif_error_Ok ||
+            heif_context_write(context, &writer, &file).code != heif_error_Ok)
+            file.clear();
+    }
+    heif_encoding_options_free(options);
+    if (image != nullptr)
+        heif_image_release(image);
+    if (encoder != nullptr)
+        heif_encoder_release(encoder);
+    heif_context_free(context);
+    heif_deinit();
+    return file;
+}
+
+// The same file with the size in its image-size box ("ispe") changed: the
+// header claims what no decoder should set out to hold.
+inline Bytes HeicClaiming(Bytes heic, uint32_t width, uint32_t height)
+{
+    const std::string_view box = "ispe";
+    const auto at = std::search(heic.begin(), heic.end(), box.begin(), box.end());
+    if (at == heic.end() || heic.end() - at < 16)
+        return {};
+    const size_t sizes = static_cast<size_t>(at - heic.begin()) + 8;
+    for (int i = 0; i < 4; ++i) {
+        heic[sizes + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+        heic[sizes + 4 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+    }
+    return heic;
 }
 
 inline Bytes Cut(Bytes file, size_t size)

@@ -1,0 +1,187 @@
+// HEIC photos as a phone writes them: upright by the file's own rotation and
+// mirroring, alpha laid over white, fitted as any photo; cut-off, tiny and
+// hugely claimed files refused. The files are encoded here by libheif.
+#include "picture_io/photo_loader.h"
+
+#include "tests/picture_io/sample_photos.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace korvane {
+namespace {
+
+using samples::Bytes;
+using Rgb = std::array<int, 3>;
+
+// HEVC is lossy and halves the colour planes; at the middle of a flat
+// quarter the colours come back within this at quality 90.
+constexpr int colourTolerance = 24;
+
+const Rgb red{220, 30, 30};
+const Rgb green{30, 200, 40};
+const Rgb blue{30, 40, 220};
+const Rgb yellow{230, 220, 40};
+
+// Four flat quarters: top left, top right, bottom left, bottom right.
+using Quarters = std::array<Rgb, 4>;
+
+Bytes QuartersRgb(int width, int height, const Quarters& quarters)
+{
+    Bytes rgb;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgb& colour = quarters[(y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0)];
+            rgb.insert(rgb.end(), colour.begin(), colour.end());
+        }
+    return rgb;
+}
+
+// A phone's photo; skips the test where libheif has no HEVC encoder.
+#define HEIC_OR_SKIP(variable, ...)                                         \
+    const Bytes variable = samples::Heic(__VA_ARGS__);                      \
+    if (variable.empty())                                                   \
+        GTEST_SKIP() << "libheif has no HEVC encoder here: HEIC files cannot be made"
+
+LoadedPhoto Load(const std::string& name, const Bytes& file)
+{
+    return LoadPhotoMemory(name, file.data(), file.size());
+}
+
+// The working picture's pixel (x, y), y counted from the top, as red, green, blue.
+Rgb PixelAt(const LoadedPhoto& photo, int x, int y)
+{
+    const size_t at = (static_cast<size_t>(photo.height - 1 - y) * photo.width + x) * 3;
+    return {photo.pixels[at + 2], photo.pixels[at + 1], photo.pixels[at]};
+}
+
+void ExpectNear(const Rgb& actual, const Rgb& expected, const char* where)
+{
+    SCOPED_TRACE(where);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(actual[channel], expected[channel], colourTolerance) << "channel " << channel;
+}
+
+void ExpectQuarters(const LoadedPhoto& photo, const Quarters& expected)
+{
+    ASSERT_EQ(photo.pixels.size(), static_cast<size_t>(photo.width) * photo.height * 3);
+    const int left = photo.width / 4;
+    const int right = photo.width * 3 / 4;
+    const int top = photo.height / 4;
+    const int bottom = photo.height * 3 / 4;
+    ExpectNear(PixelAt(photo, left, top), expected[0], "top left");
+    ExpectNear(PixelAt(photo, right, top), expected[1], "top right");
+    ExpectNear(PixelAt(photo, left, bottom), expected[2], "bottom left");
+    ExpectNear(PixelAt(photo, right, bottom), expected[3], "bottom right");
+}
+
+TEST(HeicPhoto, OpensUprightAndIsFittedAsAnyPhoto)
+{
+    const Quarters quarters{red, green, blue, yellow};
+    HEIC_OR_SKIP(heic, QuartersRgb(1200, 450, quarters), 1200, 450, false);
+    for (const std::string name : {"car.heic", "IMG_0001.HEIC", "car.heif"}) {
+        SCOPED_TRACE(name);
+        const LoadedPhoto photo = Load(name, heic);
+        ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+        EXPECT_EQ(photo.width, 1000);
+        EXPECT_EQ(photo.height, 375);
+        ExpectQuarters(photo, quarters);
+    }
+}
+
+// The file's rotation and mirroring give the upright picture; the stored
+// quarters red, green / blue, yellow come out as the table says.
+struct TurnCase {
+    int orientation;
+    int storedWidth;
+    int storedHeight;
+    Quarters upright;
+};
+
+TEST(HeicPhoto, StandsAsItsRotationAndMirroringSay)
+{
+    const Quarters stored{red, green, blue, yellow};
+    const TurnCase cases[] = {
+        {2, 600, 260, {green, red, yellow, blue}},   // mirrored left to right
+        {3, 600, 260, {yellow, blue, green, red}},   // a half turn
+        {6, 260, 600, {blue, red, yellow, green}},   // a quarter turn clockwise
+        {8, 260, 600, {green, yellow, red, blue}},   // a quarter turn anticlockwise
+    };
+    for (const TurnCase& turn : cases) {
+        SCOPED_TRACE("orientation " + std::to_string(turn.orientation));
+        HEIC_OR_SKIP(heic, QuartersRgb(turn.storedWidth, turn.storedHeight, stored), turn.storedWidth,
+                     turn.storedHeight, false, turn.orientation);
+        const LoadedPhoto photo = Load("car.heic", heic);
+        ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+        EXPECT_EQ(photo.width, 600);
+        EXPECT_EQ(photo.height, 260);
+        ExpectQuarters(photo, turn.upright);
+    }
+}
+
+TEST(HeicPhoto, LaysAlphaOverWhite)
+{
+    // Opaque red on the left, blue at half opacity in the middle, nothing on the right.
+    constexpr int width = 600;
+    constexpr int height = 240;
+    Bytes rgba;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int third = x * 3 / width;
+            const std::array<uint8_t, 4> pixel = third == 0   ? std::array<uint8_t, 4>{220, 30, 30, 255}
+                                                 : third == 1 ? std::array<uint8_t, 4>{30, 40, 220, 128}
+                                                              : std::array<uint8_t, 4>{0, 0, 0, 0};
+            rgba.insert(rgba.end(), pixel.begin(), pixel.end());
+        }
+    HEIC_OR_SKIP(heic, rgba, width, height, true);
+    const LoadedPhoto photo = Load("car.heic", heic);
+    ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+    ASSERT_EQ(photo.width, width);
+    ASSERT_EQ(photo.height, height);
+    ExpectNear(PixelAt(photo, width / 6, height / 2), red, "opaque");
+    ExpectNear(PixelAt(photo, width / 2, height / 2), {142, 147, 237}, "half opaque");
+    ExpectNear(PixelAt(photo, width * 5 / 6, height / 2), {255, 255, 255}, "transparent");
+}
+
+TEST(HeicPhoto, RefusesDamagedTinyAndHugelyClaimedFiles)
+{
+    HEIC_OR_SKIP(heic, QuartersRgb(600, 260, {red, green, blue, yellow}), 600, 260, false);
+    HEIC_OR_SKIP(tiny, QuartersRgb(320, 120, {red, green, blue, yellow}), 320, 120, false);
+    const Bytes claimingHuge = samples::HeicClaiming(heic, 10000, 10000);
+    ASSERT_FALSE(claimingHuge.empty()) << "no image-size box found";
+    const struct {
+        const char* what;
+        Bytes file;
+        PhotoRefusal refusal;
+    } cases[] = {
+        {"cut in its boxes", samples::Cut(heic, 100), PhotoRefusal::unreadable},
+        {"cut in half", samples::Cut(heic, heic.size() / 2), PhotoRefusal::unreadable},
+        {"last bytes missing", samples::Cut(heic, heic.size() - 16), PhotoRefusal::unreadable},
+        {"only the brands", samples::OtherFormatStart("HEIC"), PhotoRefusal::unreadable},
+        {"320 x 120", tiny, PhotoRefusal::tooSmall},
+        {"claims 10000 x 10000", claimingHuge, PhotoRefusal::tooLarge},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        const LoadedPhoto photo = Load("car.heic", refused.file);
+        EXPECT_EQ(photo.refusal, refused.refusal);
+        EXPECT_TRUE(photo.pixels.empty());
+    }
+}
+
+// The name still decides the format, as for the others.
+TEST(HeicPhoto, UnderAnotherFormatsNameIsRefusedForItsName)
+{
+    HEIC_OR_SKIP(heic, QuartersRgb(600, 260, {red, green, blue, yellow}), 600, 260, false);
+    EXPECT_EQ(Load("car.jpg", heic).refusal, PhotoRefusal::namedAsAnotherFormat);
+    EXPECT_EQ(Load("car.png", heic).refusal, PhotoRefusal::namedAsAnotherFormat);
+    const Bytes png = samples::PatternPng(600, 260);
+    EXPECT_EQ(Load("car.heic", png).refusal, PhotoRefusal::namedAsAnotherFormat);
+    EXPECT_EQ(Load("car.heic.jpg", heic).refusal, PhotoRefusal::namedAsAnotherFormat);
+}
+
+}  // namespace
+}  // namespace korvane
