@@ -92,6 +92,17 @@ TEST(HeicPhoto, OpensUprightAndIsFittedAsAnyPhoto)
     }
 }
 
+TEST(HeicPhoto, TenBitsAChannelComeAsEight)
+{
+    const Quarters quarters{red, green, blue, yellow};
+    HEIC_OR_SKIP(heic, QuartersRgb(600, 260, quarters), 600, 260, false, 1, true);
+    const LoadedPhoto photo = Load("car.heic", heic);
+    ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+    EXPECT_EQ(photo.width, 600);
+    EXPECT_EQ(photo.height, 260);
+    ExpectQuarters(photo, quarters);
+}
+
 // The file's rotation and mirroring give the upright picture; the stored
 // quarters red, green / blue, yellow come out as the table says.
 struct TurnCase {

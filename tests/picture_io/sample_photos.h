@@ -315,8 +315,10 @@ inline Bytes OtherFormatStart(const std::string& format)
 
 // A HEIC of red-green-blue(-alpha) bytes, top row first, written by
 // libheif's HEVC encoder; `orientation` (as EXIF numbers it) is stored as
-// the file's rotation and mirroring. Empty when no HEVC encoder is there.
-inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orientation = 1)
+// the file's rotation and mirroring. With `tenBits` each byte is stretched
+// to 10 bits, as in a phone's high-dynamic-range photo. Empty when no HEVC
+// encoder is there.
+inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orientation = 1, bool tenBits = false)
 {
     Bytes file;
     heif_init(nullptr);
@@ -326,14 +328,27 @@ inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orie
     heif_encoding_options* options = heif_encoding_options_alloc();
     if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
         heif_image_create(width, height, heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image)
+                          tenBits ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+                                  : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB),
+                          &image)
                 .code == heif_error_Ok &&
-        heif_image_add_plane(image, heif_channel_interleaved, width, height, 8).code == heif_error_Ok) {
+        heif_image_add_plane(image, heif_channel_interleaved, width, height, tenBits ? 10 : 8).code == heif_error_Ok) {
         int stride = 0;
         uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
         const size_t rowBytes = static_cast<size_t>(width) * (alpha ? 4 : 3);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(plane + static_cast<size_t>(y) * stride, rgba.data() + y * rowBytes, rowBytes);
+        for (int y = 0; y < height; ++y) {
+            uint8_t* row = plane + static_cast<size_t>(y) * stride;
+            const uint8_t* from = rgba.data() + y * rowBytes;
+            for (size_t i = 0; i < rowBytes; ++i) {
+                if (!tenBits) {
+                    row[i] = from[i];
+                    continue;
+                }
+                const uint32_t value = from[i] * 1023u / 255u;
+                row[2 * i] = static_cast<uint8_t>(value);
+                row[2 * i + 1] = static_cast<uint8_t>(value >> 8);
+            }
+        }
         heif_encoder_set_lossy_quality(encoder, 90);
         options->image_orientation = static_cast<heif_orientation>(orientation);
         const auto write = [](heif_context*, const void* data, size_t size, void* userdata) {
