@@ -24,8 +24,10 @@ constexpr int questionWidthUnits = 220;
 
 std::string PhotoWildcard(int languageCode)
 {
-    return "Photos (BMP, JPEG, PNG, PPM)|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG;*.ppm;*.PPM"
+    return "Photos (BMP, HEIC, JPEG, PNG, PPM)|*.bmp;*.BMP;*.heic;*.HEIC;*.heif;*.HEIF;*.jpg;*.JPG;*.jpeg;*.JPEG;"
+           "*.png;*.PNG;*.ppm;*.PPM"
            "|BMP (*.bmp)|*.bmp;*.BMP"
+           "|HEIC (*.heic, *.heif)|*.heic;*.HEIC;*.heif;*.HEIF"
            "|JPEG (*.jpg, *.jpeg)|*.jpg;*.JPG;*.jpeg;*.JPEG"
            "|PNG (*.png)|*.png;*.PNG"
            "|PPM (*.ppm)|*.ppm;*.PPM|" +

@@ -168,6 +168,9 @@ TEST_F(PhotoInstall, AFileUnderAnotherFormatsNameIsRefusedNamingWhatItHolds)
          "This file holds a picture in the WebP format, whatever its name says"},
         {"heic-inside.jpg", samples::OtherFormatStart("HEIC"), PhotoRefusal::namedAsAnotherFormat, languageFrench,
          "Ce fichier contient une photo au format HEIC, mais son nom ne l'indique pas"},
+        // The endings it lists include the one to give it.
+        {"heic-inside.png", samples::OtherFormatStart("HEIC"), PhotoRefusal::namedAsAnotherFormat, languageEnglish,
+         ".heic, .jpg"},
         // The still-image brand first, AVIF among the compatible ones, as some encoders write it.
         {"avif-inside.jpg",
          {0, 0, 0, 0x1c, 'f', 't', 'y', 'p', 'm', 'i', 'f', '1', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'a', 'v', 'i', 'f',
