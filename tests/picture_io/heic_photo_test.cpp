@@ -11,6 +11,13 @@
 #include <cstdlib>
 #include <string>
 
+// x265 3.5 keeps a block of every encoder it opens, and libheif opens one
+// for each picture it encodes; the sanitizer build's leak check is told so.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libx265.so\n";
+}
+
 namespace korvane {
 namespace {
 
