@@ -4,7 +4,15 @@
 #include "fuzz/seed_files.h"
 #include "tests/picture_io/sample_photos.h"
 
+#include <cstdio>
 #include <filesystem>
+
+// x265 3.5 keeps a block of every encoder it opens, and libheif opens one
+// for each picture it encodes; the sanitizer build's leak check is told so.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libx265.so\n";
+}
 
 namespace {
 
@@ -86,12 +94,33 @@ Seeds PngSeeds()
             {"cut_in_half.png", Cut(good, good.size() / 2)}};
 }
 
+// The bytes of the pattern stand for red, green, blue (and alpha, taken from
+// a taller pattern cut to size): any picture will do. None where libheif has no HEVC encoder.
+Seeds HeicSeeds()
+{
+    const Bytes good = Heic(Pattern(500, 200), 500, 200, false);
+    if (good.empty()) {
+        std::fprintf(stderr, "make_seeds_photo: libheif has no HEVC encoder here, no HEIC seeds\n");
+        return {};
+    }
+    return {{"good_500x200.heic", good},
+            {"fitted_1200x300.heic", Heic(Pattern(1200, 300), 1200, 300, false)},
+            {"turned_quarter_200x500.heic", Heic(Pattern(200, 500), 200, 500, false, 6)},
+            {"mirrored_500x200.heic", Heic(Pattern(500, 200), 500, 200, false, 2)},
+            {"alpha_500x200.heic", Heic(Cut(Pattern(500, 400), 500 * 200 * 4), 500, 200, true)},
+            {"ten_bit_500x200.heic", Heic(Pattern(500, 200), 500, 200, false, 1, true)},
+            {"small_64x32.heic", Heic(Pattern(64, 32), 64, 32, false)},
+            {"claims_10000x10000.heic", HeicClaiming(good, 10000, 10000)},
+            {"cut_in_half.heic", Cut(good, good.size() / 2)}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     return korvane::seeds::SeedMakerMain(argc, argv, [](const fs::path& root) {
         return WriteSeeds(root / "fuzz_photo_bmp", BmpSeeds()) && WriteSeeds(root / "fuzz_photo_jpeg", JpegSeeds()) &&
-               WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds()) && WriteSeeds(root / "fuzz_photo_png", PngSeeds());
+               WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds()) && WriteSeeds(root / "fuzz_photo_png", PngSeeds()) &&
+               WriteSeeds(root / "fuzz_photo_heic", HeicSeeds());
     });
 }
