@@ -1,7 +1,7 @@
 // Timings of wheel detection on pictures of the working size. The window
 // waits for FindWheels, so its worst case is what matters.
 #include "detect/edge_detector.h"
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "detect/wheel_stages.h"
 #include "tests/support/synthetic_car.h"

@@ -1,7 +1,7 @@
 // The finder against its literal twin (the plain version the tests hold it
 // to), in the same run, so that the ratio holds whatever the machine's load:
 // the worst case and the shared photos, on one thread and on eight.
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "tests/detect/literal_finder.h"
 #include "tests/support/photo_fixture.h"

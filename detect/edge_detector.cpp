@@ -5,7 +5,7 @@
 #include "detect/edge_detector.h"
 
 #include "detect/edge_workspace.h"
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 #include "detect/vector_clones.h"
 
 #include <algorithm>

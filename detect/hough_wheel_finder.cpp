@@ -5,7 +5,7 @@
 #include "detect/hough_wheel_finder.h"
 
 #include "core/arithmetic.h"
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 #include "detect/unwaited_tasks.h"
 #include "detect/wheel_pair_check.h"
 

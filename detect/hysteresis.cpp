@@ -4,7 +4,7 @@
 #include "detect/edge_workspace.h"
 
 #include "core/arithmetic.h"
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Centre candidates of one pass: the thresholds, the clusters and the pair.
 #include "detect/wheel_stages.h"
 
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 #include "detect/vector_clones.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "detect/wheel_stages.h"
 
 #include "core/arithmetic.h"
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 // increments, so the cells are counted band by band, in any order.
 #include "detect/wheel_votes.h"
 
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 #include "detect/vector_clones.h"
 
 #include <algorithm>

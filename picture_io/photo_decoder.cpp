@@ -5,10 +5,10 @@
 #include "picture_io/freeimage_handles.h"
 #include "picture_io/heif_decoder.h"
 #include "picture_io/jpeg_markers.h"
+#include "picture_io/name_endings.h"
 #include "picture_io/pixel_rows.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -145,13 +145,7 @@ void CopyRow(PhotoPixels pixels, const BYTE* from, uint8_t* to, int width)
 // .HEIC), some programs .heif.
 bool NamesHeif(const std::string& fileName)
 {
-    const size_t dot = fileName.find_last_of('.');
-    if (dot == std::string::npos || fileName.find('/', dot) != std::string::npos)
-        return false;
-    std::string ending = fileName.substr(dot + 1);
-    for (char& c : ending)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ending == "heic" || ending == "heif";
+    return EndsWithAnyCase(fileName, ".heic") || EndsWithAnyCase(fileName, ".heif");
 }
 
 }  // namespace

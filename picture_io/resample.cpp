@@ -8,13 +8,13 @@
 // passes are worked out row by row, the rows shared among the cores.
 #include "picture_io/resample.h"
 
+#include "core/parallel_runs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace korvane {
@@ -127,42 +127,10 @@ void AlongColumns(const Pixels& source, const std::vector<Contribution>& down, i
     }
 }
 
-// Below this many target pixels one thread does the pass (the catalogue
-// pictures of the layers are far smaller).
-constexpr long long smallestSharedPass = 200000;
-
-template <class Pass>
-void ShareRows(int rows, int rowPixels, const Pass& pass)
-{
-    const long long pixels = static_cast<long long>(rows) * rowPixels;
-    const int threads = static_cast<int>(std::clamp<long long>(
-        std::min<long long>(pixels / smallestSharedPass, std::thread::hardware_concurrency()), 1, 8));
-    if (threads == 1) {
-        pass(0, rows);
-        return;
-    }
-    // The passes allocate nothing, so nothing is thrown on a helper.
-    const auto edge = [&](int part) { return static_cast<int>(static_cast<long long>(rows) * part / threads); };
-    const auto helper = [&](int part) { pass(edge(part), edge(part + 1)); };
-    std::vector<std::thread> helpers;
-    helpers.reserve(static_cast<size_t>(threads));
-    try {
-        for (int part = 1; part < threads; ++part)
-            helpers.emplace_back(helper, part);
-    } catch (const std::system_error&) {
-        // No thread to be had: the calling thread does those rows too.
-        for (int part = static_cast<int>(helpers.size()) + 1; part < threads; ++part)
-            helper(part);
-    }
-    helper(0);
-    for (std::thread& running : helpers)
-        running.join();
-}
-
 void Horizontally(const Pixels& source, int targetWidth, int bytesPerPixel, uint8_t* target)
 {
     const std::vector<Contribution> across = Contributions(targetWidth, source.width);
-    ShareRows(source.height, targetWidth, [&](int begin, int end) {
+    ForEachRun(source.height, targetWidth, [&](int begin, int end, int) {
         if (bytesPerPixel == 3)
             AlongRows<3>(source, across, target, begin, end);
         else
@@ -173,8 +141,8 @@ void Horizontally(const Pixels& source, int targetWidth, int bytesPerPixel, uint
 void Vertically(const Pixels& source, int targetHeight, int bytesPerPixel, uint8_t* target)
 {
     const std::vector<Contribution> down = Contributions(targetHeight, source.height);
-    ShareRows(targetHeight, source.width,
-              [&](int begin, int end) { AlongColumns(source, down, bytesPerPixel, target, begin, end); });
+    ForEachRun(targetHeight, source.width,
+               [&](int begin, int end, int) { AlongColumns(source, down, bytesPerPixel, target, begin, end); });
 }
 
 bool Resample(const uint8_t* source, int sourceWidth, int sourceHeight, uint8_t* target, int targetWidth,

@@ -1,6 +1,6 @@
 #include "picture_io/save_name.h"
 
-#include <cctype>
+#include "picture_io/name_endings.h"
 
 namespace korvane {
 namespace {
@@ -9,17 +9,6 @@ size_t FilePartStart(const std::string& path)
 {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? 0 : slash + 1;
-}
-
-bool EndsWithAnyCase(const std::string& text, const std::string& lowerEnd)
-{
-    if (text.size() < lowerEnd.size())
-        return false;
-    const size_t start = text.size() - lowerEnd.size();
-    for (size_t i = 0; i < lowerEnd.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[start + i])) != lowerEnd[i])
-            return false;
-    return true;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // the same weights: the same bytes come out whichever thread draws a row.
 #include "app/window/canvas_resample.h"
 
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 
 #include <algorithm>
 #include <array>

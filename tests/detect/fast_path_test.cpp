@@ -2,7 +2,7 @@
 // on synthetic pictures, noise, odd and tiny sizes, and any number of
 // threads and runs.
 #include "detect/edge_detector.h"
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "detect/wheel_stages.h"
 #include "tests/detect/literal_finder.h"

@@ -1,7 +1,7 @@
 // The finder on the shared real photos: the same result as its literal twin,
 // and, where it reports two wheels, circles on the true wheels. Some photos
 // defeat it; that is what the Hough-transform finder is for.
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "tests/detect/literal_finder.h"
 #include "tests/support/photo_fixture.h"

@@ -1,7 +1,7 @@
 // The canvas picture: byte order and row order of the working buffers, and
 // a stretch that averages areas when it shrinks.
 #include "app/window/canvas_picture.h"
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 #include "screen/canvas.h"
 #include "tests/support/photo_fixture.h"
 

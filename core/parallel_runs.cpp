@@ -2,7 +2,7 @@
 // a finder call hands out a few hundred runs, far too many to make a thread
 // for each. They spin a little before they sleep, since the next runs
 // usually follow within microseconds.
-#include "detect/parallel_runs.h"
+#include "core/parallel_runs.h"
 
 #include <algorithm>
 #include <atomic>
