@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 namespace korvane {
@@ -21,6 +23,18 @@ bool SameStep(const EditStep& a, const EditStep& b)
 {
     return a.fields == b.fields && SamePictures(a.marked, b.marked) && SamePictures(a.composite, b.composite) &&
            SamePictures(a.compositeWithoutSepia, b.compositeWithoutSepia) && SameArtwork(a.artwork, b.artwork);
+}
+
+// Adds the picture's bytes the first time it is met.
+template <typename Picture>
+size_t NewBytes(const std::shared_ptr<const Picture>& picture, std::unordered_set<const void*>& counted)
+{
+    if (!picture || !counted.insert(picture.get()).second)
+        return 0;
+    if constexpr (std::is_same_v<Picture, StoredPicture>)
+        return picture->band.size();
+    else
+        return picture->pixels.size();
 }
 
 }  // namespace
@@ -72,6 +86,8 @@ void EditHistory::Record(EditStep step)
     steps_.push_back(std::move(step));
     if (steps_.size() > undoSteps + 1)
         steps_.pop_front();
+    while (steps_.size() > 1 && HeldBytes() > undoBytes)
+        steps_.pop_front();
     present_ = steps_.size() - 1;
 }
 
@@ -92,6 +108,19 @@ const EditStep* EditHistory::Redo()
 const EditStep* EditHistory::Present() const
 {
     return steps_.empty() ? nullptr : &steps_[present_];
+}
+
+size_t EditHistory::HeldBytes() const
+{
+    std::unordered_set<const void*> counted;
+    size_t bytes = 0;
+    for (const EditStep& step : steps_) {
+        for (const auto* picture : {&step.marked, &step.composite, &step.compositeWithoutSepia})
+            bytes += NewBytes(*picture, counted);
+        for (const auto* picture : {&step.artwork.rim, &step.artwork.sticker, &step.artwork.flap, &step.artwork.antenna})
+            bytes += NewBytes(*picture, counted);
+    }
+    return bytes;
 }
 
 }  // namespace korvane

@@ -37,6 +37,10 @@ struct EditStep {
 };
 
 inline constexpr size_t undoSteps = 100;
+// What the steps may hold in all, each picture counted once however many
+// steps share it: a site's large catalogue pictures would otherwise make a
+// hundred steps cost gigabytes.
+inline constexpr size_t undoBytes = size_t{512} << 20;
 
 class EditHistory {
 public:
@@ -44,8 +48,9 @@ public:
     void Start(EditStep present);
 
     // The work after a change. Nothing happens when it is the present step;
-    // otherwise the steps that could be redone are forgotten and the oldest
-    // goes once more than undoSteps could be undone.
+    // otherwise the steps that could be redone are forgotten, and the oldest
+    // go while more than undoSteps could be undone or the steps hold more
+    // than undoBytes. The present step stays, whatever it holds.
     void Record(EditStep step);
 
     // The step to show, or nullptr when there is none that way.
@@ -54,6 +59,9 @@ public:
 
     // The present step, to share its pictures with the next one.
     const EditStep* Present() const;
+
+    // The bytes of the pictures the steps hold, each counted once.
+    size_t HeldBytes() const;
 
 private:
     std::deque<EditStep> steps_;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -162,6 +163,90 @@ TEST(UndoRedo, KeepsAHundredStepsAndAPhotoStartsAnew)
     const Seen opened = Look(s);
     s.editor.HandleAppCommand("undo");
     ExpectSame(Look(s), opened);
+}
+
+// Steps that each hold a catalogue picture of their own, as a site's large
+// pictures make them: the steps are bounded by the bytes they hold too.
+struct BigStep {
+    EditStep step;
+    std::shared_ptr<const Bitmap32> sticker;
+};
+
+EditStep StepWith(int number, std::shared_ptr<const Bitmap32> sticker)
+{
+    EditStep step;
+    step.fields.rimSizeIndex = number;
+    step.marked = std::make_shared<const StoredPicture>();
+    step.composite = std::make_shared<const StoredPicture>(StoredPicture{.size = 3, .band = {1, 2, 3}});
+    step.compositeWithoutSepia = step.composite;
+    step.artwork.sticker = std::move(sticker);
+    return step;
+}
+
+std::shared_ptr<const Bitmap32> FakePicture(size_t bytes, uint8_t shade)
+{
+    auto picture = std::make_shared<Bitmap32>();
+    picture->pixels.assign(bytes, shade);
+    return picture;
+}
+
+void ExpectStep(const EditStep* step, int number, const std::shared_ptr<const Bitmap32>& sticker)
+{
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->fields.rimSizeIndex, number);
+    EXPECT_EQ(step->artwork.sticker, sticker);
+    EXPECT_EQ(step->composite->band, (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(UndoHistory, DropsTheOldestStepsPastItsBytesAndRestoresTheRest)
+{
+    const size_t pictureBytes = undoBytes / 8 + 1;  // 8 of them are over the bound, 7 are not
+    const size_t kept = 7;
+    std::deque<std::shared_ptr<const Bitmap32>> stickers;  // the newest, as the history should hold them
+    EditHistory history;
+    history.Start(StepWith(0, nullptr));
+    for (int number = 1; number <= 20; ++number) {
+        stickers.push_back(FakePicture(pictureBytes, static_cast<uint8_t>(number)));
+        if (stickers.size() > kept)
+            stickers.pop_front();
+        history.Record(StepWith(number, stickers.back()));
+        EXPECT_LE(history.HeldBytes(), undoBytes);
+    }
+    for (int back = 19; back >= 14; --back) {
+        SCOPED_TRACE(testing::Message() << "undone to step " << back);
+        ExpectStep(history.Undo(), back, stickers[static_cast<size_t>(back - 14)]);
+    }
+    EXPECT_EQ(history.Undo(), nullptr);  // the oldest are gone
+    for (int forth = 15; forth <= 20; ++forth) {
+        SCOPED_TRACE(testing::Message() << "redone to step " << forth);
+        ExpectStep(history.Redo(), forth, stickers[static_cast<size_t>(forth - 14)]);
+    }
+    EXPECT_EQ(history.Redo(), nullptr);
+}
+
+TEST(UndoHistory, KeepsThePresentStepWhateverItHolds)
+{
+    EditHistory history;
+    history.Start(StepWith(0, nullptr));
+    const auto huge = FakePicture(undoBytes + 1, 0);
+    history.Record(StepWith(1, huge));
+    ExpectStep(history.Present(), 1, huge);
+    EXPECT_EQ(history.Undo(), nullptr);
+    EXPECT_EQ(history.Redo(), nullptr);
+}
+
+// A picture shared by many steps is held once: a large sticker moved a
+// hundred times keeps all its steps.
+TEST(UndoHistory, CountsAPictureSharedBySteps)
+{
+    const auto sticker = FakePicture(undoBytes / 2, 1);
+    EditHistory history;
+    history.Start(StepWith(0, sticker));
+    for (int number = 1; number <= static_cast<int>(undoSteps); ++number)
+        history.Record(StepWith(number, sticker));
+    EXPECT_EQ(history.HeldBytes(), undoBytes / 2 + 3 * (undoSteps + 1));  // each step its own 3-byte band
+    for (int back = static_cast<int>(undoSteps) - 1; back >= 0; --back)
+        ExpectStep(history.Undo(), back, sticker);
 }
 
 // Most steps change a band of rows; the rest is the photo's.
