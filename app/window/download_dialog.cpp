@@ -1,6 +1,7 @@
 #include "app/window/download_dialog.h"
 
 #include "app/downloader.h"
+#include "app/window/screen_fitted_label.h"
 #include "core/notices.h"
 
 #include <wx/button.h>
@@ -34,9 +35,11 @@ public:
         auto* column = new wxBoxSizer(wxVERTICAL);
         // Said in the dialog too: not every desktop draws a title bar.
         const std::string text = korvane::WordOf(korvane::WindowWord::downloading, languageCode) + "\n" + ItemName(address);
-        column->Add(new wxStaticText(this, wxID_STATIC, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize,
-                                     wxALIGN_CENTRE_HORIZONTAL),
-                    wxSizerFlags().Border(wxALL, margin).Center());
+        auto* label = new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                       wxALIGN_CENTRE_HORIZONTAL);
+        SetScreenFittedLabel(*label, wxString::FromUTF8(text), ConvertDialogToPixels(wxSize(dialogTextWidthUnits, 0)).GetWidth(),
+                             parent ? *parent : *static_cast<wxWindow*>(this));
+        column->Add(label, wxSizerFlags().Border(wxALL, margin).Center());
         auto* cancel = new wxButton(this, wxID_CANCEL, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::cancel, languageCode)));
         column->Add(cancel, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, margin).Center());
         SetSizer(column);

@@ -1,41 +1,20 @@
 #include "app/window/notice_dialogs.h"
 
-#include "app/window/long_words.h"
-#include "app/window/tall_text.h"
+#include "app/window/screen_fitted_label.h"
 
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
 #include <memory>
-
-namespace {
-
-// Width of a notice's text before it wraps, in dialog units.
-constexpr int textWidthUnits = 220;
-
-}  // namespace
 
 NoticeDialog::NoticeDialog(wxWindow* parent, const wxString& caption, const wxString& text, const wxString& offer)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* label = new wxStaticText(this, wxID_STATIC, wxEmptyString);
-    const int textWidth = ConvertDialogToPixels(wxSize(textWidthUnits, 0)).GetWidth();
-    // Escaped, as a label's "&" marks a keyboard shortcut: a name with one
-    // is shown as it is.
-    label->SetLabel(wxControl::EscapeMnemonics(WithLongWordsCut(text, textWidth, [label](const wxString& part) {
-        return label->GetTextExtent(part).GetWidth();
-    })));
-    label->Wrap(textWidth);
-    // At most half the screen of text, so that the button stays on it.
-    const wxString wrapped = label->GetLabel();
-    const size_t lines = static_cast<size_t>(wrapped.Freq('\n')) + 1;
-    const int lineHeight = std::max(1, label->GetBestSize().GetHeight() / static_cast<int>(lines));
-    const int screenHeight = wxDisplay(parent ? parent : static_cast<wxWindow*>(this)).GetClientArea().GetHeight();
-    label->SetLabel(WithMiddleLinesCut(wrapped, static_cast<size_t>(std::max(1, screenHeight / 2 / lineHeight))));
+    const int textWidth = ConvertDialogToPixels(wxSize(dialogTextWidthUnits, 0)).GetWidth();
+    SetScreenFittedLabel(*label, text, textWidth, parent ? *parent : *static_cast<wxWindow*>(this));
     column->Add(label, wxSizerFlags().Border(wxALL, FromDIP(16)).Center());
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     if (!offer.empty()) {

@@ -502,6 +502,41 @@ TEST_F(EndToEnd, ASlowDownloadShowsItsDialogAndCancelChangesNothing)
     EXPECT_EQ(MeanDifference(last, canvas.left, canvas.top, first.GetSubImage(wxRect(canvas.left, canvas.top, canvas.width, canvas.height))), 0.0);
 }
 
+// A catalogue name of hundreds of characters, which a site may give: the
+// dialog stays on the screen, its Cancel in reach.
+TEST_F(EndToEnd, ADownloadOfAVeryLongNameKeepsItsDialogOnTheScreen)
+{
+    const int width = 800, height = 400;
+    SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
+    const std::string root = server_->RootUrl();
+    const std::string name = "decal" + std::string(400, 'w');
+    SlowSite slow(std::stoi(root.substr(root.rfind(':') + 1)), "/images/stickers/" + name + ".bmp");
+    ASSERT_NE(slow.Port(), 0);
+    std::ofstream(folder_ / "site" / "MiniSiteZBQ2" / "long_name.php")
+        << "<!DOCTYPE html><html><body><a href=\"app:stick_" << name << ".bmp_\">Sticker</a></body></html>\n";
+
+    const std::vector<std::string> log = RunWindowScript(
+        {"--site-root", slow.RootUrl()},
+        StepsToOpen(folder_ / "photo.bmp") +
+        "load side " + slow.RootUrl() + "MiniSiteZBQ2/long_name.php\n"
+        "wait side long_name.php\n"
+        "click side app:stick_" + name + ".bmp_\n"
+        "wait-dialog Téléchargement…\n"
+        "dialog-cancel\n"
+        "sleep 300\n",
+        folder_);
+
+    ExpectInOrder(log, {"dialog Téléchargement…", "pressing cancel of Téléchargement…", "done"});
+    int dialogWidth = 0, dialogHeight = 0;
+    for (const std::string& line : log) {
+        std::sscanf(line.c_str(), "dialog width %d", &dialogWidth);
+        std::sscanf(line.c_str(), "dialog height %d", &dialogHeight);
+    }
+    EXPECT_GT(dialogWidth, 0);
+    EXPECT_LT(dialogWidth, screenWidth / 2);
+    EXPECT_LT(dialogHeight, screenHeight / 2);
+}
+
 TEST_F(EndToEnd, TheRimSizeQuestionTakesOnlyOneOfItsSizesAndOpensOnTheConfirmedOne)
 {
     const int width = 800, height = 400;

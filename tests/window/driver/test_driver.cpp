@@ -219,6 +219,8 @@ bool TestDriver::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
 void TestDriver::DialogShown(wxDialog& dialog)
 {
     Log("dialog " + std::string(dialog.GetTitle().utf8_str()));
+    Log("dialog width " + std::to_string(dialog.GetSize().x));
+    Log("dialog height " + std::to_string(dialog.GetSize().y));
 }
 
 void TestDriver::AnswerLater(const std::vector<std::string>& words, std::function<void()> answer)
