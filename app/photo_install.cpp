@@ -76,6 +76,7 @@ Notice RefusalNotice(PhotoRefusal refusal, int languageCode, const std::string& 
     case PhotoRefusal::notTwentyFourBits: return MakeNotice(NoticeKind::openNotTwentyFourBits, languageCode);
     case PhotoRefusal::notAllowed: return MakeNotice(NoticeKind::openNotAllowed, languageCode);
     case PhotoRefusal::tooSmall: return MakeNotice(NoticeKind::openTooSmall, languageCode);
+    case PhotoRefusal::fitsTooSmall: return MakeNotice(NoticeKind::openFitsTooSmall, languageCode);
     case PhotoRefusal::tooLarge:
         return MakeNotice(NoticeKind::openTooLarge, languageCode, std::to_string(maxPhotoPixels / 1'000'000));
     case PhotoRefusal::tooLargeSequentialJpeg:

@@ -66,6 +66,15 @@ const NoticeRow noticeTable[] = {
     {NoticeKind::openTooSmall,
      {"Ouverture impossible", "La photo est trop petite : il faut au moins 500 × 200 pixels.", ""},
      {"Cannot open", "The photo is too small: it must be at least 500 × 200 pixels.", ""}},
+    {NoticeKind::openFitsTooSmall,
+     {"Ouverture impossible",
+      "La photo est trop allongée : ramenée à 1000 pixels sur son grand côté, elle ferait moins de 500 × 200 pixels. "
+      "Recadrez-la.",
+      ""},
+     {"Cannot open",
+      "The photo is too elongated: brought down to 1000 pixels on its longer side, it would be under 500 × 200 pixels. "
+      "Crop it.",
+      ""}},
     {NoticeKind::openTooLarge,
      {"Ouverture impossible", "La photo est trop grande : au plus ", " millions de pixels."},
      {"Cannot open", "The photo is too large: at most ", " million pixels."}},

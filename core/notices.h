@@ -19,6 +19,7 @@ enum class NoticeKind {
     openNotAllowed,
     openNotTwentyFourBits,
     openTooSmall,
+    openFitsTooSmall,
     openTooLarge,         // detail: the pixel limit in millions
     openFileTooLarge,     // detail: the file's size in MB
     nothingToSave,

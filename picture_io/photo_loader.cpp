@@ -38,6 +38,11 @@ PhotoRefusal CheckHeader(const PhotoHeader& header, PhotoFormat format)
         return PhotoRefusal::tooSmall;
     if (format != PhotoFormat::jpeg && header.width > maxPhotoPixels / header.height)
         return PhotoRefusal::tooLarge;
+    // The picture worked on and saved must pass the rule too, or korvane
+    // could not open its own saved picture again.
+    const FittedSize fitted = FitPhotoSize(header.width, header.height);
+    if (fitted.width < minPhotoWidth || fitted.height < minPhotoHeight)
+        return PhotoRefusal::fitsTooSmall;
     return PhotoRefusal::none;
 }
 

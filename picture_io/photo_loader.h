@@ -51,6 +51,7 @@ enum class PhotoRefusal {
     notAllowed,         // the person may not read the file
     notTwentyFourBits,  // decoded, but not in colours we take (24 bits; for PNG also alpha or 16 bits)
     tooSmall,           // under 500 x 200
+    fitsTooSmall,       // so elongated that its fit would be under 500 x 200
     tooLarge,           // more pixels than we agree to hold
     tooLargeSequentialJpeg,  // a baseline JPEG over maxSequentialJpegPixels
     fileTooLarge,       // a file larger than maxPhotoFileBytes

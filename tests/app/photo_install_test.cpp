@@ -138,6 +138,9 @@ TEST_F(PhotoInstall, ARefusalNamesTheLimitThatWasPassed)
         {PhotoRefusal::tooLarge, languageFrench, first_, "67 millions de pixels", "Mo"},
         {PhotoRefusal::tooLargeSequentialJpeg, languageFrench, first_, "au plus 268 millions de pixels", "Mo"},
         {PhotoRefusal::tooLargeSequentialJpeg, languageEnglish, first_, "at most 268 million pixels", "MB"},
+        // Not under 500 x 200 itself: the notice says what the fit would make of it.
+        {PhotoRefusal::fitsTooSmall, languageFrench, first_, "ramenée à 1000 pixels sur son grand côté", "trop petite"},
+        {PhotoRefusal::fitsTooSmall, languageEnglish, first_, "brought down to 1000 pixels", "too small"},
     };
     for (const Case& c : cases) {
         const Notice notice = RefusalNotice(c.refusal, c.languageCode, c.path);

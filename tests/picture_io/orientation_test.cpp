@@ -161,6 +161,12 @@ TEST(ExifOrientation, SizeChecksSeeTheUprightPicture)
     const Bytes halfTurned = Tagged(jpeg, ExifSegment(0x0112, 3, 3, true));
     EXPECT_EQ(LoadPhotoMemory("car.jpg", turned.data(), turned.size()).refusal, PhotoRefusal::tooSmall);
     EXPECT_EQ(LoadPhotoMemory("car.jpg", halfTurned.data(), halfTurned.size()).refusal, PhotoRefusal::none);
+
+    // 1003 x 501 fits to 1000 x 499; upright, 501 x 1003 would fit under 500 wide.
+    const Bytes wide = samples::Jpeg(samples::PatternPixels(1003, 501), 1003, 501);
+    const Bytes wideTurned = Tagged(wide, ExifSegment(0x0112, 3, 6, true));
+    EXPECT_EQ(LoadPhotoMemory("car.jpg", wide.data(), wide.size()).refusal, PhotoRefusal::none);
+    EXPECT_EQ(LoadPhotoMemory("car.jpg", wideTurned.data(), wideTurned.size()).refusal, PhotoRefusal::fitsTooSmall);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the padding removal, the byte copy and the area averaging.
 #include "picture_io/photo_loader.h"
 
+#include "picture_io/bmp_writer.h"
+
 #include "tests/picture_io/sample_photos.h"
 #include "tests/picture_io/test_files.h"
 
@@ -90,6 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"too narrow", "car.bmp", [] { return PatternBmp(499, 800); }, R::tooSmall},
         AcceptCase{"too low", "car.bmp", [] { return PatternBmp(800, 199); }, R::tooSmall},
         AcceptCase{"too low JPEG", "car.jpg", [] { return PatternJpeg(800, 199); }, R::tooSmall},
+        // The rule holds for the fitted picture too, the one saved.
+        AcceptCase{"tall, fitted under 500 wide", "car.bmp", [] { return PatternBmp(501, 1003); }, R::fitsTooSmall},
+        AcceptCase{"tall, fitted 500 wide", "car.bmp", [] { return PatternBmp(502, 1003); }, R::none, 500, 1000},
+        AcceptCase{"long, fitted under 200 high", "car.jpg", [] { return PatternJpeg(5001, 1000); }, R::fitsTooSmall},
+        AcceptCase{"long, fitted 200 high", "car.jpg", [] { return PatternJpeg(5000, 1000); }, R::none, 1000, 200},
         AcceptCase{"GIF name", "car.gif", [] { return PatternBmp(600, 300); }, R::unsupportedFormat},
         AcceptCase{"PGM name", "car.pgm", [] { return PatternPpm(600, 300); }, R::unsupportedFormat},
         AcceptCase{"no extension", "car", [] { return PatternBmp(600, 300); }, R::unsupportedFormat},
@@ -257,6 +264,22 @@ TEST(PhotoFit, LoadedPhotosArriveFitted)
     }
 }
 
+// A picture korvane saved opens again as it was: the narrowest and the
+// lowest a fit can leave.
+TEST(PhotoFit, TheFittedPictureSavedOpensAgainUnchanged)
+{
+    for (const auto& [width, height] : {std::pair{502, 1003}, std::pair{5000, 1000}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const LoadedPhoto photo = Load("car.bmp", PatternBmp(width, height));
+        ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+        const LoadedPhoto again = Load("saved.bmp", EncodeBmp(photo.pixels.data(), photo.width, photo.height));
+        ASSERT_EQ(again.refusal, PhotoRefusal::none);
+        EXPECT_EQ(again.width, photo.width);
+        EXPECT_EQ(again.height, photo.height);
+        EXPECT_TRUE(again.pixels == photo.pixels);
+    }
+}
+
 // Widths 501 to 503 leave 1 to 3 padding bytes after each decoded row; a
 // row read with the wrong stride would shear the picture.
 TEST(PhotoLoading, RowPaddingIsRemovedWithoutShear)
@@ -313,7 +336,7 @@ TEST(PhotoLoading, ReductionByAWholeFactorAveragesExactly)
     const uint8_t a[3] = {10, 200, 60};
     const uint8_t b[3] = {40, 20, 90};
     for (const Case& c : {Case{2000, 800, 2, true}, Case{2000, 800, 2, false}, Case{3000, 900, 3, true},
-                          Case{900, 3000, 3, false}}) {
+                          Case{1500, 3000, 3, false}}) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.vertical ? " columns" : " rows"));
         // One stripe of b in every `factor` pixels.
         Bytes pixels(static_cast<size_t>(c.width) * c.height * 3);
