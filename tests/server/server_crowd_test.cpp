@@ -5,6 +5,7 @@
 // page is still answered.
 #include "server/site_server.h"
 #include "tests/server/raw_http.h"
+#include "tests/server/served_site.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <chrono>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -95,32 +95,25 @@ void CloseAll(std::vector<int>& socks)
     socks.clear();
 }
 
-class ServerCrowd : public testing::Test {
+class ServerCrowd : public test::ServedSite {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "korvane-crowd-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        site_ = pattern;
-        fs::create_directories(site_ / "MiniSiteZBQ2");
-        std::ofstream(site_ / "MiniSiteZBQ2/page.php", std::ios::binary) << page;
-        server_ = SiteServer::Start(site_.string());
-        ASSERT_NE(server_, nullptr);
-        port_ = std::stoi(server_->RootUrl().substr(std::string("http://127.0.0.1:").size()));
+        ASSERT_NO_FATAL_FAILURE(ServedSite::SetUp());
+        test::WriteFile(site_ / "MiniSiteZBQ2/page.php", page);
+        ASSERT_NO_FATAL_FAILURE(Serve());
         baseline_ = OpenDescriptors();
     }
 
     void TearDown() override
     {
         CloseAll(clients_);
-        server_.reset();
-        fs::remove_all(site_);
+        ServedSite::TearDown();
     }
 
     bool PageAnswered() const
     {
-        const auto response = RawExchange(port_, "GET /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: 127.0.0.1:" +
-                                                     std::to_string(port_) + "\r\nConnection: close\r\n\r\n");
+        const auto response = RawExchange(port_, test::RequestTo(port_, "GET", "/MiniSiteZBQ2/page.php"));
         return response && response->status == 200 && response->body == page;
     }
 
@@ -132,9 +125,6 @@ protected:
         return open > baseline_ + clientDescriptors ? open - baseline_ - clientDescriptors : 0;
     }
 
-    fs::path site_;
-    std::unique_ptr<SiteServer> server_;
-    int port_ = 0;
     size_t baseline_ = 0;
     std::vector<int> clients_;
 };

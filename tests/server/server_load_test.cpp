@@ -4,13 +4,13 @@
 // must keep answering and never serve a byte from outside the site.
 #include "server/site_server.h"
 #include "tests/server/raw_http.h"
+#include "tests/server/served_site.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -22,48 +22,29 @@ using Clock = std::chrono::steady_clock;
 using test::ConnectToLoopback;
 using test::RawExchange;
 using test::RawResponse;
+using test::RequestTo;
+using test::WriteFile;
 
 constexpr const char* marker = "outside-the-site";
 const std::string page = "<!doctype html><p>the page</p>";
 
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A site with one page and one picture; beside it, in the folder above and
 // behind symbolic links, files that hold the marker.
-class ServerLoad : public testing::Test {
+class ServerLoad : public test::ServedSite {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "korvane-load-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        top_ = pattern;
-        site_ = top_ / "site";
+        ASSERT_NO_FATAL_FAILURE(ServedSite::SetUp());
         WriteFile(site_ / "MiniSiteZBQ2/page.php", page);
         WriteFile(site_ / "MiniSiteZBQ/images/jante.bmp", std::string("BM\0\x01\x02\xff", 6));
         WriteFile(top_ / "secret.php", marker);
         WriteFile(top_ / "secret.bmp", marker);
         fs::create_directory_symlink(top_, site_ / "MiniSiteZBQ/images/above");
         fs::create_symlink(top_ / "secret.bmp", site_ / "MiniSiteZBQ/images/jante2.bmp");
-        server_ = SiteServer::Start(site_.string());
-        ASSERT_NE(server_, nullptr);
-        port_ = std::stoi(server_->RootUrl().substr(std::string("http://127.0.0.1:").size()));
+        ASSERT_NO_FATAL_FAILURE(Serve());
     }
 
-    void TearDown() override
-    {
-        server_.reset();
-        fs::remove_all(top_);
-    }
-
-    std::string RequestFor(const std::string& target) const
-    {
-        return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
-               "\r\nConnection: close\r\n\r\n";
-    }
+    std::string RequestFor(const std::string& target) const { return RequestTo(port_, "GET", target); }
 
     std::optional<RawResponse> Get(const std::string& target) const { return RawExchange(port_, RequestFor(target)); }
 
@@ -73,11 +54,6 @@ protected:
         const auto response = Get("/MiniSiteZBQ2/page.php");
         return response && response->status == 200 && response->body == page;
     }
-
-    fs::path top_;
-    fs::path site_;
-    std::unique_ptr<SiteServer> server_;
-    int port_ = 0;
 };
 
 // Ways to name ../secret.php (or a file of the system) that a decoder,

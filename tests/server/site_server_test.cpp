@@ -2,6 +2,7 @@
 // refuses to serve.
 #include "server/site_server.h"
 #include "tests/server/raw_http.h"
+#include "tests/server/served_site.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +18,18 @@ namespace fs = std::filesystem;
 using test::HeaderValue;
 using test::RawExchange;
 using test::RawResponse;
+using test::RequestTo;
+using test::WriteFile;
 
 constexpr const char* secretMarker = "the secret next to the site";
 
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A site folder with a page, a strip, a style sheet and an image, a secret
 // file beside it, and symbolic links leading in and out.
-class SiteServerTest : public testing::Test {
+class SiteServerTest : public test::ServedSite {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "korvane-site-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        top_ = pattern;
-        site_ = top_ / "site";
+        ASSERT_NO_FATAL_FAILURE(ServedSite::SetUp());
         WriteFile(site_ / "MiniSiteZBQ2/page.php", "<!doctype html><p>page</p>");
         WriteFile(site_ / "MiniSiteZBQ2/strip.htm", "<!doctype html><p>strip</p>");
         WriteFile(site_ / "MiniSiteZBQ2/site.css", "body{margin:0}");
@@ -47,29 +41,15 @@ protected:
         fs::create_symlink(top_ / "secret.php", site_ / "escape.php");
         fs::create_directory_symlink(top_, site_ / "up");
         fs::create_symlink("MiniSiteZBQ2/page.php", site_ / "inner.php");
-        server_ = SiteServer::Start(site_.string());
-        ASSERT_NE(server_, nullptr);
-        port_ = std::stoi(server_->RootUrl().substr(std::string("http://127.0.0.1:").size()));
-    }
-
-    void TearDown() override
-    {
-        server_.reset();
-        fs::remove_all(top_);
+        ASSERT_NO_FATAL_FAILURE(Serve());
     }
 
     RawResponse Request(const std::string& method, const std::string& target)
     {
-        const auto response = RawExchange(port_, method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                                                     std::to_string(port_) + "\r\nConnection: close\r\n\r\n");
+        const auto response = RawExchange(port_, RequestTo(port_, method, target));
         EXPECT_TRUE(response) << "no answer to " << method << " " << target;
         return response.value_or(RawResponse{});
     }
-
-    fs::path top_;
-    fs::path site_;
-    std::unique_ptr<SiteServer> server_;
-    int port_ = 0;
 };
 
 TEST_F(SiteServerTest, RootUrlIsLoopbackWithItsOwnPort)
