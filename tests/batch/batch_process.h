@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/batch/json_reader.h"
+#include "tests/support/bmp_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -61,37 +62,11 @@ inline std::string ReadFile(const fs::path& path)
     return bytes.str();
 }
 
-inline void PutLittleEndian(std::string& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// An uncompressed 24-bit BMP of one colour (blue, green, red), rows padded
-// to four bytes as the format wants.
+// An uncompressed 24-bit BMP of one colour (blue, green, red).
 inline std::string PlainBmp(int width, int height, uint8_t blue, uint8_t green, uint8_t red)
 {
-    const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
-    const uint32_t pixelBytes = stride * static_cast<uint32_t>(height);
-    std::string file = "BM";
-    PutLittleEndian(file, 54 + pixelBytes, 4);
-    PutLittleEndian(file, 0, 4);
-    PutLittleEndian(file, 54, 4);
-    PutLittleEndian(file, 40, 4);
-    PutLittleEndian(file, static_cast<uint32_t>(width), 4);
-    PutLittleEndian(file, static_cast<uint32_t>(height), 4);
-    PutLittleEndian(file, 1, 2);
-    PutLittleEndian(file, 24, 2);
-    for (int i = 0; i < 6; ++i)
-        PutLittleEndian(file, 0, 4);
-    for (int y = 0; y < height; ++y) {
-        std::string row;
-        for (int x = 0; x < width; ++x)
-            row += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
-        row.resize(stride, '\0');
-        file += row;
-    }
-    return file;
+    const std::vector<uint8_t> file = EncodeTrueColourBmp(RgbPicture(width, height, {red, green, blue}));
+    return std::string(file.begin(), file.end());
 }
 
 struct BatchRun {
