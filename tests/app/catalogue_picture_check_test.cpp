@@ -1,17 +1,13 @@
 // A catalogue download that arrives but is no picture korvane will draw (a
 // page of the site's error, a header claiming 30000 x 30000 pixels) is
 // refused like a failed download: the notice, and no layer switched on.
-#include "app/editor.h"
-#include "app/private_folder.h"
 #include "tests/picture_io/sample_photos.h"
 #include "tests/support/bmp_bytes.h"
-#include "tests/support/catalogue_files.h"
-#include "tests/support/recording_desktop.h"
+#include "tests/support/recorded_editor.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace korvane {
 namespace {
@@ -43,42 +39,33 @@ TEST(CatalogueDownload, AFileThatIsNoPictureIsRefusedWithTheDownloadNotice)
     };
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.command);
-        PrivateFolder folder;
-        EditState state;
-        RecordingDesktop desktop;
-        Editor editor(state, desktop, "http://site.test/",
-                      test::CatalogueFilesIn(folder));
-        desktop.fetch = [&](const std::string&, const std::string& file) {
+        test::RecordedEditor work;
+        work.desktop.fetch = [&](const std::string&, const std::string& file) {
             return test::WriteFileBytes(file, answer.body);
         };
-        editor.HandleAppCommand(answer.command);
+        work.editor.HandleAppCommand(answer.command);
+        const EditState& state = work.state;
         EXPECT_EQ(state.rimsOn + state.stickerOn + state.flapOn + state.antennaOn, 0);
         EXPECT_EQ(state.activeLayer, layerNone);
-        ASSERT_EQ(desktop.notices.size(), 1u);
-        EXPECT_EQ(desktop.notices[0].caption, "Téléchargement impossible");
+        ASSERT_EQ(work.desktop.notices.size(), 1u);
+        EXPECT_EQ(work.desktop.notices[0].caption, "Téléchargement impossible");
     }
 }
 
 TEST(CatalogueDownload, ALayerAlreadyOnKeepsItsPictureWhenTheNextIsNone)
 {
-    PrivateFolder folder;
-    EditState state;
-    RecordingDesktop desktop;
-    const std::string stickerFile = folder.FileNamed("sticker.bmp");
-    Editor editor(state, desktop, "http://site.test/",
-                  test::CatalogueFilesIn(folder));
+    test::RecordedEditor work;
+    const std::string stickerFile = work.folder.FileNamed("sticker.bmp");
     const std::vector<uint8_t> good = test::EncodeTrueColourBmp(test::RgbPicture(8, 4, {0, 0, 0}));
     std::vector<uint8_t> next = good;
-    desktop.fetch = [&](const std::string&, const std::string& file) { return test::WriteFileBytes(file, next); };
-    editor.HandleAppCommand("stick_flamme.bmpx");
-    ASSERT_EQ(state.stickerOn, 1);
+    work.desktop.fetch = [&](const std::string&, const std::string& file) { return test::WriteFileBytes(file, next); };
+    work.editor.HandleAppCommand("stick_flamme.bmpx");
+    ASSERT_EQ(work.state.stickerOn, 1);
 
     next = {'<', 'h', 't', 'm', 'l', '>'};
-    editor.HandleAppCommand("stick_autre.bmpx");
-    ASSERT_EQ(desktop.notices.size(), 1u);
-    std::ifstream in(stickerFile, std::ios::binary);
-    const std::vector<uint8_t> kept{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(kept, good);
+    work.editor.HandleAppCommand("stick_autre.bmpx");
+    ASSERT_EQ(work.desktop.notices.size(), 1u);
+    EXPECT_EQ(test::ReadFileBytes(stickerFile), good);
     EXPECT_FALSE(std::filesystem::exists(stickerFile + ".previous"));
 }
 
@@ -102,30 +89,24 @@ TEST(CatalogueDownload, OnlyAPictureThatDecodesReplacesTheLayersFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PrivateFolder folder;
-        EditState state;
-        RecordingDesktop desktop;
-        const std::string stickerFile = folder.FileNamed("sticker.bmp");
-        Editor editor(state, desktop, "http://site.test/",
-                      test::CatalogueFilesIn(folder));
+        test::RecordedEditor work;
+        const std::string stickerFile = work.folder.FileNamed("sticker.bmp");
         ASSERT_TRUE(test::WriteFileBytes(stickerFile, good));
         // Nothing can be copied aside any more, as on a full disk.
         std::filesystem::create_directory(stickerFile + ".previous");
         std::string fetchedInto;
-        desktop.fetch = [&](const std::string&, const std::string& file) {
+        work.desktop.fetch = [&](const std::string&, const std::string& file) {
             fetchedInto = file;
             test::WriteFileBytes(file, c.body);
             return c.downloaded;
         };
-        editor.HandleAppCommand("stick_flamme.bmpx");
+        work.editor.HandleAppCommand("stick_flamme.bmpx");
 
         EXPECT_NE(fetchedInto, stickerFile);
         EXPECT_EQ(std::filesystem::path(fetchedInto).filename(), "sticker.bmp");
         EXPECT_FALSE(std::filesystem::exists(fetchedInto));
-        std::ifstream in(stickerFile, std::ios::binary);
-        const std::vector<uint8_t> now{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_EQ(now, c.body == better ? better : good);
-        EXPECT_EQ(state.stickerOn, c.body == better ? 1 : 0);
+        EXPECT_EQ(test::ReadFileBytes(stickerFile), c.body == better ? better : good);
+        EXPECT_EQ(work.state.stickerOn, c.body == better ? 1 : 0);
     }
 }
 

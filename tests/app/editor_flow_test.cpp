@@ -14,18 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<uint8_t> ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // A rim picture: light metal with exact black openings, as the site serves.
 std::vector<uint8_t> RimBmp()
@@ -135,7 +128,7 @@ TEST(EditorFlow, OpenDetectConfirmRimAndSave)
 
     work.desktop.saveAnswers.push_back(work.folder.FileNamed("result.gif"));
     work.editor.HandleAppCommand("save");
-    EXPECT_EQ(ReadBytes(work.folder.FileNamed("result.bmp")),
+    EXPECT_EQ(test::ReadFileBytes(work.folder.FileNamed("result.bmp")),
               EncodeBmp(work.state.compositePixels.data(), work.state.imageWidth, work.state.imageHeight));
     EXPECT_TRUE(work.desktop.notices.empty());
     ASSERT_EQ(work.desktop.confirmations.size(), 1u);
@@ -159,7 +152,7 @@ TEST(EditorFlow, SavesInTheFormatOfTheName)
         SCOPED_TRACE(c.name);
         work.desktop.confirmations.clear();
         EXPECT_TRUE(work.editor.WritePicture(work.folder.FileNamed(c.name)));
-        const std::vector<uint8_t> file = ReadBytes(work.folder.FileNamed(c.written));
+        const std::vector<uint8_t> file = test::ReadFileBytes(work.folder.FileNamed(c.written));
         ASSERT_GE(file.size(), c.start.size());
         EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + static_cast<long>(c.start.size())), c.start);
         ASSERT_EQ(work.desktop.confirmations.size(), 1u);
@@ -271,7 +264,7 @@ TEST(EditorFlow, SavesWhatTheCanvasShowsInEveryState)
         const std::vector<uint8_t>& expected = buffer == "marked"      ? work.state.markedPixels
                                                : buffer == "composite" ? work.state.compositePixels
                                                                        : work.state.sourcePixels;
-        EXPECT_EQ(ReadBytes(name), EncodeBmp(expected.data(), work.state.imageWidth, work.state.imageHeight));
+        EXPECT_EQ(test::ReadFileBytes(name), EncodeBmp(expected.data(), work.state.imageWidth, work.state.imageHeight));
     }
 }
 
@@ -294,7 +287,7 @@ TEST(EditorFlow, TheMenuShowsAndSavesTheWorkWhileALayerIsOn)
         EXPECT_EQ(work.desktop.pictures.back().pixels, work.state.compositePixels.data());
         const std::string saved = work.folder.FileNamed(std::string(toTheMenu) + ".bmp");
         ASSERT_TRUE(work.editor.WritePicture(saved));
-        EXPECT_EQ(ReadBytes(saved),
+        EXPECT_EQ(test::ReadFileBytes(saved),
                   EncodeBmp(work.state.compositePixels.data(), work.state.imageWidth, work.state.imageHeight));
     }
 }
@@ -485,11 +478,11 @@ TEST(EditorFlow, AsksBeforeReplacingAFileOfAnotherName)
     EXPECT_FALSE(work.editor.WritePicture(work.folder.FileNamed("shot.gif")));
     ASSERT_EQ(work.desktop.questions.size(), 1u);
     EXPECT_EQ(work.desktop.questions[0], "Fichier existant");
-    EXPECT_EQ(ReadBytes(existing), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(test::ReadFileBytes(existing), (std::vector<uint8_t>{'o', 'l', 'd'}));
 
     work.desktop.yesNoAnswer = true;
     EXPECT_TRUE(work.editor.WritePicture(work.folder.FileNamed("shot.gif")));
-    EXPECT_GT(ReadBytes(existing).size(), 3u);
+    EXPECT_GT(test::ReadFileBytes(existing).size(), 3u);
 
     // The confirmed name itself was already approved by the save question.
     EXPECT_TRUE(work.editor.WritePicture(existing));

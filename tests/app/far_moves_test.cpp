@@ -3,15 +3,10 @@
 // and wheel circles then wrap around as 32-bit two's complement ints (the
 // positions computed from unsigned sums already do), with no signed
 // overflow for the sanitizers to stop on.
-#include "app/editor.h"
-#include "app/private_folder.h"
-#include "picture_io/bmp_writer.h"
 #include "screen/canvas.h"
 #include "screen/mark_drag.h"
 #include "tests/support/bmp_bytes.h"
-#include "tests/support/catalogue_files.h"
-#include "tests/support/recording_desktop.h"
-#include "tests/support/synthetic_car.h"
+#include "tests/support/recorded_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +25,7 @@ int Wrapped(int64_t sum)
     return static_cast<int>(sum);
 }
 
-struct Session {
-    PrivateFolder folder;
-    EditState state;
-    RecordingDesktop desktop;
-    Editor editor{state, desktop, "http://site.test/", test::CatalogueFilesIn(folder)};
-
+struct Session : test::RecordedEditor {
     // A photo on the canvas with the sticker on, its wheels detected.
     Session()
     {

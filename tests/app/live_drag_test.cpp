@@ -3,24 +3,15 @@
 // strip's buttons would.
 #include "app/keyboard_moves.h"
 #include "app/live_drag.h"
-#include "app/private_folder.h"
-#include "picture_io/bmp_writer.h"
 #include "tests/support/bmp_bytes.h"
-#include "tests/support/catalogue_files.h"
-#include "tests/support/recording_desktop.h"
-#include "tests/support/synthetic_car.h"
+#include "tests/support/recorded_editor.h"
 
 #include <gtest/gtest.h>
 
 namespace korvane {
 namespace {
 
-struct Work {
-    PrivateFolder folder;
-    EditState state;
-    RecordingDesktop desktop;
-    Editor editor{state, desktop, "http://site.test/",
-                  test::CatalogueFilesIn(folder)};
+struct Work : test::RecordedEditor {
     LiveDrag drag{editor};
 
     Work()
@@ -28,11 +19,7 @@ struct Work {
         desktop.fetch = [](const std::string&, const std::string& file) {
             return test::WriteFileBytes(file, test::EncodeTrueColourBmp(test::RgbPicture(80, 40, {20, 90, 230})));
         };
-        const fixtures::SyntheticPicture car = fixtures::MakeSyntheticCar({});
-        const std::string path = folder.FileNamed("car.bmp");
-        EXPECT_TRUE(WriteBmpFile(car.pixels.data(), path, car.width, car.height));
-        desktop.openAnswers.push_back(path);
-        editor.HandleAppCommand("open");
+        OpenCar(fixtures::MakeSyntheticCar({}));
     }
 
     // The client point of a wheel's centre, by the last drawing.

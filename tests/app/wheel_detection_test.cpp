@@ -1,13 +1,8 @@
 // The "detect" command's choice of circles, through the editor: a finder
 // pair that looks like two wheels is used as the finder gives it; one that
 // does not is still shown, with a notice to check it.
-#include "app/editor.h"
-#include "app/private_folder.h"
 #include "detect/wheel_finder.h"
-#include "picture_io/bmp_writer.h"
-#include "tests/support/catalogue_files.h"
-#include "tests/support/recording_desktop.h"
-#include "tests/support/synthetic_car.h"
+#include "tests/support/recorded_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +24,10 @@ FinderPair RunFinder(const fixtures::SyntheticPicture& car)
     return pair;
 }
 
-struct Detection {
-    PrivateFolder folder;
-    EditState state;
-    RecordingDesktop desktop;
-    Editor editor{state, desktop, "http://site.test/",
-                  test::CatalogueFilesIn(folder)};
-
+struct Detection : test::RecordedEditor {
     explicit Detection(const fixtures::SyntheticPicture& car)
     {
-        const std::string path = folder.FileNamed("car.bmp");
-        EXPECT_TRUE(WriteBmpFile(car.pixels.data(), path, car.width, car.height));
-        desktop.openAnswers.push_back(path);
-        editor.HandleAppCommand("open");
+        OpenCar(car);
         editor.HandleAppCommand("detect");
     }
 };

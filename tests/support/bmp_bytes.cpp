@@ -1,6 +1,7 @@
 #include "tests/support/bmp_bytes.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace korvane::test {
 namespace {
@@ -140,6 +141,12 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 }  // namespace korvane::test

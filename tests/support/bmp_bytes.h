@@ -42,4 +42,7 @@ std::vector<Rgb> GreyPalette();
 // Writes bytes to a file; false when it could not.
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
+// The whole file; empty when it cannot be read.
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+
 }  // namespace korvane::test
