@@ -10,9 +10,7 @@ void Combine(uint8_t* target, const uint8_t* source, OverlayRule rule)
     const int darkest = std::min({source[0], source[1], source[2]});
     const bool copied = rule.whiteMode ? darkest > rule.threshold : darkest <= rule.threshold;
     if (copied) {
-        target[0] = source[0];
-        target[1] = source[1];
-        target[2] = source[2];
+        CopyPixel(target, source);
     } else if (!rule.whiteMode) {
         target[0] = static_cast<uint8_t>(target[0] * source[0] / 255);
         target[1] = static_cast<uint8_t>(target[1] * source[1] / 255);

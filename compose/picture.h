@@ -36,6 +36,13 @@ private:
     int height_;
 };
 
+inline void CopyPixel(uint8_t* target, const uint8_t* source)
+{
+    target[0] = source[0];
+    target[1] = source[1];
+    target[2] = source[2];
+}
+
 // The buffer as a picture of width x height, or nothing when it does not
 // hold exactly that many pixels.
 inline std::optional<Picture> PictureIn(std::vector<uint8_t>& buffer, int width, int height)

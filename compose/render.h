@@ -28,19 +28,21 @@ struct CatalogueArtwork {
 // we draw.
 std::shared_ptr<const Bitmap32> DecodeArtworkFile(const std::string& path);
 
+// What one render leaves for the next to use again: the artwork stretched
+// to its drawn sizes and the pixels of the lowered wheel discs.
+struct KeptFromLastRender {
+    ResampledArtwork artwork;
+    KeptDiscPixels wheelDiscs;
+};
+
 // Copies sourcePixels into compositePixels, draws the enabled layers in their
 // fixed order (rims and discs, sticker, fuel flap, antenna, lowering) and
 // stamps the watermark. Without a photo whose buffer matches imageWidth x
 // imageHeight nothing changes. Besides the pixels it writes only what the
 // layers own: the overlays' bitmap descriptions and default sizes, and
 // loweringApplied. A layer without artwork is skipped and keeps its fields.
-// Does not touch uiState. `kept` keeps what the next render can use again;
-// without it every picture is stretched and every disc walked anew.
-struct KeptFromLastRender {
-    ResampledArtwork artwork;
-    KeptDiscPixels wheelDiscs;
-};
-
+// Does not touch uiState. Without `kept` every picture is stretched and
+// every disc walked anew.
 void RenderLayers(EditState& state, const CatalogueArtwork& artwork, KeptFromLastRender& kept);
 void RenderLayers(EditState& state, const CatalogueArtwork& artwork);
 

@@ -4,20 +4,12 @@
 #include "core/arithmetic.h"
 #include "core/rim_sizes.h"
 
-
 namespace korvane {
 namespace {
 
 bool IsSquareOf(const OverlayImage* image, int radius)
 {
     return image && image->width == 2 * int64_t{radius} && image->height == 2 * int64_t{radius};
-}
-
-void CopyPixel(uint8_t* target, const uint8_t* source)
-{
-    target[0] = source[0];
-    target[1] = source[1];
-    target[2] = source[2];
 }
 
 // The rim has no transparent colour: the whole inscribed disc is copied.

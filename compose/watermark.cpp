@@ -21,10 +21,7 @@ void StampWatermark(Picture& picture, const OverlayImage& mark)
             const uint8_t* pixel = mark.PixelAt(column, row);
             if (!IsSolidText(pixel))
                 continue;
-            uint8_t* target = picture.At(left + column, row);
-            target[0] = pixel[0];
-            target[1] = pixel[1];
-            target[2] = pixel[2];
+            CopyPixel(picture.At(left + column, row), pixel);
         }
     }
 }
