@@ -101,8 +101,8 @@ void PaintCanvasBackground(Screen& screen)
     const int w = screenSize.width;
     const int h = screenSize.height;
     screen.desktop.PaintBackground({0, 80, w - 360, h - 200}, {150, h - 250, w - 660, 250});
-    const bool onlyStateZero = state.uiState == uiNoPhoto && !layerHolds;
-    if (!onlyStateZero)
+    // In uiNoPhoto the background alone is painted, unless a layer calls for the picture.
+    if (state.uiState != uiNoPhoto || layerHolds)
         DrawPicture(screen);
 }
 

@@ -22,8 +22,9 @@ struct CanvasGeometry {
 
 CanvasGeometry ComputeCanvasGeometry(Size client, int imageWidth, int imageHeight);
 
-// Draws the shown buffer scaled to the canvas; turns state 0 into 1.
-// Does nothing without a photo.
+// Draws the shown buffer scaled to the canvas; a photo drawn while the
+// state is uiNoPhoto moves it on to uiPhotoShown. Does nothing without a
+// photo.
 void DrawPicture(Screen& screen);
 
 // The background painter: paints the canvas rectangles when the state calls
