@@ -88,14 +88,10 @@ bool ParseRequestLine(std::string_view line, RequestHead& head)
 // without a colon or with an empty value is ignored.
 void TakeHeader(std::string_view line, RequestHead& head)
 {
-    while (!line.empty() && IsSpaceOrTab(line.back()))
-        line.remove_suffix(1);
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos)
         return;
-    std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && IsSpaceOrTab(value.front()))
-        value.remove_prefix(1);
+    const std::string_view value = Trimmed(line.substr(colon + 1));
     if (!value.empty() && !head.host && EqualIgnoringCase(line.substr(0, colon), "Host"))
         head.host = DecodeUrl(value);
 }

@@ -31,8 +31,10 @@ const char* StatusText(int status)
         return "Not Found";
     case 405:
         return "Method Not Allowed";
-    default:
+    case 414:
         return "URI Too Long";
+    default:
+        return "";
     }
 }
 
