@@ -84,15 +84,15 @@ TEST(CatalogueImages, CommittedFilesAreExactlyWhatTheGeneratorDraws)
         const fs::path file = FileOf(item);
         drawn.insert(file);
         const std::string committed = test::ReadText(file);
-        const auto drawn = catalogue::RenderItem(item);
-        ASSERT_EQ(committed.size(), drawn.size()) << "run korvane-catalogue on the site folder again";
+        const auto rendered = catalogue::RenderItem(item);
+        ASSERT_EQ(committed.size(), rendered.size()) << "run korvane-catalogue on the site folder again";
         // Another C library may round a sine or a power differently in the
         // last bit, which can move a channel by one; exact black (an opening,
         // or a sticker's ink) must match exactly.
         size_t differing = 0;
-        for (size_t i = 0; i < drawn.size(); ++i) {
+        for (size_t i = 0; i < rendered.size(); ++i) {
             const int was = static_cast<uint8_t>(committed[i]);
-            const int now = drawn[i];
+            const int now = rendered[i];
             if (was != now && (was == 0 || now == 0 || std::abs(was - now) > 1))
                 ++differing;
         }

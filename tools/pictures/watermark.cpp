@@ -90,9 +90,10 @@ std::optional<Canvas> DrawWatermark(const std::string& fontPath)
                 Canvas canvas(watermarkWidth, watermarkHeight);
                 for (int row = 0; row < watermarkHeight; ++row)
                     for (int column = 0; column < watermarkWidth; ++column) {
-                        const double ink = coverage.at(column, row);
-                        canvas.at(column, row) = {255 + (darkRed.red - 255) * ink, 255 + (darkRed.green - 255) * ink,
-                                                  255 + (darkRed.blue - 255) * ink, 255};
+                        const double covered = coverage.at(column, row);
+                        canvas.at(column, row) = {255 + (darkRed.red - 255) * covered,
+                                                  255 + (darkRed.green - 255) * covered,
+                                                  255 + (darkRed.blue - 255) * covered, 255};
                     }
                 result = canvas;
             }
