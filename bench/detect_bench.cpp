@@ -1,10 +1,10 @@
 // Timings of wheel detection on pictures of the working size. The window
 // waits for FindWheels, so its worst case is what matters.
 #include "detect/edge_detector.h"
-#include "core/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "detect/wheel_stages.h"
 #include "tests/support/synthetic_car.h"
+#include "tests/support/thread_limit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,12 +16,9 @@ namespace {
 using fixtures::SyntheticPicture;
 
 // The steps are timed on one core: the figures compare with the work done.
-class OneCore {
+class OneCore : public test::ThreadLimit {
 public:
-    OneCore() { LimitThreads(1); }
-    ~OneCore() { LimitThreads(0); }
-    OneCore(const OneCore&) = delete;
-    OneCore& operator=(const OneCore&) = delete;
+    OneCore() : ThreadLimit(1) {}
 };
 
 SyntheticPicture Car(int width, int height)

@@ -1,11 +1,11 @@
 // The finder against its literal twin (the plain version the tests hold it
 // to), in the same run, so that the ratio holds whatever the machine's load:
 // the worst case and the shared photos, on one thread and on eight.
-#include "core/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "tests/detect/literal_finder.h"
 #include "tests/support/photo_fixture.h"
 #include "tests/support/synthetic_car.h"
+#include "tests/support/thread_limit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,13 +44,12 @@ void BM_Finder(benchmark::State& state, const std::string& name, int threads)
         state.SkipWithError("no such picture beside the source tree");
         return;
     }
-    LimitThreads(threads);
+    const test::ThreadLimit limit(threads);
     std::array<int, 2> x{}, y{}, radius{};
     int halfWidth = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(
             FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth, noProgress));
-    LimitThreads(0);
 }
 
 void BM_LiteralFinder(benchmark::State& state, const std::string& name)

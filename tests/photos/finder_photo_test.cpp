@@ -1,10 +1,10 @@
 // The finder on the shared real photos: the same result as its literal twin,
 // and, where it reports two wheels, circles on the true wheels. Some photos
 // defeat it; that is what the Hough-transform finder is for.
-#include "core/parallel_runs.h"
 #include "detect/wheel_finder.h"
 #include "tests/detect/literal_finder.h"
 #include "tests/support/photo_fixture.h"
+#include "tests/support/thread_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -87,12 +87,13 @@ TEST_F(SharedPhotos, FindWheelsGivesTheLiteralResult)
         // One thread, three, and one per core (0).
         for (const int threads : {1, 3, 0}) {
             SCOPED_TRACE(std::to_string(threads) + " threads");
-            LimitThreads(threads, 1);
             std::array<int, 2> x{}, y{}, radius{};
             int halfWidth = 0;
-            const int count =
-                FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth, noProgress);
-            LimitThreads(0);
+            const int count = [&] {
+                const test::ThreadLimit limit(threads, 1);
+                return FindWheels(picture.pixels.data(), picture.width, picture.height, x, y, radius, halfWidth,
+                                  noProgress);
+            }();
             EXPECT_EQ(count == 2, paired) << "fast " << count << ", literal " << literal.count;
             for (int k = 0; k < 2; ++k) {
                 if (!literal.written[k])

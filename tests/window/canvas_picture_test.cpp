@@ -1,9 +1,9 @@
 // The canvas picture: byte order and row order of the working buffers, and
 // a stretch that averages areas when it shrinks.
 #include "app/window/canvas_picture.h"
-#include "core/parallel_runs.h"
 #include "screen/canvas.h"
 #include "tests/support/photo_fixture.h"
+#include "tests/support/thread_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST(CanvasPicture, StretchIsTheToolkitsToTheByteOnSmallAndNoisyPictures)
     // Every byte value, the edges clamped, odd factors both ways; cut into
     // runs of a few rows so that the rows drawn on other threads are
     // checked too.
-    korvane::LimitThreads(8, 64);
+    const korvane::test::ThreadLimit limit(8, 64);
     std::mt19937 random(7);
     for (const auto& [width, height] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{7, 1}, std::pair{1, 9},
                                         std::pair{13, 11}, std::pair{64, 48}}) {
@@ -150,7 +150,6 @@ TEST(CanvasPicture, StretchIsTheToolkitsToTheByteOnSmallAndNoisyPictures)
               std::pair{97, 5}, std::pair{3, 89}})
             ExpectSameAsToolkit(pixels, width, height, drawnWidth, drawnHeight);
     }
-    korvane::LimitThreads(0);
 }
 
 }  // namespace
