@@ -18,12 +18,7 @@ namespace fs = std::filesystem;
 // Light metal with exact black openings, as a rim picture has.
 std::vector<uint8_t> RimPicture()
 {
-    test::RgbPicture rim(48, 48, {200, 200, 205});
-    for (int row = 0; row < 48; ++row)
-        for (int column = 0; column < 48; ++column)
-            if ((column / 6 + row / 6) % 2 == 0)
-                rim.at(column, row) = {0, 0, 0};
-    return test::EncodeTrueColourBmp(rim);
+    return test::EncodeTrueColourBmp(test::Chequered(48, 48, 6, {200, 200, 205}, {0, 0, 0}));
 }
 
 bool WriteSite(const fs::path& site)

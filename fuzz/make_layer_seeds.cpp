@@ -21,12 +21,7 @@ using korvane::seeds::WriteSeeds;
 // Light metal with exact black openings, as a rim picture has.
 test::RgbPicture RimPicture(int side)
 {
-    test::RgbPicture rim(side, side, {200, 200, 205});
-    for (int row = 0; row < side; ++row)
-        for (int column = 0; column < side; ++column)
-            if ((column / 8 + row / 8) % 2 == 0)
-                rim.at(column, row) = {0, 0, 0};
-    return rim;
+    return test::Chequered(side, side, 8, {200, 200, 205}, {0, 0, 0});
 }
 
 // A black shape on white, as stickers, flaps and antennas are drawn.

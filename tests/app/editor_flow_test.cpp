@@ -23,12 +23,7 @@ namespace fs = std::filesystem;
 // A rim picture: light metal with exact black openings, as the site serves.
 std::vector<uint8_t> RimBmp()
 {
-    test::RgbPicture rim(64, 64, {200, 200, 205});
-    for (int row = 0; row < 64; ++row)
-        for (int column = 0; column < 64; ++column)
-            if ((column / 8 + row / 8) % 2 == 0)
-                rim.at(column, row) = {0, 0, 0};
-    return test::EncodeTrueColourBmp(rim);
+    return test::EncodeTrueColourBmp(test::Chequered(64, 64, 8, {200, 200, 205}, {0, 0, 0}));
 }
 
 struct Work {

@@ -17,12 +17,7 @@ struct Catalogue {
 
     Catalogue()
     {
-        RgbPicture rim(40, 40, {180, 180, 185});
-        for (int row = 0; row < 40; ++row)
-            for (int column = 0; column < 40; ++column)
-                if ((column / 5 + row / 5) % 2 == 0)
-                    rim.at(column, row) = {};
-        artwork.rim = Decoded(rim);
+        artwork.rim = Decoded(test::Chequered(40, 40, 5, {180, 180, 185}, {}));
         artwork.sticker = Decoded(RgbPicture(20, 5, {}));
         artwork.flap = Decoded(RgbPicture(6, 6, {30, 30, 30}));
         artwork.antenna = Decoded(RgbPicture(3, 12, {10, 10, 10}));

@@ -118,11 +118,9 @@ private:
         if (draw < 15)
             return WriteFileBytes(file, samples::BmpHeaderClaiming(30000, 30000));
         const bool rim = file == editor_.Files().rim;
-        RgbPicture picture(rim ? 64 : Uniform(20, 90), rim ? 64 : Uniform(10, 60), {255, 255, 255});
-        for (int row = 0; row < picture.height; ++row)
-            for (int column = 0; column < picture.width; ++column)
-                if ((column / 5 + row / 5) % 2 == 0)
-                    picture.at(column, row) = {0, 0, 0};
+        const int width = rim ? 64 : Uniform(20, 90);
+        const int height = rim ? 64 : Uniform(10, 60);
+        const RgbPicture picture = Chequered(width, height, 5, {255, 255, 255}, {0, 0, 0});
         return WriteFileBytes(file, EncodeTrueColourBmp(picture, Uniform(0, 1) ? 24 : 32));
     }
 

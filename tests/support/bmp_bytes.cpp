@@ -70,6 +70,16 @@ void PadRow(std::vector<uint8_t>& out, size_t rowStart, size_t rowBytes)
 
 }  // namespace
 
+RgbPicture Chequered(int width, int height, int cell, Rgb ground, Rgb squares)
+{
+    RgbPicture picture(width, height, ground);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            if ((column / cell + row / cell) % 2 == 0)
+                picture.at(column, row) = squares;
+    return picture;
+}
+
 std::vector<uint8_t> EncodeTrueColourBmp(const RgbPicture& picture, int bitsPerPixel, bool topDown)
 {
     std::vector<uint8_t> out = Headers(picture.width, picture.height, bitsPerPixel, {}, topDown);

@@ -26,6 +26,11 @@ struct RgbPicture {
     const Rgb& at(int column, int row) const { return pixels[static_cast<size_t>(row) * width + column]; }
 };
 
+// Squares of `cell` pixels a side in `squares` on `ground`, the top-left
+// square in `squares`: rims with exact black openings, shapes that show
+// where they were drawn.
+RgbPicture Chequered(int width, int height, int cell, Rgb ground, Rgb squares);
+
 // 24- or 32-bit true colour. topDown writes a negative height.
 std::vector<uint8_t> EncodeTrueColourBmp(const RgbPicture& picture, int bitsPerPixel = 24, bool topDown = false);
 
