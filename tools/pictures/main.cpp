@@ -2,6 +2,7 @@
 // that the folder still holds exactly what this program draws.
 //
 //   korvane-draw-pictures [--check] FONT.ttf FOLDER
+#include "resources/builtin.h"
 #include "tools/pictures/brake_disc.h"
 #include "tools/pictures/icon.h"
 #include "tools/pictures/watermark.h"
@@ -29,13 +30,13 @@ struct BrakePair {
     bool grey;
 };
 
-// Resource numbers of the caliper pairs: the first has its caliper on the
-// right, the second on the left.
+// Resource numbers of the caliper pairs, as the program looks them up: the
+// first has its caliper on the right, the second on the left.
 const BrakePair brakePairs[] = {
-    {133, 135, "red", {200, 22, 20, 255}, false},
-    {138, 140, "yellow", {236, 190, 18, 255}, false},
-    {141, 142, "blue", {24, 78, 200, 255}, false},
-    {143, 144, "black", {36, 36, 40, 255}, true},
+    {korvane::brakeRedFirst, korvane::brakeRedSecond, "red", {200, 22, 20, 255}, false},
+    {korvane::brakeYellowFirst, korvane::brakeYellowSecond, "yellow", {236, 190, 18, 255}, false},
+    {korvane::brakeBlueFirst, korvane::brakeBlueSecond, "blue", {24, 78, 200, 255}, false},
+    {korvane::brakeBlackFirst, korvane::brakeBlackSecond, "black", {36, 36, 40, 255}, true},
 };
 
 std::vector<Output> DrawAll(const std::string& fontPath)
@@ -44,7 +45,8 @@ std::vector<Output> DrawAll(const std::string& fontPath)
     const std::optional<pictures::Canvas> watermark = pictures::DrawWatermark(fontPath);
     if (!watermark)
         return {};
-    outputs.push_back({"130_watermark.bmp", pictures::EncodeUpsideDownBmp24(*watermark)});
+    outputs.push_back(
+        {std::to_string(korvane::watermarkBitmap) + "_watermark.bmp", pictures::EncodeUpsideDownBmp24(*watermark)});
     for (const BrakePair& pair : brakePairs) {
         for (const CaliperSide side : {CaliperSide::right, CaliperSide::left}) {
             const pictures::Canvas disc = pictures::DrawBrakeDisc(pair.paint, side);
