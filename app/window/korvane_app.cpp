@@ -3,20 +3,33 @@
 #include "app/window/desktop_questions.h"
 #include "app/window/main_window_run.h"
 
+#include <utility>
+
+namespace {
+
+WindowOptions& Options()
+{
+    static WindowOptions options;
+    return options;
+}
+
+}  // namespace
+
+void CkorvaneApp::UseOptions(WindowOptions options)
+{
+    Options() = std::move(options);
+}
+
 bool CkorvaneApp::OnInit()
 {
-    // The command line is read by OnRun; the toolkit's own parser would
-    // refuse our options.
+    // No toolkit parser: main() has read the command line already.
     PrepareWindowProcess(*this);
     return true;
 }
 
 int CkorvaneApp::OnRun()
 {
-    std::vector<std::string> arguments;
-    for (int k = 1; k < argc; ++k)
-        arguments.emplace_back(argv[k].utf8_str());
     DesktopQuestions questions;
     WindowObserver nobody;
-    return RunMainWindow(arguments, state_, questions, nobody);
+    return RunMainWindow(Options(), state_, questions, nobody);
 }

@@ -270,7 +270,11 @@ void CkorvaneDlg::HandleAppCommand(const std::string& command)
         // for good, so the person is asked first, as on quitting.
         if (command == "open" && !MayLeaveWork())
             return;
+        if (command == "open")
+            photoToOpen_.reset();
         editor_.HandleAppCommand(command);
+        if ((command == "french" || command == "english") && photoToOpen_)
+            editor_.LoadPhoto(*std::exchange(photoToOpen_, std::nullopt));
     });
 }
 
@@ -299,6 +303,7 @@ void CkorvaneDlg::OpenDroppedPhoto(const std::string& path)
     // The drop stands for the file question "open" would have asked.
     RunInTurn("dropped " + path, [this, path] {
         QuestionAsked();
+        photoToOpen_.reset();
         if (MayLeaveWork())
             editor_.LoadPhoto(path);
     });

@@ -36,6 +36,10 @@ public:
     // again, since a pane's browser keeps the arrow keys to scroll its page.
     void HandlePaneCommand(const std::string& command);
     void OpenDroppedPhoto(const std::string& path);
+    // The photo named on the command line: opened as "open" would, once the
+    // person has chosen a language, as the pages offer "open" only then. A
+    // photo opened or dropped before takes its place.
+    void OpenOnceLanguageChosen(const std::string& path) { photoToOpen_ = path; }
     void PaneLoaded(const CHtmlCtrl& pane, const std::string& address);
 
     const std::string& SiteRoot() { return editor_.ScreenState().siteRoot; }
@@ -111,6 +115,7 @@ private:
     bool runningCommand_ = false;
     bool closeRequested_ = false;
     bool canvasUncovered_ = false;
+    std::optional<std::string> photoToOpen_;
     // The detector's steps and a failed save's line go to standard output
     // as they always have; korvane sends that stream nowhere when it starts.
     korvane::ConsoleReports reports_;

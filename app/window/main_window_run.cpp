@@ -44,10 +44,10 @@ void PrepareWindowProcess(wxApp& app)
     wxImage::AddHandler(new wxPNGHandler);
 }
 
-int RunMainWindow(const std::vector<std::string>& arguments, korvane::EditState& state, Questions& questions,
+int RunMainWindow(const WindowOptions& options, korvane::EditState& state, Questions& questions,
                   WindowObserver& observer)
 {
-    const SiteSetup site = SetUpSite(arguments);
+    const SiteSetup site = SetUpSite(options.siteRoot);
     if (site.root.empty()) {
         ShowStartFailure(wxString::FromUTF8("Les pages de korvane sont introuvables : le programme ne peut pas démarrer."));
         return 1;
@@ -65,6 +65,8 @@ int RunMainWindow(const std::vector<std::string>& arguments, korvane::EditState&
 
     state.uiState = korvane::uiNoPhoto;
     CkorvaneDlg dialog(state, site.root, files, questions, observer);
+    if (options.photo)
+        dialog.OpenOnceLanguageChosen(*options.photo);
     wxTheApp->SetTopWindow(&dialog);
     const int result = dialog.ShowModal();
     wxTheApp->SetTopWindow(nullptr);

@@ -4,11 +4,9 @@
 #pragma once
 
 #include "app/window/questions.h"
+#include "app/window/window_options.h"
 #include "app/window/window_observer.h"
 #include "core/edit_state.h"
-
-#include <string>
-#include <vector>
 
 class wxApp;
 
@@ -17,5 +15,5 @@ void PrepareWindowProcess(wxApp& app);
 
 // 0 once the window has closed; 1 when it could not start (the person was
 // told why).
-int RunMainWindow(const std::vector<std::string>& arguments, korvane::EditState& state, Questions& questions,
+int RunMainWindow(const WindowOptions& options, korvane::EditState& state, Questions& questions,
                   WindowObserver& observer);

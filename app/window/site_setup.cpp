@@ -4,18 +4,7 @@
 
 #include <wx/filename.h>
 
-#include <optional>
-
 namespace {
-
-std::optional<std::string> SiteRootOption(const std::vector<std::string>& arguments)
-{
-    for (size_t k = 0; k + 1 < arguments.size(); ++k) {
-        if (arguments[k] == "--site-root")
-            return arguments[k + 1];
-    }
-    return std::nullopt;
-}
 
 bool IsFileAddress(const std::string& address)
 {
@@ -24,11 +13,11 @@ bool IsFileAddress(const std::string& address)
 
 }  // namespace
 
-SiteSetup SetUpSite(const std::vector<std::string>& arguments)
+SiteSetup SetUpSite(const std::optional<std::string>& siteRootOption)
 {
     SiteSetup site;
     const std::optional<std::string> root =
-        korvane::ChooseSiteRoot(SiteRootOption(arguments), korvane::RunningExecutablePath(""));
+        korvane::ChooseSiteRoot(siteRootOption, korvane::RunningExecutablePath(""));
     if (!root)
         return site;
     if (!IsFileAddress(*root)) {

@@ -7,12 +7,13 @@
 #include "server/site_server.h"
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 struct SiteSetup {
     std::string root;  // ends with "/"; empty when there is no site
     std::unique_ptr<korvane::SiteServer> server;
 };
 
-SiteSetup SetUpSite(const std::vector<std::string>& arguments);
+// `siteRootOption` is the --site-root value, when one was given.
+SiteSetup SetUpSite(const std::optional<std::string>& siteRootOption);

@@ -27,7 +27,13 @@ public:
         std::vector<std::string> arguments;
         for (int k = 3; k < argc; ++k)
             arguments.emplace_back(argv[k].utf8_str());
-        const int status = RunMainWindow(arguments, state_, *driver, *driver);
+        std::string error;
+        const WindowOptions options = ParseWindowOptions(arguments, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "korvane-test-window: %s\n", error.c_str());
+            return 2;
+        }
+        const int status = RunMainWindow(options, state_, *driver, *driver);
         return status != 0 ? status : driver->ExitStatus();
     }
 
