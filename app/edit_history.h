@@ -29,7 +29,7 @@ struct StoredPicture {
 // One state of the work: the edit state's fields, the pictures shown (the
 // photo aside), and the decoded catalogue pictures that were on.
 struct EditStep {
-    EditState fields;  // its three pictures empty
+    EditState fields;  // its three pictures empty, no language: undo keeps the one chosen
     std::shared_ptr<const StoredPicture> marked;
     std::shared_ptr<const StoredPicture> composite;
     std::shared_ptr<const StoredPicture> compositeWithoutSepia;

@@ -469,6 +469,9 @@ EditStep Editor::CurrentStep()
     std::swap(marked, state_.markedPixels);
     std::swap(composite, state_.compositePixels);
     step.fields = state_;
+    // The language is the person's setting, not the work: it is never
+    // undone, so a language change alone makes no step.
+    step.fields.languageCode = languageNone;
     std::swap(photo, state_.sourcePixels);
     std::swap(marked, state_.markedPixels);
     std::swap(composite, state_.compositePixels);
@@ -485,13 +488,16 @@ EditStep Editor::CurrentStep()
     return step;
 }
 
-// The photo is the same for the whole history; everything else is put back
-// as the step left it.
+// The photo is the same for the whole history and the language stays as
+// chosen, so every pane is refreshed in it; everything else is put back as
+// the step left it.
 void Editor::ShowStep(const EditStep& step)
 {
     std::vector<uint8_t> photo;
     std::swap(photo, state_.sourcePixels);
+    const int languageCode = state_.languageCode;
     state_ = step.fields;
+    state_.languageCode = languageCode;
     std::swap(photo, state_.sourcePixels);
     state_.markedPixels = step.marked->Restored(state_.sourcePixels);
     state_.compositePixels = step.composite->Restored(state_.sourcePixels);

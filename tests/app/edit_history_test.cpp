@@ -165,6 +165,67 @@ TEST(UndoRedo, KeepsAHundredStepsAndAPhotoStartsAnew)
     ExpectSame(Look(s), opened);
 }
 
+// A page of one language that has a page of the other: the button panes'
+// pages are the same in both.
+bool IsPageOf(const std::string& address, int languageCode)
+{
+    const std::string page = address.substr(address.find_last_of('/') + 1);
+    if (page.rfind("bouton_", 0) == 0)
+        return true;
+    const bool english = page.find("_en.") != std::string::npos;
+    return english == (languageCode == languageEnglish);
+}
+
+void ExpectPanesIn(const RecordingDesktop& desktop, int languageCode)
+{
+    for (const Pane pane : {Pane::side, Pane::command, Pane::left, Pane::right}) {
+        SCOPED_TRACE(desktop.LocationUrl(pane));
+        EXPECT_TRUE(IsPageOf(desktop.LocationUrl(pane), languageCode));
+    }
+}
+
+// The language is the person's setting: undo and redo keep it, so the panes
+// never show two languages at once.
+TEST(UndoRedo, KeepTheLanguageChosen)
+{
+    Session s;
+    s.editor.HandleAppCommand("detect");
+    s.desktop.rimSizeAnswers.push_back({false, 4, ""});
+    s.editor.HandleAppCommand("dialog_taille");
+    s.editor.HandleAppCommand("stick_flamme.bmpx");
+    const Seen withSticker = Look(s);
+    s.editor.HandleAppCommand("english");
+    s.editor.HandleAppCommand("jante1.bmpx");
+    for (const char* step : {"undo", "undo", "undo", "redo", "redo", "redo"}) {
+        SCOPED_TRACE(step);
+        s.editor.HandleAppCommand(step);
+        EXPECT_EQ(s.state.languageCode, languageEnglish);
+        ExpectPanesIn(s.desktop, languageEnglish);
+    }
+    s.editor.HandleAppCommand("undo");  // the language change was no step
+    EXPECT_EQ(s.state.compositePixels, withSticker.state.compositePixels);
+}
+
+// Undone right after choosing it, the language stayed none: a photo opened
+// then left the panes on the welcome page, with no way on to detection.
+TEST(UndoRedo, AnUndoOnTheWelcomePageKeepsTheLanguageForThePhoto)
+{
+    PrivateFolder folder;
+    EditState state;
+    RecordingDesktop desktop;
+    Editor editor{state, desktop, "http://site.test/", test::CatalogueFilesIn(folder)};
+    editor.Start();
+    editor.HandleAppCommand("french");
+    editor.HandleAppCommand("undo");
+    EXPECT_EQ(state.languageCode, languageFrench);
+    const fixtures::SyntheticPicture car = fixtures::MakeSyntheticCar({.width = 700, .height = 350});
+    const std::string photo = folder.FileNamed("car.bmp");
+    ASSERT_TRUE(WriteBmpFile(car.pixels.data(), photo, car.width, car.height));
+    desktop.openAnswers.push_back(photo);
+    editor.HandleAppCommand("open");
+    EXPECT_EQ(desktop.LocationUrl(Pane::side), "http://site.test/MiniSiteZBQ2/detect_tut.php");
+}
+
 // Steps that each hold a catalogue picture of their own, as a site's large
 // pictures make them: the steps are bounded by the bytes they hold too.
 struct BigStep {

@@ -502,6 +502,28 @@ TEST_F(EndToEnd, ASlowDownloadShowsItsDialogAndCancelChangesNothing)
     EXPECT_EQ(MeanDifference(last, canvas.left, canvas.top, first.GetSubImage(wxRect(canvas.left, canvas.top, canvas.width, canvas.height))), 0.0);
 }
 
+// Ctrl+Z right after choosing the language keeps it: the photo opened next
+// shows its detection pages, not the welcome page.
+TEST_F(EndToEnd, AnUndoOnTheWelcomePageKeepsTheLanguage)
+{
+    const int width = 800, height = 400;
+    SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
+    const std::vector<std::string> log = Run(
+        "wait side start.php\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n"
+        "key ctrl+z\n"
+        "answer-open " + (folder_ / "photo.bmp").string() + "\n"
+        "click side app:open\n"
+        "sleep 1000\n"
+        "log-state\n");
+    ExpectInOrder(log, {"command undo", "command open", "done"});
+    bool detectionPages = false;
+    for (const std::string& line : log)
+        detectionPages = detectionPages || line.find("loaded side " + Page("detect_tut.php")) == 0;
+    EXPECT_TRUE(detectionPages) << "the photo did not lead on to detection";
+}
+
 // A catalogue name of hundreds of characters, which a site may give: the
 // dialog stays on the screen, its Cancel in reach.
 TEST_F(EndToEnd, ADownloadOfAVeryLongNameKeepsItsDialogOnTheScreen)
