@@ -6,6 +6,7 @@
 
 #include <libheif/heif.h>
 
+#include <limits>
 #include <memory>
 
 namespace korvane {
@@ -44,11 +45,18 @@ struct PrimaryImage {
     ImageHandle handle;
 };
 
-std::optional<PrimaryImage> OpenPrimaryImage(const uint8_t* data, size_t size)
+enum class SizeLimit {
+    libheifs,  // a side over 32768 is an error
+    none,      // any size is read, to be judged by our own rules
+};
+
+std::optional<PrimaryImage> OpenPrimaryImage(const uint8_t* data, size_t size, SizeLimit limit)
 {
     if (data == nullptr || size == 0)
         return std::nullopt;
     PrimaryImage primary{ContextHandle(heif_context_alloc()), nullptr};
+    if (primary.context != nullptr && limit == SizeLimit::none)
+        heif_context_set_maximum_image_size_limit(primary.context.get(), std::numeric_limits<int>::max());
     if (primary.context == nullptr ||
         heif_context_read_from_memory_without_copy(primary.context.get(), data, size, nullptr).code != heif_error_Ok)
         return std::nullopt;
@@ -117,7 +125,9 @@ std::optional<PhotoHeader> ReadHeifHeader(const uint8_t* data, size_t size)
 {
     try {
         const HeifSession session;
-        const std::optional<PrimaryImage> primary = OpenPrimaryImage(data, size);
+        // libheif's own limit would make a larger photo an error, named
+        // damaged; its size goes to the size rules, which refuse it as such.
+        const std::optional<PrimaryImage> primary = OpenPrimaryImage(data, size, SizeLimit::none);
         if (!primary)
             return std::nullopt;
         return HeaderOf(primary->handle.get());
@@ -130,7 +140,7 @@ std::optional<std::vector<uint8_t>> DecodeHeifPixels(const uint8_t* data, size_t
 {
     try {
         const HeifSession session;
-        const std::optional<PrimaryImage> primary = OpenPrimaryImage(data, size);
+        const std::optional<PrimaryImage> primary = OpenPrimaryImage(data, size, SizeLimit::libheifs);
         if (!primary)
             return std::nullopt;
         // The header is read again from the same bytes; it must still agree.

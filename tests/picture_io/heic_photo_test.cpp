@@ -181,6 +181,10 @@ TEST(HeicPhoto, RefusesDamagedTinyAndHugelyClaimedFiles)
         {"only the brands", samples::OtherFormatStart("HEIC"), PhotoRefusal::unreadable},
         {"320 x 120", tiny, PhotoRefusal::tooSmall},
         {"claims 10000 x 10000", claimingHuge, PhotoRefusal::tooLarge},
+        // Sides over libheif's own limit, judged by ours, not called damaged.
+        {"claims 50000 x 50000", samples::HeicClaiming(heic, 50000, 50000), PhotoRefusal::tooLarge},
+        {"claims 40001 x 600", samples::HeicClaiming(heic, 40001, 600), PhotoRefusal::fitsTooSmall},
+        {"claims 600 x 3000000000", samples::HeicClaiming(heic, 600, 3000000000u), PhotoRefusal::unreadable},
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.what);
