@@ -16,12 +16,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    bool Contains(int64_t column, int64_t row) const
-    {
-        return column >= 0 && column < width_ && row >= 0 && row < height_;
-    }
-
-    // Row counted from the bottom; the caller has checked Contains.
+    // Row counted from the bottom; the caller keeps column and row inside
+    // the picture.
     uint8_t* At(int64_t column, int64_t row) const
     {
         return pixels_ + (static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(column)) * 3;
