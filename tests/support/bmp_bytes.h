@@ -1,5 +1,6 @@
 // BMP files of any common depth built byte by byte, for decoder and layer
-// tests that must not depend on the decoder's own writer.
+// tests that must not depend on the decoder's own writer, from pictures as a
+// viewer shows them; and the files' bytes written and read back whole.
 #pragma once
 
 #include <cstdint>
