@@ -3,6 +3,7 @@
 #include "compose/render.h"
 #include "picture_io/bitmap_file.h"
 #include "picture_io/overlay_image.h"
+#include "resources/builtin.h"
 #include "tests/support/sample_catalogue.h"
 #include "tests/support/synthetic_car.h"
 
@@ -43,8 +44,8 @@ RenderScene CarAt1000By667(bool everyLayer)
         state.wheelRadius[i] = state.savedWheelRadius[i] = car.wheels[i].rimRadius;
     }
     state.rimSizeIndex = 4;
-    state.brakeBitmapA = 133;
-    state.brakeBitmapB = 135;
+    state.brakeBitmapA = brakeRedFirst;
+    state.brakeBitmapB = brakeRedSecond;
     state.stickerColour = colourRed;
     state.stickerPos = {300, 260};
     state.flapPos = {760, 330};

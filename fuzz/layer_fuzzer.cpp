@@ -7,6 +7,7 @@
 // follows the width.
 #include "app/private_folder.h"
 #include "compose/render.h"
+#include "resources/builtin.h"
 #include "tests/support/catalogue_files.h"
 
 #include <cstdlib>
@@ -40,8 +41,8 @@ EditState SmallPhotoWithWheels()
     state.savedWheelRadius = {18, 18};
     state.rimSizeIndex = 4;
     state.rimSizeInches = 17;
-    state.brakeBitmapA = 143;
-    state.brakeBitmapB = 144;
+    state.brakeBitmapA = brakeBlackFirst;
+    state.brakeBitmapB = brakeBlackSecond;
     return state;
 }
 
