@@ -121,17 +121,20 @@ std::string Element(const Shape& shape)
 
 }  // namespace
 
-Canvas DrawIcon()
+Canvas DrawIcon(int size)
 {
     const std::vector<Shape> shapes = Shapes();
+    const double scale = static_cast<double>(iconSize) / size;
     const Scene scene = [&](double x, double y) {
         Rgba colour{0, 0, 0, 0};
         for (const Shape& shape : shapes)
-            if (Covers(shape, x, y))
+            if (Covers(shape, x * scale, y * scale))
                 colour = shape.colour;
         return colour;
     };
-    return Render(iconSize, iconSize, scene, 4);
+    // As many samples for a small icon's pixel as for the same area of the
+    // large one, so that thin parts fade instead of breaking up.
+    return Render(size, size, scene, 4 * std::max(1, iconSize / size));
 }
 
 std::string IconSvg()

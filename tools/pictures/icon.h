@@ -9,8 +9,12 @@ namespace pictures {
 
 constexpr int iconSize = 256;
 
-// The same drawing as a bitmap (transparent around the tyre) and as SVG.
-Canvas DrawIcon();
+// The sizes an icon theme looks for besides iconSize, which the window uses.
+constexpr int smallerIconSizes[] = {16, 24, 32, 48, 64, 128};
+
+// The same drawing as a bitmap of size x size pixels (transparent around the
+// tyre) and as SVG.
+Canvas DrawIcon(int size = iconSize);
 std::string IconSvg();
 
 }  // namespace pictures

@@ -58,6 +58,8 @@ std::vector<Output> DrawAll(const std::string& fontPath)
         }
     }
     outputs.push_back({"korvane.png", pictures::EncodePng(pictures::DrawIcon())});
+    for (const int size : pictures::smallerIconSizes)
+        outputs.push_back({"korvane-" + std::to_string(size) + ".png", pictures::EncodePng(pictures::DrawIcon(size))});
     const std::string svg = pictures::IconSvg();
     outputs.push_back({"korvane.svg", std::vector<uint8_t>(svg.begin(), svg.end())});
     return outputs;

@@ -1,0 +1,75 @@
+#!/bin/sh
+# Installs the build as a package would (DESTDIR and a prefix), moves the
+# result elsewhere, and checks what a desktop and a person find there: the
+# programs run from it with its own site, the desktop entry and the AppStream
+# file pass their validators and offer korvane for photos, the icon is in
+# every size the theme's folders name.
+#
+#   check_install.sh BUILD_DIR WINDOW(ON|OFF)
+set -u
+build=$1
+window=$2
+for tool in desktop-file-validate appstreamcli; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "needs $tool"
+    exit 77
+  fi
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+DESTDIR="$work/dest" cmake --install "$build" --prefix /opt/korvane >"$work/install.log" || fail "install: $(cat "$work/install.log")"
+# Nothing of the install may point back at the staging folder.
+mv "$work/dest/opt/korvane" "$work/moved"
+root=$work/moved
+share=$root/share
+
+for program in korvane-batch $([ "$window" = ON ] && echo korvane); do
+  [ -x "$root/bin/$program" ] || fail "bin/$program missing"
+done
+[ -f "$share/korvane/site/MiniSiteZBQ2/start.php" ] || fail "the site is missing"
+
+# The runner, moved with the rest, takes the installed site.
+printf 'state\n' | env -u KORVANE_SITE_ROOT -u KORVANE_SITE_DIR "$root/bin/korvane-batch" --events "$work/events" - ||
+  fail "korvane-batch did not run"
+grep -q "\"url\":\"file://$share/korvane/site/MiniSiteZBQ2/start.php\"" "$work/events" ||
+  fail "korvane-batch did not take the installed site: $(head -c 300 "$work/events")"
+
+# A PNG's width and height, from its header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'
+}
+icons=$share/icons/hicolor
+for size in 16 24 32 48 64 128 256; do
+  [ -f "$icons/${size}x$size/apps/korvane.png" ] || fail "no ${size}x$size icon"
+done
+for icon in "$icons"/*x*/apps/korvane.png; do
+  folder=$(basename "$(dirname "$(dirname "$icon")")")
+  [ "$(png_size "$icon")" = "$folder" ] || fail "$folder/apps/korvane.png is $(png_size "$icon")"
+done
+[ -f "$icons/scalable/apps/korvane.svg" ] || fail "no scalable icon"
+
+if [ "$window" = ON ]; then
+  entry=$share/applications/korvane.desktop
+  desktop-file-validate "$entry" || fail "desktop-file-validate korvane.desktop"
+  grep -qx 'Exec=korvane %f' "$entry" || fail "the desktop entry does not hand korvane a file"
+  grep -qx 'Icon=korvane' "$entry" || fail "the desktop entry names another icon"
+  for type in image/bmp image/heif image/jpeg image/png image/x-portable-pixmap; do
+    grep -q "^MimeType=.*$type;" "$entry" || fail "the desktop entry does not offer korvane for $type"
+  done
+  metainfo=$share/metainfo/korvane.metainfo.xml
+  # The ID stays the desktop entry's name, korvane, which the menus and
+  # the window's class already use; it has no domain to be reversed.
+  appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" ||
+    fail "appstreamcli validate korvane.metainfo.xml"
+  grep -q '<launchable type="desktop-id">korvane.desktop</launchable>' "$metainfo" ||
+    fail "the AppStream file does not name the installed desktop entry"
+  "$root/bin/korvane" --version >/dev/null || fail "the installed korvane does not answer --version"
+fi
+
+[ "$failures" -eq 0 ]
