@@ -124,7 +124,11 @@ int main(int argc, char** argv)
     std::string error;
     const BatchOptions options = ParseBatchOptions(arguments, error);
     if (options.help) {
-        std::printf("%s\n", batchUsage);
+        std::fputs(BatchHelp().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("korvane-batch %s\n", KORVANE_VERSION);
         return 0;
     }
     if (!error.empty()) {

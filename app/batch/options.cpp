@@ -55,6 +55,10 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments, std::s
             options.help = true;
             return options;
         }
+        if (argument == "--version") {
+            options.version = true;
+            return options;
+        }
         const bool takesValue = argument == "--site-root" || argument == "--screen" || argument == "--events";
         if (takesValue) {
             if (i + 1 == arguments.size()) {
@@ -81,6 +85,27 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments, std::s
     if (!haveScript)
         error = "no script given";
     return options;
+}
+
+std::string BatchHelp()
+{
+    return std::string(batchUsage) +
+           "\n"
+           "Runs a script of steps against a fresh piece of work, with no window, and\n"
+           "writes what the window would have shown as JSON events, one a line.\n"
+           "\n"
+           "  SCRIPT            a file of steps, or - for standard input\n"
+           "  --site-root URL   take the pages and catalogue from this site instead of\n"
+           "                    the bundled one (also KORVANE_SITE_ROOT)\n"
+           "  --screen WxH      the screen size, 1280x1024 unless given\n"
+           "  --events FILE     write the events there instead of to standard output\n"
+           "  --                what follows is the script's name, even when it begins\n"
+           "                    with -\n"
+           "  --help            show this text\n"
+           "  --version         show the version\n"
+           "\n"
+           "Status 0 when the script ran to its end, 1 when it could not (one line on\n"
+           "standard error says why), 2 for a mistake on the command line.\n";
 }
 
 }  // namespace korvane

@@ -21,7 +21,11 @@ struct BatchOptions {
     std::optional<std::string> eventsFile;  // nothing: standard output
     std::string script;                     // "-" for standard input
     bool help = false;
+    bool version = false;
 };
+
+// What --help prints: the usage line, what the program does, each option.
+std::string BatchHelp();
 
 // `arguments` without the program name. On a mistake, `error` says what it is.
 BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments, std::string& error);

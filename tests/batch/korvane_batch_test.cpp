@@ -555,6 +555,22 @@ TEST_F(BatchTest, BadOptionsShowTheUsage)
     EXPECT_NE(run.err.find("usage: korvane-batch"), std::string::npos) << run.err;
 }
 
+TEST_F(BatchTest, HelpAndVersionAnswerOnStandardOutputAndEndWell)
+{
+    const BatchRun help = RunBatch({"--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.out.rfind("usage: korvane-batch [--site-root URL]", 0), 0u) << help.out;
+    // Each option is told, not only named in the usage line.
+    for (const char* option : {"  SCRIPT ", "  --site-root URL ", "  --screen WxH ", "  --events FILE ", "  --version "})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option << " in\n" << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const BatchRun version = RunBatch({"--version"});
+    EXPECT_EQ(version.exitStatus, 0) << version.err;
+    EXPECT_EQ(version.out.rfind("korvane-batch 1.", 0), 0u) << version.out;
+    EXPECT_EQ(version.err, "");
+}
+
 TEST_F(BatchTest, SiteRootComesFromTheOptionThenTheEnvironment)
 {
     const std::string otherSite = (folder_.Path() / "other").string();

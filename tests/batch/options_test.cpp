@@ -26,16 +26,18 @@ TEST(ParseBatchOptions, DefaultsAndEveryOption)
     EXPECT_EQ(all.script, "-");
 
     EXPECT_TRUE(ParseBatchOptions({"--help"}, error).help);
+    EXPECT_TRUE(ParseBatchOptions({"--version"}, error).version);
 }
 
 TEST(ParseBatchOptions, AfterTwoDashesAScriptMayBeginWithADash)
 {
-    for (const std::string name : {"-x.batch", "--help", "-"}) {
+    for (const std::string name : {"-x.batch", "--help", "--version", "-"}) {
         SCOPED_TRACE(name);
         std::string error;
         const BatchOptions options = ParseBatchOptions({"--screen", "800x600", "--", name}, error);
         EXPECT_EQ(error, "");
         EXPECT_FALSE(options.help);
+        EXPECT_FALSE(options.version);
         EXPECT_EQ(options.script, name);
         EXPECT_EQ(options.screen.width, 800);
     }
