@@ -2,6 +2,7 @@
 // folder, its events read back.
 #include "screen/canvas.h"
 #include "tests/batch/batch_process.h"
+#include "tests/support/photo_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -351,15 +352,9 @@ class PhotoDetectionTest : public BatchTest {
 protected:
     void SetUp() override
     {
-        // The shared photos sit beside the source tree, or beside the folder
-        // of work trees that holds it.
-        for (fs::path folder = KORVANE_SOURCE_DIR; folder.has_relative_path(); folder = folder.parent_path()) {
-            if (fs::exists(folder.parent_path() / "shared" / "photos" / "car14.jpg")) {
-                photo_ = folder.parent_path() / "shared" / "photos" / "car14.jpg";
-                return;
-            }
-        }
-        GTEST_SKIP() << "no shared photos here";
+        photo_ = fixtures::SharedPhoto("car14.jpg");
+        if (photo_.empty())
+            GTEST_SKIP() << "no shared photos here";
     }
 
     // The state after detection and, when given, one drag step.

@@ -4,6 +4,7 @@
 
 #include "tests/picture_io/sample_photos.h"
 #include "tests/picture_io/test_files.h"
+#include "tests/support/photo_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -101,11 +102,6 @@ TEST_F(PhotoFile, FormatComesFromTheNameBeforeTheFileIsRead)
     EXPECT_EQ(LoadPhotoFile(Write("car.bmp.gif", bmp)).refusal, PhotoRefusal::unsupportedFormat);
 }
 
-fs::path RealPhotoFolder()
-{
-    return fs::path(KORVANE_SOURCE_DIR) / ".." / "shared" / "photos";
-}
-
 struct RealPhoto {
     const char* file;
     int width, height;
@@ -113,8 +109,8 @@ struct RealPhoto {
 
 TEST(RealPhotos, ArriveFitted)
 {
-    const fs::path photos = RealPhotoFolder();
-    if (!fs::exists(photos))
+    const fs::path photos = fixtures::SharedPhotoDir();
+    if (photos.empty())
         GTEST_SKIP() << "no real photos beside the project";
     for (const RealPhoto& photo :
          {RealPhoto{"car05.jpg", 1000, 666}, RealPhoto{"car14.jpg", 640, 360}, RealPhoto{"car15.jpg", 1000, 666}}) {
@@ -156,8 +152,8 @@ TEST_F(PhotoFile, BmpWrittenByImageMagickGivesThePicture)
 // orientation (bottom row first), same channel order.
 TEST(RealPhotos, UnscaledPhotoMatchesAnotherDecoder)
 {
-    const fs::path photo = RealPhotoFolder() / "car14.jpg";
-    if (!fs::exists(photo))
+    const fs::path photo = fixtures::SharedPhoto("car14.jpg");
+    if (photo.empty())
         GTEST_SKIP() << "no real photos beside the project";
     if (!testfiles::HaveImageMagick())
         GTEST_SKIP() << "ImageMagick's convert is not installed";

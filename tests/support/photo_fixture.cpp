@@ -16,10 +16,24 @@ namespace korvane::fixtures {
 
 std::string SharedPhotoDir()
 {
-    const char* fromEnvironment = std::getenv("KORVANE_PHOTOS_DIR");
-    const std::string folder = fromEnvironment != nullptr ? fromEnvironment : KORVANE_SOURCE_DIR "/../shared/photos";
     std::error_code error;
-    return std::filesystem::is_directory(folder, error) ? folder : std::string();
+    if (const char* fromEnvironment = std::getenv("KORVANE_PHOTOS_DIR"))
+        return std::filesystem::is_directory(fromEnvironment, error) ? fromEnvironment : std::string();
+    for (std::filesystem::path folder = KORVANE_SOURCE_DIR; folder.has_relative_path(); folder = folder.parent_path()) {
+        const std::filesystem::path photos = folder.parent_path() / "shared" / "photos";
+        if (std::filesystem::is_directory(photos, error))
+            return photos.string();
+    }
+    return {};
+}
+
+std::string SharedPhoto(const std::string& name)
+{
+    const std::string shared = SharedPhotoDir();
+    std::error_code error;
+    if (shared.empty() || !std::filesystem::exists(std::filesystem::path(shared) / name, error))
+        return {};
+    return (std::filesystem::path(shared) / name).string();
 }
 
 std::vector<std::string> SharedPhotoFiles()

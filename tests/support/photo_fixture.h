@@ -17,8 +17,12 @@ struct PhotoPixels {
 };
 
 // The folder of shared photos: $KORVANE_PHOTOS_DIR when set, else
-// ../shared/photos beside the source tree. Empty when it does not exist.
+// shared/photos beside the source tree, or beside the nearest folder above
+// it that has one (a folder of work trees). Empty when there is none.
 std::string SharedPhotoDir();
+
+// The path of the shared photo `name`; empty when it is not there.
+std::string SharedPhoto(const std::string& name);
 
 // Every JPEG of the shared folder and of its dev folder, sorted; empty when
 // the folder is absent.

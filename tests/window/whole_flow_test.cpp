@@ -5,6 +5,7 @@
 #include "tests/window/window_run.h"
 
 #include "picture_io/bmp_writer.h"
+#include "tests/support/photo_fixture.h"
 #include "tests/support/synthetic_car.h"
 
 #include <gtest/gtest.h>
@@ -95,15 +96,6 @@ std::string LastStateEvent(const std::vector<std::string>& events)
     return last;
 }
 
-fs::path SharedPhoto(const char* name)
-{
-    for (const char* folder : {KORVANE_SOURCE_DIR "/../shared/photos", KORVANE_SOURCE_DIR "/../../shared/photos"}) {
-        if (fs::exists(fs::path(folder) / name))
-            return fs::path(folder) / name;
-    }
-    return {};
-}
-
 TEST(WholeFlow, WindowAndHeadlessRunnerAgree)
 {
 #ifndef KORVANE_BATCH_PROGRAM
@@ -117,7 +109,7 @@ TEST(WholeFlow, WindowAndHeadlessRunnerAgree)
     fs::create_directories(folder);
     // A real photo when the shared ones are here, else a drawn car, so the
     // whole flow runs on every machine.
-    fs::path photo = SharedPhoto("car05.jpg");
+    fs::path photo = korvane::fixtures::SharedPhoto("car05.jpg");
     if (photo.empty()) {
         const korvane::fixtures::SyntheticPicture car = korvane::fixtures::MakeSyntheticCar({});
         photo = folder / "drawn-car.bmp";
