@@ -121,16 +121,8 @@ class CannedSite {
 public:
     explicit CannedSite(std::map<std::string, std::string> answers,
                         std::chrono::milliseconds delay = std::chrono::milliseconds(0))
-        : answers_(std::move(answers)), delay_(delay)
+        : answers_(std::move(answers)), delay_(delay), socket_(test::ListenOnLoopback(8, port_))
     {
-        socket_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket_, 8) == 0 &&
-            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
         server_ = std::thread([this] { Serve(); });
     }
     ~CannedSite()
@@ -183,8 +175,8 @@ private:
 
     const std::map<std::string, std::string> answers_;
     const std::chrono::milliseconds delay_;
+    int port_ = 0;  // before socket_, which sets it
     int socket_ = -1;
-    int port_ = 0;
     std::atomic<int> requests_{0};
     std::thread server_;
 };

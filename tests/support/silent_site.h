@@ -1,5 +1,5 @@
 // A loopback port that takes connections and never answers, as a site
-// that hangs does.
+// that hangs does; and the listening socket the tests' own sites start from.
 #pragma once
 
 #include <arpa/inet.h>
@@ -9,19 +9,24 @@
 
 namespace korvane::test {
 
+// A socket listening on 127.0.0.1 at a free port, which goes to `port`;
+// `port` stays 0 when the socket could not listen.
+inline int ListenOnLoopback(int backlog, int& port)
+{
+    const int sock = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(sock, backlog) == 0 &&
+        getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    return sock;
+}
+
 class SilentSite {
 public:
-    SilentSite()
-    {
-        socket_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket_, 4) == 0 &&
-            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
-    }
+    SilentSite() : socket_(ListenOnLoopback(4, port_)) {}
     ~SilentSite() { close(socket_); }
     SilentSite(const SilentSite&) = delete;
     SilentSite& operator=(const SilentSite&) = delete;
@@ -29,8 +34,8 @@ public:
     int Port() const { return port_; }
 
 private:
+    int port_ = 0;  // before socket_, which sets it
     int socket_ = -1;
-    int port_ = 0;
 };
 
 }  // namespace korvane::test
