@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace korvane {
 namespace {
@@ -119,6 +120,34 @@ std::optional<std::vector<uint8_t>> Decode(const heif_image_handle* handle, cons
     return pixels;
 }
 
+// P3's primaries with the sRGB tone curve (or none named), as phones write
+// them; any other primaries are taken for sRGB's, as they were before.
+bool NamesDisplayP3(const heif_color_profile_nclx& nclx)
+{
+    return nclx.color_primaries == heif_color_primaries_SMPTE_EG_432_1 &&
+           (nclx.transfer_characteristics == heif_transfer_characteristic_IEC_61966_2_1 ||
+            nclx.transfer_characteristics == heif_transfer_characteristic_unspecified);
+}
+
+// An ICC profile is taken before the primaries when the file gives both.
+PhotoColours ColoursOf(const heif_image_handle* handle)
+{
+    PhotoColours colours;
+    const size_t profileSize = heif_image_handle_get_raw_color_profile_size(handle);
+    if (profileSize > 0 && profileSize <= maxColourProfileBytes) {
+        colours.iccProfile.resize(profileSize);
+        if (heif_image_handle_get_raw_color_profile(handle, colours.iccProfile.data()).code == heif_error_Ok)
+            return colours;
+        colours.iccProfile.clear();
+    }
+    heif_color_profile_nclx* nclx = nullptr;
+    if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code == heif_error_Ok && nclx != nullptr) {
+        colours.displayP3 = NamesDisplayP3(*nclx);
+        heif_nclx_color_profile_free(nclx);
+    }
+    return colours;
+}
+
 }  // namespace
 
 std::optional<PhotoHeader> ReadHeifHeader(const uint8_t* data, size_t size)
@@ -136,7 +165,7 @@ std::optional<PhotoHeader> ReadHeifHeader(const uint8_t* data, size_t size)
     }
 }
 
-std::optional<std::vector<uint8_t>> DecodeHeifPixels(const uint8_t* data, size_t size, const PhotoHeader& stored)
+std::optional<DecodedPhoto> DecodeHeifPixels(const uint8_t* data, size_t size, const PhotoHeader& stored)
 {
     try {
         const HeifSession session;
@@ -148,7 +177,10 @@ std::optional<std::vector<uint8_t>> DecodeHeifPixels(const uint8_t* data, size_t
         if (!header || header->width != stored.width || header->height != stored.height ||
             header->pixels != stored.pixels)
             return std::nullopt;
-        return Decode(primary->handle.get(), stored);
+        std::optional<std::vector<uint8_t>> pixels = Decode(primary->handle.get(), stored);
+        if (!pixels)
+            return std::nullopt;
+        return DecodedPhoto{std::move(*pixels), ColoursOf(primary->handle.get())};
     } catch (...) {
         return std::nullopt;
     }

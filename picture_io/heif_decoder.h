@@ -18,8 +18,10 @@ namespace korvane {
 std::optional<PhotoHeader> ReadHeifHeader(const uint8_t* data, size_t size);
 
 // The upright primary image as 24-bit blue-green-red, bottom row first,
-// rows of exactly width * 3 bytes, alpha laid over white. Nothing on any
+// rows of exactly width * 3 bytes, alpha laid over white, with its colours:
+// the ICC profile of its colour box, or Display P3 when the box names the
+// colours by their primaries ("nclx") and those are P3's. Nothing on any
 // error of libheif, or when the picture is not the one `stored` describes.
-std::optional<std::vector<uint8_t>> DecodeHeifPixels(const uint8_t* data, size_t size, const PhotoHeader& stored);
+std::optional<DecodedPhoto> DecodeHeifPixels(const uint8_t* data, size_t size, const PhotoHeader& stored);
 
 }  // namespace korvane

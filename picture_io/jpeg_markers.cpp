@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint8_t startOfScan = 0xDA;
 constexpr uint8_t exifSegment = 0xE1;
+constexpr uint8_t iccSegment = 0xE2;
 constexpr uint8_t endOfImage = 0xD9;
 
 bool IsStandalone(uint8_t marker)
@@ -100,6 +101,46 @@ int ReadExifOrientation(const uint8_t* data, size_t size)
         return OrientationInTiff(data + tiff, end - tiff);
     }
     return 1;
+}
+
+std::vector<uint8_t> ReadJpegIccProfile(const uint8_t* data, size_t size, size_t limit)
+{
+    // Each chunk: the name, its number (from 1), the count of chunks, its bytes.
+    static constexpr uint8_t iccName[] = {'I', 'C', 'C', '_', 'P', 'R', 'O', 'F', 'I', 'L', 'E', 0};
+    constexpr size_t chunkHeader = sizeof iccName + 2;
+    struct Chunk {
+        size_t begin = 0;
+        size_t end = 0;
+    };
+    std::vector<Chunk> chunks;
+    size_t total = 0;
+    size_t at = 2;
+    while (const std::optional<Segment> segment = NextSegment(data, size, at)) {
+        if (segment->marker == startOfScan || segment->marker == endOfImage)
+            break;
+        const size_t end = segment->body + segment->length;
+        if (segment->marker != iccSegment || end > size || segment->length < chunkHeader ||
+            !std::equal(iccName, iccName + sizeof iccName, data + segment->body))
+            continue;
+        const size_t number = data[segment->body + sizeof iccName];
+        const size_t count = data[segment->body + sizeof iccName + 1];
+        if (chunks.empty())
+            chunks.resize(count);
+        if (count != chunks.size() || number == 0 || number > count || chunks[number - 1].end != 0)
+            return {};
+        chunks[number - 1] = {segment->body + chunkHeader, end};
+        total += end - chunks[number - 1].begin;
+        if (total > limit)
+            return {};
+    }
+    std::vector<uint8_t> profile;
+    profile.reserve(total);
+    for (const Chunk& chunk : chunks) {
+        if (chunk.end == 0)
+            return {};
+        profile.insert(profile.end(), data + chunk.begin, data + chunk.end);
+    }
+    return profile;
 }
 
 std::vector<uint8_t> WithoutMetadataSegments(const uint8_t* data, size_t size)

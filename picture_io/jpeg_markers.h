@@ -33,6 +33,13 @@ std::optional<JpegFrame> ReadJpegFrame(const uint8_t* data, size_t size);
 // upright. 1, rows as stored, when there is none or it makes no sense.
 int ReadExifOrientation(const uint8_t* data, size_t size);
 
+// The ICC colour profile the application segments (APP2, "ICC_PROFILE")
+// before the first scan carry, put together from its numbered chunks (a
+// profile over 64 KB takes several). Empty when there is none, when a chunk
+// is missing, doubled or numbered beyond the count, or when the whole would
+// be larger than `limit` bytes.
+std::vector<uint8_t> ReadJpegIccProfile(const uint8_t* data, size_t size, size_t limit);
+
 // A copy of the JPEG without the application segments before its first
 // scan that only carry metadata (all but APP0, JFIF, and APP14, Adobe,
 // which the decoder reads for the colours); empty when there is none.

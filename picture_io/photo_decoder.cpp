@@ -7,6 +7,7 @@
 #include "picture_io/jpeg_markers.h"
 #include "picture_io/name_endings.h"
 #include "picture_io/pixel_rows.h"
+#include "picture_io/png_colour_profile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -141,6 +142,18 @@ void CopyRow(PhotoPixels pixels, const BYTE* from, uint8_t* to, int width)
     }
 }
 
+// Read by our own walks over the file: FreeImage is given a JPEG without
+// its metadata, and gives no PNG's profile back. A BMP's and a PPM's
+// colours are taken for sRGB.
+std::vector<uint8_t> ColourProfile(PhotoFormat format, const uint8_t* data, size_t size)
+{
+    if (format == PhotoFormat::jpeg)
+        return ReadJpegIccProfile(data, size, maxColourProfileBytes);
+    if (format == PhotoFormat::png)
+        return ReadPngIccProfile(data, size, maxColourProfileBytes);
+    return {};
+}
+
 // FreeImage knows no HEIF ending; a phone names its photos .heic (also
 // .HEIC), some programs .heif.
 bool NamesHeif(const std::string& fileName)
@@ -194,8 +207,8 @@ int64_t ScaledSide(int64_t side, int scale)
     return (side + scale - 1) / scale;
 }
 
-std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
-                                                      const PhotoHeader& stored, int jpegScale)
+std::optional<DecodedPhoto> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
+                                              const PhotoHeader& stored, int jpegScale)
 {
     if (format == PhotoFormat::heic)
         return DecodeHeifPixels(data, size, stored);
@@ -211,11 +224,13 @@ std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const 
     // width mod 4 padding bytes; rows come bottom first, as ours do.
     const int width = static_cast<int>(expected.width);
     const size_t rowBytes = static_cast<size_t>(width) * 3;
-    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(expected.height));
+    DecodedPhoto photo;
+    photo.pixels.resize(rowBytes * static_cast<size_t>(expected.height));
     for (int64_t y = 0; y < expected.height; ++y)
         CopyRow(expected.pixels, FreeImage_GetScanLine(bitmap.get(), static_cast<int>(y)),
-                pixels.data() + static_cast<size_t>(y) * rowBytes, width);
-    return pixels;
+                photo.pixels.data() + static_cast<size_t>(y) * rowBytes, width);
+    photo.colours.iccProfile = ColourProfile(format, data, size);
+    return photo;
 }
 
 }  // namespace korvane

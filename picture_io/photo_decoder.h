@@ -3,6 +3,8 @@
 // memory. FreeImage reads BMP, JPEG, PNG and PPM; libheif reads HEIC.
 #pragma once
 
+#include "picture_io/photo_colours.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -41,14 +43,21 @@ public:
 // Nothing when the decoder cannot read the header.
 std::optional<PhotoHeader> ReadPhotoHeader(PhotoFormat format, const uint8_t* data, size_t size);
 
+// A decoded photo: its pixels as the file stores them, and the colours the
+// file says they are in.
+struct DecodedPhoto {
+    std::vector<uint8_t> pixels;
+    PhotoColours colours;
+};
+
 // The 24-bit pixels, bottom row first, each row exactly width * 3 bytes (the
 // decoder's row padding removed; alpha laid over white, 16-bit channels
-// reduced to 8). Nothing when the decode fails or gives anything other than
-// the picture `stored` describes. A JPEG is decoded at 1 / `jpegScale` of
-// its size (1, 2, 4 or 8; each side rounded up, see ScaledSide) by the JPEG
-// decoder's own reduced-scale decoding, which never holds the full-size
-// picture.
-std::optional<std::vector<uint8_t>> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
+// reduced to 8), with the colour profile of a JPEG, PNG or HEIC. Nothing
+// when the decode fails or gives anything other than the picture `stored`
+// describes. A JPEG is decoded at 1 / `jpegScale` of its size (1, 2, 4 or
+// 8; each side rounded up, see ScaledSide) by the JPEG decoder's own
+// reduced-scale decoding, which never holds the full-size picture.
+std::optional<DecodedPhoto> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
                                                       const PhotoHeader& stored, int jpegScale = 1);
 
 // A side decoded at 1 / scale, as the JPEG decoder rounds it: up.

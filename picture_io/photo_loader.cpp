@@ -1,10 +1,12 @@
 // Loading reads as its stages: format from the name, header checks (on the
 // upright size), the completeness of the file, decoding without the row
-// padding (a large JPEG at reduced scale), turning upright, then the fit.
+// padding (a large JPEG at reduced scale), the colours brought to sRGB,
+// turning upright, then the fit.
 #include "picture_io/photo_loader.h"
 
 #include "picture_io/format_inside.h"
 #include "picture_io/jpeg_markers.h"
+#include "picture_io/photo_colours.h"
 #include "picture_io/photo_completeness.h"
 #include "picture_io/orientation.h"
 #include "picture_io/photo_decoder.h"
@@ -187,13 +189,15 @@ LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, si
         return Refused(PhotoRefusal::unreadable);
 
     const int scale = *format == PhotoFormat::jpeg ? JpegDecodeScale(stored->width, stored->height) : 1;
-    std::optional<std::vector<uint8_t>> decoded = DecodePhotoPixels(*format, data, size, *stored, scale);
+    std::optional<DecodedPhoto> decoded = DecodePhotoPixels(*format, data, size, *stored, scale);
     if (!decoded)
         return Refused(PhotoRefusal::unreadable);
+    // Before the fit, so that it averages the colours the picture shows.
+    ConvertToSrgb(decoded->pixels, decoded->colours);
     // The pixel cap keeps both sides well inside int.
     const int width = static_cast<int>(ScaledSide(stored->width, scale));
     const int height = static_cast<int>(ScaledSide(stored->height, scale));
-    std::vector<uint8_t> upright = TurnUpright(std::move(*decoded), width, height, orientation);
+    std::vector<uint8_t> upright = TurnUpright(std::move(decoded->pixels), width, height, orientation);
     if (SwapsSides(orientation))
         return FitPhoto(std::move(upright), height, width);
     return FitPhoto(std::move(upright), width, height);

@@ -313,12 +313,22 @@ inline Bytes OtherFormatStart(const std::string& format)
     return bytes;
 }
 
+// What a HEIC's colour box says: an ICC profile ("prof"), or the colour
+// primaries and tone curve by their numbers ("nclx"); no box when neither
+// is given.
+struct HeicColours {
+    Bytes iccProfile;
+    int nclxPrimaries = 0;
+    int nclxTransfer = heif_transfer_characteristic_IEC_61966_2_1;
+};
+
 // A HEIC of red-green-blue(-alpha) bytes, top row first, written by
 // libheif's HEVC encoder; `orientation` (as EXIF numbers it) is stored as
 // the file's rotation and mirroring. With `tenBits` each byte is stretched
 // to 10 bits, as in a phone's high-dynamic-range photo. Empty when no HEVC
 // encoder is there.
-inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orientation = 1, bool tenBits = false)
+inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orientation = 1, bool tenBits = false,
+                  const HeicColours& colours = {})
 {
     Bytes file;
     heif_init(nullptr);
@@ -349,6 +359,18 @@ inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orie
                 row[2 * i + 1] = static_cast<uint8_t>(value >> 8);
             }
         }
+        if (!colours.iccProfile.empty())
+            heif_image_set_raw_color_profile(image, "prof", colours.iccProfile.data(), colours.iccProfile.size());
+        heif_color_profile_nclx* nclx = nullptr;
+        if (colours.nclxPrimaries != 0) {
+            nclx = heif_nclx_color_profile_alloc();
+            heif_nclx_color_profile_set_color_primaries(nclx, static_cast<uint16_t>(colours.nclxPrimaries));
+            heif_nclx_color_profile_set_transfer_characteristics(nclx, static_cast<uint16_t>(colours.nclxTransfer));
+            // libheif leaves the box out by default, for an old macOS.
+            heif_image_set_nclx_color_profile(image, nclx);
+            options->output_nclx_profile = nclx;
+            options->macOS_compatibility_workaround_no_nclx_profile = 0;
+        }
         heif_encoder_set_lossy_quality(encoder, 90);
         options->image_orientation = static_cast<heif_orientation>(orientation);
         const auto write = [](heif_context*, const void* data, size_t size, void* userdata) {
@@ -360,6 +382,8 @@ inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orie
         if (heif_context_encode_image(context, image, encoder, options, nullptr).code != heif_error_Ok ||
             heif_context_write(context, &writer, &file).code != heif_error_Ok)
             file.clear();
+        if (nclx != nullptr)
+            heif_nclx_color_profile_free(nclx);
     }
     heif_encoding_options_free(options);
     if (image != nullptr)

@@ -1,0 +1,216 @@
+// The colour profiles photo files carry, found where each format keeps them
+// and applied when the photo is opened: JPEG's numbered APP2 chunks, PNG's
+// compressed chunk, HEIC's colour box (a profile, or P3 named by number).
+#include "picture_io/jpeg_markers.h"
+#include "picture_io/photo_decoder.h"
+#include "picture_io/photo_loader.h"
+#include "picture_io/png_colour_profile.h"
+
+#include "tests/picture_io/colour_profiles.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace korvane {
+namespace {
+
+using samples::Bytes;
+using samples::Curve;
+
+// Reds, greens and blues of every strength, so a conversion shows.
+Bytes Colourful(int width, int height)
+{
+    return samples::PatternPixels(width, height);
+}
+
+Bytes PlainJpeg()
+{
+    return samples::Jpeg(Colourful(500, 200), 500, 200);
+}
+
+Bytes PlainPng()
+{
+    return samples::PatternPng(500, 200);
+}
+
+Bytes HeicWith(const samples::HeicColours& colours)
+{
+    const Bytes rgb = Colourful(500, 200);
+    return samples::Heic(rgb, 500, 200, false, 1, false, colours);
+}
+
+// The photo as the decoder gives it, before its colours are touched.
+DecodedPhoto Decoded(const std::string& name, const Bytes& file)
+{
+    const FreeImageSession session;
+    const PhotoFormat format = *PhotoFormatFromName(name);
+    const std::optional<PhotoHeader> header = ReadPhotoHeader(format, file.data(), file.size());
+    EXPECT_TRUE(header.has_value());
+    std::optional<DecodedPhoto> decoded = header ? DecodePhotoPixels(format, file.data(), file.size(), *header) : std::nullopt;
+    EXPECT_TRUE(decoded.has_value());
+    return decoded ? std::move(*decoded) : DecodedPhoto{};
+}
+
+struct FileCase {
+    const char* what;
+    std::string name;
+    std::function<Bytes()> file;
+    Bytes profile;           // the profile the file must be found to carry
+    bool displayP3 = false;  // or P3 named by number
+};
+
+std::ostream& operator<<(std::ostream& out, const FileCase& c)
+{
+    return out << c.what;
+}
+
+class P3Photos : public testing::TestWithParam<FileCase> {};
+
+TEST_P(P3Photos, OpenInSrgb)
+{
+    const FileCase& c = GetParam();
+    const Bytes file = c.file();
+    if (file.empty())
+        GTEST_SKIP() << "libheif has no HEVC encoder here";
+    const DecodedPhoto decoded = Decoded(c.name, file);
+    EXPECT_EQ(decoded.colours.iccProfile, c.profile);
+    EXPECT_EQ(decoded.colours.displayP3, c.displayP3);
+
+    Bytes expected = decoded.pixels;
+    ASSERT_TRUE(ConvertToSrgb(expected, decoded.colours));
+    const LoadedPhoto photo = LoadPhotoMemory(c.name, file.data(), file.size());
+    ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+    EXPECT_EQ(photo.pixels, expected);
+    EXPECT_NE(photo.pixels, decoded.pixels);
+}
+
+const Bytes p3 = samples::DisplayP3Profile();
+
+// A profile over a segment's 65519 bytes takes several; a small one is cut
+// the same way here to show the chunks are put together by their numbers.
+INSTANTIATE_TEST_SUITE_P(
+    Formats, P3Photos,
+    testing::Values(FileCase{"jpeg_one_chunk", "car.jpg", [] { return samples::WithIccChunks(PlainJpeg(), p3, 65519); }, p3},
+                    FileCase{"jpeg_three_chunks", "car.jpg",
+                             [] { return samples::WithIccChunks(PlainJpeg(), p3, p3.size() / 3 + 1); }, p3},
+                    FileCase{"jpeg_three_chunks_last_first", "car.jpg",
+                             [] { return samples::WithIccChunks(PlainJpeg(), p3, p3.size() / 3 + 1, {3, 1, 2}); }, p3},
+                    FileCase{"png", "car.png", [] { return samples::WithIccChunk(PlainPng(), p3); }, p3},
+                    FileCase{"heic_profile", "car.heic", [] { return HeicWith({p3}); }, p3},
+                    FileCase{"heic_p3_by_number", "car.heic",
+                             [] { return HeicWith({{}, heif_color_primaries_SMPTE_EG_432_1}); }, {}, true}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.what); });
+
+class SrgbPhotos : public testing::TestWithParam<FileCase> {};
+
+// A profile found, and the pixels exactly the decoder's.
+TEST_P(SrgbPhotos, OpenByteForByteAsDecoded)
+{
+    const FileCase& c = GetParam();
+    const Bytes file = c.file();
+    if (file.empty())
+        GTEST_SKIP() << "libheif has no HEVC encoder here";
+    const DecodedPhoto decoded = Decoded(c.name, file);
+    EXPECT_EQ(decoded.colours.iccProfile, c.profile);
+    const LoadedPhoto photo = LoadPhotoMemory(c.name, file.data(), file.size());
+    ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+    EXPECT_EQ(photo.pixels, decoded.pixels);
+}
+
+const Bytes commonSrgb = samples::RgbProfile(samples::srgbPrimaries, Curve::srgbTable1024, 2.1);
+const Bytes compactSrgb = samples::RgbProfile(samples::srgbPrimaries, Curve::srgb, 4.3);
+const Bytes greyProfile = samples::GreyProfile();
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, SrgbPhotos,
+    testing::Values(FileCase{"jpeg", "car.jpg", [] { return samples::WithIccChunks(PlainJpeg(), commonSrgb, 65519); }, commonSrgb},
+                    FileCase{"png", "car.png", [] { return samples::WithIccChunk(PlainPng(), compactSrgb); }, compactSrgb},
+                    FileCase{"heic", "car.heic", [] { return HeicWith({compactSrgb}); }, compactSrgb},
+                    FileCase{"heic_without_colour_box", "car.heic", [] { return HeicWith({}); }, {}},
+                    FileCase{"heic_srgb_by_number", "car.heic",
+                             [] { return HeicWith({{}, heif_color_primaries_ITU_R_BT_709_5}); }, {}},
+                    FileCase{"heic_p3_with_another_tone_curve", "car.heic",
+                             [] {
+                                 return HeicWith({{}, heif_color_primaries_SMPTE_EG_432_1,
+                                                  heif_transfer_characteristic_ITU_R_BT_2100_0_PQ});
+                             },
+                             {}},
+                    FileCase{"jpeg_grey_profile", "car.jpg",
+                             [] { return samples::WithIccChunks(PlainJpeg(), greyProfile, 65519); }, greyProfile}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.what); });
+
+struct ChunksCase {
+    const char* what;
+    std::vector<int> order;
+    int count;
+};
+
+std::ostream& operator<<(std::ostream& out, const ChunksCase& c)
+{
+    return out << c.what;
+}
+
+class BrokenJpegChunks : public testing::TestWithParam<ChunksCase> {};
+
+// No profile rather than a wrong one; the photo opens as it was stored.
+TEST_P(BrokenJpegChunks, GiveNoProfile)
+{
+    const Bytes plain = PlainJpeg();
+    const Bytes file = samples::WithIccChunks(plain, p3, p3.size() / 3 + 1, GetParam().order, GetParam().count);
+    EXPECT_TRUE(ReadJpegIccProfile(file.data(), file.size(), maxColourProfileBytes).empty());
+    const LoadedPhoto photo = LoadPhotoMemory("car.jpg", file.data(), file.size());
+    const LoadedPhoto plainPhoto = LoadPhotoMemory("car.jpg", plain.data(), plain.size());
+    ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+    EXPECT_EQ(photo.pixels, plainPhoto.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, BrokenJpegChunks,
+                         testing::Values(ChunksCase{"one_missing", {1, 3}, 3}, ChunksCase{"one_twice", {1, 2, 2, 3}, 3},
+                                         ChunksCase{"numbered_past_the_count", {1, 2, 3}, 2},
+                                         ChunksCase{"count_of_none", {1, 2, 3}, 0}),
+                         [](const testing::TestParamInfo<ChunksCase>& info) { return std::string(info.param.what); });
+
+TEST(JpegIccProfile, StopsAtTheLimit)
+{
+    const Bytes file = samples::WithIccChunks(PlainJpeg(), p3, p3.size() / 3 + 1);
+    EXPECT_EQ(ReadJpegIccProfile(file.data(), file.size(), p3.size()), p3);
+    EXPECT_TRUE(ReadJpegIccProfile(file.data(), file.size(), p3.size() - 1).empty());
+}
+
+// The profile chunk sits right after the 33 bytes of signature and header.
+constexpr size_t iccpChunk = 33;
+
+TEST(PngIccProfile, StopsAtTheLimit)
+{
+    const Bytes file = samples::WithIccChunk(PlainPng(), p3);
+    EXPECT_EQ(ReadPngIccProfile(file.data(), file.size(), p3.size()), p3);
+    EXPECT_TRUE(ReadPngIccProfile(file.data(), file.size(), p3.size() - 1).empty());
+}
+
+TEST(PngIccProfile, BrokenChunksGiveNoProfile)
+{
+    const Bytes good = samples::WithIccChunk(PlainPng(), p3);
+    const size_t length = size_t{good[iccpChunk]} << 24 | good[iccpChunk + 1] << 16 | good[iccpChunk + 2] << 8 |
+                          good[iccpChunk + 3];
+    const size_t body = iccpChunk + 8;
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"checksum", [&](Bytes& f) { f[body + length] ^= 1; }},
+        {"compressed_stream", [&](Bytes& f) { f[body + 10] ^= 0xFF; }},
+        {"compression_method", [&](Bytes& f) { f[body + 3] = 1; }},
+        {"length_past_the_file", [&](Bytes& f) { f[iccpChunk] = 0x7F; }},
+        {"cut_inside_the_chunk", [&](Bytes& f) { f.resize(body + length / 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes file = good;
+        c.damage(file);
+        EXPECT_TRUE(ReadPngIccProfile(file.data(), file.size(), maxColourProfileBytes).empty());
+    }
+}
+
+}  // namespace
+}  // namespace korvane
