@@ -1,7 +1,9 @@
 // Writes the seed corpora of the photo fuzzers: small good photos of each
-// format (some that need padding removal, some that need fitting) and the
-// refused kinds the tests know, all made by our own code.
+// format (some that need padding removal, some that need fitting, some with
+// a colour profile) and the refused kinds the tests know, and the colour
+// profiles the tests make, all made by our own code.
 #include "fuzz/seed_files.h"
+#include "tests/picture_io/colour_profiles.h"
 #include "tests/picture_io/sample_photos.h"
 
 #include <cstdio>
@@ -65,6 +67,9 @@ Seeds JpegSeeds()
             {"turned_quarter_500x600.jpg", WithExifOrientation(Jpeg(Pattern(500, 600), 500, 600), 6)},
             {"mirrored_500x200.jpg", WithExifOrientation(good, 2)},
             {"reduced_scale_2200x500.jpg", Jpeg(Pattern(2200, 500), 2200, 500)},
+            {"display_p3_500x200.jpg", WithIccChunks(good, DisplayP3Profile(), 65519)},
+            {"display_p3_in_three_chunks_500x200.jpg", WithIccChunks(good, DisplayP3Profile(), 200)},
+            {"srgb_profile_500x200.jpg", WithIccChunks(good, RgbProfile(srgbPrimaries, Curve::srgbTable1024, 2.1), 65519)},
             {"cut_in_half.jpg", Cut(good, good.size() / 2)}};
 }
 
@@ -91,6 +96,9 @@ Seeds PngSeeds()
             {"sixteen_bit_500x200.png", PatternPng(500, 200, FIT_RGB16, 48)},
             {"sixteen_bit_alpha_500x200.png", PatternPng(500, 200, FIT_RGBA16, 64)},
             {"grey_64x32.png", PatternPng(64, 32, FIT_BITMAP, 8)},
+            {"display_p3_500x200.png", WithIccChunk(good, DisplayP3Profile())},
+            {"adobe_rgb_sixteen_bit_500x200.png",
+             WithIccChunk(PatternPng(500, 200, FIT_RGB16, 48), RgbProfile(adobeRgbPrimaries, Curve::adobeGamma, 2.1))},
             {"cut_in_half.png", Cut(good, good.size() / 2)}};
 }
 
@@ -110,8 +118,23 @@ Seeds HeicSeeds()
             {"alpha_500x200.heic", Heic(Cut(Pattern(500, 400), 500 * 200 * 4), 500, 200, true)},
             {"ten_bit_500x200.heic", Heic(Pattern(500, 200), 500, 200, false, 1, true)},
             {"small_64x32.heic", Heic(Pattern(64, 32), 64, 32, false)},
+            {"display_p3_profile_500x200.heic", Heic(Pattern(500, 200), 500, 200, false, 1, false, {DisplayP3Profile()})},
+            {"display_p3_by_number_500x200.heic",
+             Heic(Pattern(500, 200), 500, 200, false, 1, false, {{}, heif_color_primaries_SMPTE_EG_432_1})},
             {"claims_10000x10000.heic", HeicClaiming(good, 10000, 10000)},
             {"cut_in_half.heic", Cut(good, good.size() / 2)}};
+}
+
+// Profiles of colour spaces, grey, a float pipeline and sRGB.
+Seeds ColourProfileSeeds()
+{
+    return {{"display_p3.icc", DisplayP3Profile()},
+            {"adobe_rgb_version_2.icc", RgbProfile(adobeRgbPrimaries, Curve::adobeGamma, 2.1)},
+            {"srgb_curve_of_1024_values.icc", RgbProfile(srgbPrimaries, Curve::srgbTable1024, 2.1)},
+            {"srgb_gamma_2_2.icc", RgbProfile(srgbPrimaries, Curve::gamma22)},
+            {"grey.icc", GreyProfile()},
+            {"display_p3_float_pipeline.icc", DisplayP3ProfileWithFloatPipeline()},
+            {"little_cms_srgb.icc", SavedProfile(cmsCreate_sRGBProfile())}};
 }
 
 }  // namespace
@@ -121,6 +144,7 @@ int main(int argc, char** argv)
     return korvane::seeds::SeedMakerMain(argc, argv, [](const fs::path& root) {
         return WriteSeeds(root / "fuzz_photo_bmp", BmpSeeds()) && WriteSeeds(root / "fuzz_photo_jpeg", JpegSeeds()) &&
                WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds()) && WriteSeeds(root / "fuzz_photo_png", PngSeeds()) &&
-               WriteSeeds(root / "fuzz_photo_heic", HeicSeeds());
+               WriteSeeds(root / "fuzz_photo_heic", HeicSeeds()) &&
+               WriteSeeds(root / "fuzz_colour_profile", ColourProfileSeeds());
     });
 }

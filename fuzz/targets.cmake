@@ -10,6 +10,9 @@ foreach(format bmp jpeg ppm png heic)
                       DEFINITIONS KORVANE_PHOTO_NAME="photo.${format}")
 endforeach()
 
+# A photo's colour profile, as any of the photo formats carries it.
+korvane_fuzz_target(fuzz_colour_profile colour_profile_fuzzer.cpp LIBRARIES korvane_picture_io)
+
 # Drawing a catalogue file in a render, once for each layer that draws one.
 foreach(layer rim sticker flap antenna)
   korvane_fuzz_target(fuzz_layer_${layer} layer_fuzzer.cpp LIBRARIES korvane_app DEFINITIONS KORVANE_LAYER="${layer}")
