@@ -71,7 +71,9 @@ struct LoadedPhoto {
 // for byte). A JPEG is first turned upright as its EXIF orientation says,
 // and one whose longer side is over twice the fitted side is decoded at
 // reduced scale (see JpegDecodeScale); a HEIC stands upright by its own
-// rotation and mirroring, which its decoder applies. The format comes from
+// rotation and mirroring, which its decoder applies. Colours given in
+// another space than sRGB by the file's colour profile are brought to sRGB
+// before the fit (see ConvertToSrgb). The format comes from
 // the file name alone; a file that begins as another picture format is
 // refused for that.
 LoadedPhoto LoadPhotoFile(const std::string& path);

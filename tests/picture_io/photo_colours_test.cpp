@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     IgnoredProfiles, UntouchedColours,
     testing::Values(
         UntouchedCase{"grey", [] { return Profile(samples::GreyProfile()); }},
+        UntouchedCase{"cmyk", [] { return Profile(Put32BigEndian(samples::DisplayP3Profile(), 16, cmsSigCmykData)); }},
         UntouchedCase{"abstract_lab",
                       [] { return Profile(samples::SavedProfile(cmsCreateBCHSWabstractProfile(17, 10, 20, 30, 0, 6504, 6504))); }},
         UntouchedCase{"float_pipeline", [] { return Profile(samples::DisplayP3ProfileWithFloatPipeline()); }},
