@@ -2,6 +2,8 @@
 // proves that every line the runner writes is valid JSON.
 #pragma once
 
+#include "core/arithmetic.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,7 +26,8 @@ struct JsonValue {
     bool Has(const std::string& key) const { return members.count(key) != 0; }
     const JsonValue& operator[](const std::string& key) const { return members.at(key); }
     const JsonValue& operator[](size_t index) const { return items.at(index); }
-    int Int() const { return static_cast<int>(number); }
+    // A number beyond int reads as INT_MIN, as a state field never is.
+    int Int() const { return TruncateToInt(number); }
 };
 
 class JsonReader {
