@@ -5,7 +5,6 @@
 #include "app/window/korvane_dlg.h"
 #include "core/notices.h"
 
-#include <wx/settings.h>
 
 namespace {
 
@@ -36,7 +35,11 @@ std::string CkorvaneDlg::LocationUrl(korvane::Pane pane) const
 
 korvane::Size CkorvaneDlg::ScreenSize() const
 {
-    return {wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y)};
+    // The screen the window has: its client area, which fills the screen
+    // but for the desktop's panels and the window's own frame. The whole
+    // screen's size put the bottom boxes under a panel, or under the bottom
+    // edge where the title bar pushed the window down.
+    return ClientSize();
 }
 
 korvane::Size CkorvaneDlg::ClientSize() const

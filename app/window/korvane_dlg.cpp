@@ -7,10 +7,10 @@
 
 #include <wx/accel.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
-#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -46,6 +46,13 @@ wxIcon ApplicationIcon()
     return wxNullIcon;
 }
 
+// The screen without the desktop's panels: the window fills it, title bar
+// included, so that no panel covers the bottom boxes.
+wxRect WorkArea()
+{
+    return wxDisplay().GetClientArea();
+}
+
 // What the dialog shows where neither a pane nor the canvas painter ever
 // draws (the strip under the bottom panes): the panes' own dark ground, so
 // the screen reads as one surface instead of a light toolkit gap.
@@ -73,8 +80,7 @@ private:
 
 CkorvaneDlg::CkorvaneDlg(korvane::EditState& state, std::string siteRoot, korvane::CatalogueFiles files,
                          Questions& questions, WindowObserver& observer)
-    : wxDialog(nullptr, wxID_ANY, "korvane", wxPoint(0, 0),
-               wxSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y)),
+    : wxDialog(nullptr, wxID_ANY, "korvane", WorkArea().GetPosition(), WorkArea().GetSize(),
                wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX),
       questions_(questions),
       observer_(observer),
@@ -132,8 +138,7 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
 {
     event.Skip();
     SetIcon(ApplicationIcon());
-    const korvane::Size screen = ScreenSize();
-    SetSize(0, 0, screen.width, screen.height);
+    SetSize(WorkArea());
     canvas_.Cover(GetClientSize(), surroundColour);
     if (!CreatePanes()) {
         // Without its panes the window has no controls at all: say so and end.
@@ -143,7 +148,7 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
     panesCreated_ = true;
     // A window manager puts a new window where it likes, whatever position
     // it was made at: once shown, the window asks again for the corner.
-    CallAfter([this] { Move(0, 0); });
+    CallAfter([this] { Move(WorkArea().GetPosition()); });
     observer_.Started(*this);
     editor_.Start();
     editor_.PaintBackground();
@@ -151,8 +156,7 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
 
 bool CkorvaneDlg::CreatePanes()
 {
-    const korvane::Size screen = ScreenSize();
-    const korvane::PaneLayout layout = korvane::LayoutPanes(screen);
+    const korvane::PaneLayout layout = korvane::LayoutPanes(ScreenSize());
     const std::pair<CHtmlCtrl*, korvane::Rect> panes[] = {
         {&sidePane_, layout.side},
         {&commandPane_, layout.command},
@@ -184,11 +188,25 @@ void CkorvaneDlg::OnSize(wxSizeEvent& event)
 {
     event.Skip();
     canvas_.Cover(GetClientSize(), surroundColour);
-    // A new size means a new canvas geometry: the painter draws again, as
-    // it does whenever the window's background is to be redone.
-    if (panesCreated_)
+    // A new size means new pane rectangles and a new canvas geometry: the
+    // window manager gives the window its size only once it has framed it.
+    if (panesCreated_) {
+        PlacePanes();
         editor_.PaintBackground();
+    }
     Refresh(false);
+}
+
+void CkorvaneDlg::PlacePanes()
+{
+    const korvane::PaneLayout layout = korvane::LayoutPanes(ScreenSize());
+    for (const auto& [pane, rect] : {std::pair<CHtmlCtrl*, korvane::Rect>{&sidePane_, layout.side},
+                                     {&commandPane_, layout.command},
+                                     {&leftButtonPane_, layout.left},
+                                     {&rightButtonPane_, layout.right}}) {
+        if (pane->Browser())
+            pane->Browser()->SetSize(ToWx(rect));
+    }
 }
 
 void CkorvaneDlg::ReleasePanes()
@@ -243,7 +261,7 @@ void CkorvaneDlg::OnActivate(wxActivateEvent& event)
     // A busy window manager may place the window only after the move asked
     // for once it was shown; by its first activation it has been placed.
     if (event.GetActive() && !std::exchange(activatedOnce_, true))
-        Move(0, 0);
+        Move(WorkArea().GetPosition());
 }
 
 void CkorvaneDlg::OnOpen(wxCommandEvent&)

@@ -80,6 +80,8 @@ private:
     void QuestionAsked() { canvasUncovered_ = true; }
     void CreatePlaceholders();
     bool CreatePanes();
+    // The panes moved to the rectangles of the window's present size.
+    void PlacePanes();
     int LanguageCode() { return editor_.State().languageCode; }
     // Asks about unsaved work before the window closes or another photo
     // replaces it; false when the person keeps the work.

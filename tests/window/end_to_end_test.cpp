@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -387,6 +388,47 @@ TEST_F(EndToEnd, UnderAWindowManagerTheWindowStartsInTheScreensCorner)
     // At most the manager's frame away from the corner.
     constexpr int frameAllowance = 50;
     EXPECT_TRUE(x >= 0 && x <= frameAllowance && y >= 0 && y <= frameAllowance) << "at " << x << " " << y;
+}
+
+TEST_F(EndToEnd, UnderADesktopsPanelEveryPaneShowsWhole)
+{
+    // A desktop's panel along the bottom of the screen, as the manager's
+    // margin, which it leaves out of the work area as it does a panel.
+    // Sized to the whole screen, the window went under the panel: the
+    // bottom boxes' lowest buttons were hidden there.
+    if (const std::string why = WhyNoWindowManager(); !why.empty())
+        GTEST_SKIP() << why;
+    const fs::path settings = folder_ / "openbox.xml";
+    std::ofstream(settings) << "<?xml version=\"1.0\"?>\n"
+                               "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+                               "<margins><top>0</top><bottom>48</bottom><left>0</left><right>0</right></margins>\n"
+                               "</openbox_config>\n";
+    const std::vector<std::string> log = RunWindowScriptUnderWindowManager(
+        {"--site-root", server_->RootUrl()}, "wait side start.php\nsleep 1000\nlog-panes\n", folder_, settings);
+
+    std::map<std::string, wxRect> shown;
+    for (const std::string& line : log) {
+        char name[32] = {};
+        wxRect rect;
+        if (std::sscanf(line.c_str(), "work area %d %d %d %d", &rect.x, &rect.y, &rect.width, &rect.height) == 4)
+            shown["work area"] = rect;
+        else if (std::sscanf(line.c_str(), "client %d %d %d %d", &rect.x, &rect.y, &rect.width, &rect.height) == 4)
+            shown["client"] = rect;
+        else if (std::sscanf(line.c_str(), "pane %31s %d %d %d %d", name, &rect.x, &rect.y, &rect.width,
+                             &rect.height) == 5)
+            shown[name] = rect;
+    }
+    ASSERT_EQ(shown.size(), 6u);
+    // The manager took the margin for a panel.
+    EXPECT_EQ(shown["work area"].GetBottom(), screenHeight - 48 - 1);
+    for (const char* pane : {"side", "command", "left", "right"}) {
+        SCOPED_TRACE(pane);
+        EXPECT_TRUE(shown["work area"].Contains(shown[pane]));
+        EXPECT_TRUE(shown["client"].Contains(shown[pane]));
+    }
+    // The boxes keep their place against the bottom of what shows.
+    EXPECT_EQ(shown["client"].GetBottom() - shown["left"].GetBottom(), 30);
+    EXPECT_EQ(shown["right"].GetRight(), shown["side"].GetLeft() - 1);
 }
 
 TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)

@@ -198,15 +198,17 @@ std::string WhyNoWindowManager()
 }
 
 std::vector<std::string> RunWindowScriptUnderWindowManager(const std::vector<std::string>& arguments,
-                                                           const std::string& steps, const fs::path& folder)
+                                                           const std::string& steps, const fs::path& folder,
+                                                           const fs::path& openboxConfig)
 {
+    const std::string settings = openboxConfig.empty() ? "" : "--config-file '" + openboxConfig.string() + "' ";
     // The manager first, the window once the manager says it has started
     // (at most 20 s): a fixed second was too short on a busy machine, where
     // the manager then took the window only after it had moved, and centred
     // it. The manager ends with the window's process group.
     const std::vector<std::string> wrapper = {
         "sh", "-c",
-        "started=$(mktemp -u); openbox --startup \"touch $started\" & "
+        "started=$(mktemp -u); openbox " + settings + "--startup \"touch $started\" & "
         "for wait in $(seq 400); do [ -e \"$started\" ] && break; sleep 0.05; done; "
         "rm -f \"$started\"; exec \"$0\" \"$@\""};
     return RunScriptWith(wrapper, arguments, steps, folder, {});

@@ -32,10 +32,12 @@ std::vector<std::string> RunWindowScript(const std::vector<std::string>& argumen
 // Why no window manager can run on the private screen, or empty when one can.
 std::string WhyNoWindowManager();
 
-// The same, with a window manager on the screen, as on a desktop.
+// The same, with a window manager on the screen, as on a desktop; with
+// `openboxConfig`, the manager reads that file for its settings.
 std::vector<std::string> RunWindowScriptUnderWindowManager(const std::vector<std::string>& arguments,
                                                            const std::string& steps,
-                                                           const std::filesystem::path& folder);
+                                                           const std::filesystem::path& folder,
+                                                           const std::filesystem::path& openboxConfig = {});
 
 // Every expected line appears in the log, in this order.
 void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected);

@@ -8,6 +8,7 @@
 #include "app/window/save_changes_dialog.h"
 #include "screen/canvas.h"
 
+#include <wx/display.h>
 #include <wx/modalhook.h>
 #include <wx/process.h>
 #include <wx/stattext.h>
@@ -427,6 +428,21 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
     if (what == "log-photo" && count == 1) {
         const korvane::EditState& state = dialog_->EditorOf().State();
         Log("photo " + std::to_string(state.imageWidth) + " " + std::to_string(state.imageHeight));
+        return true;
+    }
+    if (what == "log-panes" && count == 1) {
+        // On the screen: the work area a desktop leaves free of its panels,
+        // the window's client area and each pane.
+        const auto logRect = [this](const std::string& name, const wxRect& rect) {
+            Log(name + " " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
+                std::to_string(rect.width) + " " + std::to_string(rect.height));
+        };
+        logRect("work area", wxDisplay().GetClientArea());
+        logRect("client", wxRect(dialog_->ClientToScreen(wxPoint(0, 0)), dialog_->GetClientSize()));
+        for (const char* name : {"side", "command", "left", "right"}) {
+            const wxWindow* browser = PaneNamed(name)->Browser();
+            logRect(std::string("pane ") + name, wxRect(browser->GetScreenPosition(), browser->GetSize()));
+        }
         return true;
     }
     if (what == "log-position" && count == 1) {
