@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-void CanvasSurface::Cover(const wxSize& size, const wxColour& blank)
+void CanvasSurface::Cover(const wxSize& size, const wxColour& blank, double scale)
 {
-    const wxSize old = bitmap_.IsOk() ? bitmap_.GetSize() : wxSize(0, 0);
+    const wxSize old = bitmap_.IsOk() ? bitmap_.GetLogicalSize() : wxSize(0, 0);
     if (old.GetWidth() >= size.GetWidth() && old.GetHeight() >= size.GetHeight())
         return;
-    wxBitmap grown(std::max(old.GetWidth(), size.GetWidth()), std::max(old.GetHeight(), size.GetHeight()), 24);
+    wxBitmap grown;
+    grown.CreateWithDIPSize(std::max(old.GetWidth(), size.GetWidth()), std::max(old.GetHeight(), size.GetHeight()), scale, 24);
     wxMemoryDC dc(grown);
     dc.SetBackground(wxBrush(blank));
     dc.Clear();
@@ -58,7 +59,7 @@ void CanvasSurface::PaintOn(wxDC& dc, const wxRect& area) const
 {
     if (!bitmap_.IsOk())
         return;
-    const wxRect visible = area.Intersect(wxRect(bitmap_.GetSize()));
+    const wxRect visible = area.Intersect(wxRect(bitmap_.GetLogicalSize()));
     if (visible.IsEmpty())
         return;
     wxMemoryDC source;

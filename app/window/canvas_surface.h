@@ -20,9 +20,11 @@ inline wxRect ToWx(const korvane::Rect& rect)
 
 class CanvasSurface {
 public:
-    // Grows the surface to at least `size`, keeping what it shows; new
-    // parts take `blank`.
-    void Cover(const wxSize& size, const wxColour& blank);
+    // Grows the surface to at least `size` (in points), keeping what it
+    // shows; new parts take `blank`. It holds `scale` pixels a point, as
+    // the screen does, so that pictures drawn at the screen's own pixels
+    // stay sharp.
+    void Cover(const wxSize& size, const wxColour& blank, double scale);
 
     void Fill(const wxRect& rect, const wxColour& colour);
     void Draw(const wxBitmap& picture, const wxPoint& at);

@@ -58,9 +58,15 @@ void CkorvaneDlg::PaintBackground(const korvane::Rect& first, const korvane::Rec
 
 void CkorvaneDlg::ShowPicture(const korvane::CanvasPicture& picture)
 {
-    const wxBitmap& drawn = drawnPictures_.Of(picture, [](const korvane::CanvasPicture& shown) {
+    // On a screen of two pixels a point (GDK_SCALE=2) the photo is stretched
+    // to the screen's own pixels; stretched to points, the toolkit doubled
+    // it afterwards and blurred it.
+    const double scale = GetContentScaleFactor();
+    const wxBitmap& drawn = drawnPictures_.Of(picture, [scale](korvane::CanvasPicture shown) {
+        shown.where.width = static_cast<int>(shown.where.width * scale);
+        shown.where.height = static_cast<int>(shown.where.height * scale);
         const wxImage stretched = StretchedPicture(shown);
-        return stretched.IsOk() ? wxBitmap(stretched, 24) : wxBitmap();
+        return stretched.IsOk() ? wxBitmap(stretched, 24, scale) : wxBitmap();
     });
     canvas_.Draw(drawn, wxPoint(picture.where.left, picture.where.top));
     // The photo before the changes says so, on the screen only.

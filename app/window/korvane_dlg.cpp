@@ -139,7 +139,7 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
     event.Skip();
     SetIcon(ApplicationIcon());
     SetSize(WorkArea());
-    canvas_.Cover(GetClientSize(), surroundColour);
+    canvas_.Cover(GetClientSize(), surroundColour, GetContentScaleFactor());
     if (!CreatePanes()) {
         // Without its panes the window has no controls at all: say so and end.
         CallAfter([this] { EndModal(wxID_CANCEL); });
@@ -187,7 +187,7 @@ void CkorvaneDlg::OnPaint(wxPaintEvent&)
 void CkorvaneDlg::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    canvas_.Cover(GetClientSize(), surroundColour);
+    canvas_.Cover(GetClientSize(), surroundColour, GetContentScaleFactor());
     // A new size means new pane rectangles and a new canvas geometry: the
     // window manager gives the window its size only once it has framed it.
     if (panesCreated_) {

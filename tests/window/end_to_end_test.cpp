@@ -390,6 +390,30 @@ TEST_F(EndToEnd, UnderAWindowManagerTheWindowStartsInTheScreensCorner)
     EXPECT_TRUE(x >= 0 && x <= frameAllowance && y >= 0 && y <= frameAllowance) << "at " << x << " " << y;
 }
 
+TEST_F(EndToEnd, OnADoubleDensityScreenTheCanvasIsDrawnAtTheScreensOwnPixels)
+{
+    // GDK_SCALE=2, as on a 4K laptop: the window is laid out in points of
+    // two by two pixels. The canvas was drawn at that half resolution and
+    // doubled by the toolkit, a blur over the whole photo.
+    const int width = 800, height = 400;
+    const std::vector<uint8_t> photo = TestPhotoPixels(width, height);
+    SavePhoto(photo, width, height, folder_ / "photo.bmp");
+    const fs::path shot = folder_ / "photo.png";
+    RunWindowScript({"--site-root", server_->RootUrl()},
+                    StepsToOpen(folder_ / "photo.bmp") + "sleep 500\nshot " + shot.string() + "\n", folder_,
+                    {{"GDK_SCALE", "2"}});
+
+    wxImage screen;
+    ASSERT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_PNG));
+    constexpr int scale = 2;
+    const korvane::CanvasGeometry canvas =
+        korvane::ComputeCanvasGeometry({screenWidth / scale, screenHeight / scale}, width, height);
+    ASSERT_GT(canvas.height, 0);
+    const korvane::Rect pixels{scale * canvas.left, scale * canvas.top, scale * canvas.width, scale * canvas.height};
+    const wxImage expected = StretchedPicture({photo.data(), width, height, pixels});
+    EXPECT_LT(MeanDifference(screen, pixels.left, pixels.top, expected), 1.0);
+}
+
 TEST_F(EndToEnd, UnderADesktopsPanelEveryPaneShowsWhole)
 {
     // A desktop's panel along the bottom of the screen, as the manager's
