@@ -5,6 +5,7 @@
 #include "app/window/window_options.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 wxIMPLEMENT_APP_NO_MAIN(CkorvaneApp);
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "korvane: %s\n%s\n", error.c_str(), windowUsage);
         return 2;
     }
+    if (options.display)
+        setenv("DISPLAY", options.display->c_str(), 1);
     CkorvaneApp::UseOptions(options);
     return wxEntry(argc, argv);
 }

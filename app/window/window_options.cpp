@@ -1,5 +1,36 @@
 #include "app/window/window_options.h"
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The toolkit's own options (GTK's): left on the command line for it, as
+// it takes them off before the window starts. --display is noted too: the
+// browser panes' helper processes read only the environment.
+constexpr const char* toolkitOptionsWithValue[] = {"--display", "--class", "--name", "--gtk-module"};
+constexpr const char* toolkitFlags[] = {"--g-fatal-warnings"};
+
+bool IsIn(const std::string& argument, const auto& names)
+{
+    return std::find(std::begin(names), std::end(names), argument) != std::end(names);
+}
+
+// "--display=:1" and the like.
+bool IsToolkitOptionWithItsValue(const std::string& argument)
+{
+    const size_t equals = argument.find('=');
+    return equals != std::string::npos && IsIn(argument.substr(0, equals), toolkitOptionsWithValue);
+}
+
+void NoteToolkitOption(WindowOptions& options, const std::string& name, const std::string& value)
+{
+    if (name == "--display")
+        options.display = value;
+}
+
+}  // namespace
+
 WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments, std::string& error)
 {
     WindowOptions options;
@@ -22,6 +53,17 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments, std:
         } else if (argument == "--version") {
             options.version = true;
             return options;
+        } else if (IsIn(argument, toolkitFlags)) {
+            continue;
+        } else if (IsToolkitOptionWithItsValue(argument)) {
+            const size_t equals = argument.find('=');
+            NoteToolkitOption(options, argument.substr(0, equals), argument.substr(equals + 1));
+        } else if (IsIn(argument, toolkitOptionsWithValue)) {
+            if (i + 1 == arguments.size()) {
+                error = argument + " needs a value";
+                return options;
+            }
+            NoteToolkitOption(options, argument, arguments[++i]);
         } else if (argument == "--site-root") {
             if (i + 1 == arguments.size()) {
                 error = "--site-root needs a value";
@@ -47,6 +89,7 @@ std::string WindowHelp()
            "                    language is chosen, as the side column's \"open\" would\n"
            "  --site-root URL   take the pages and catalogue from this site instead of\n"
            "                    the bundled one (also KORVANE_SITE_ROOT)\n"
+           "  --display DISPLAY the X display to show the window on (also DISPLAY)\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
 }

@@ -14,6 +14,9 @@ struct WindowOptions {
     std::optional<std::string> siteRoot;
     // Opened as "open" would, once a language is chosen.
     std::optional<std::string> photo;
+    // The toolkit's --display, which the browser panes' helpers must have
+    // as DISPLAY.
+    std::optional<std::string> display;
     bool help = false;
     bool version = false;
 };

@@ -27,6 +27,7 @@ struct OptionsCase {
     std::vector<std::string> arguments;
     std::string siteRoot;  // empty: none given
     std::string photo;     // empty: none given
+    std::string display;   // empty: none given
     bool help, version;
     std::string error;  // what the mistake's text holds; empty: no mistake
 };
@@ -34,18 +35,22 @@ struct OptionsCase {
 TEST(WindowOptions, ReadsTheSiteRootOnePhotoAndTheQuestionsAboutTheProgram)
 {
     const OptionsCase cases[] = {
-        {{}, "", "", false, false, ""},
-        {{"car.jpg"}, "", "car.jpg", false, false, ""},
-        {{"--site-root", "http://example.test/", "car.jpg"}, "http://example.test/", "car.jpg", false, false, ""},
-        {{"car.jpg", "--site-root", "http://example.test/"}, "http://example.test/", "car.jpg", false, false, ""},
-        {{"--", "-car.jpg"}, "", "-car.jpg", false, false, ""},
-        {{"-"}, "", "-", false, false, ""},
-        {{"--help"}, "", "", true, false, ""},
-        {{"-h", "--bogus"}, "", "", true, false, ""},
-        {{"--version"}, "", "", false, true, ""},
-        {{"--bogus"}, "", "", false, false, "unknown option --bogus"},
-        {{"--site-root"}, "", "", false, false, "--site-root needs a value"},
-        {{"a.jpg", "b.jpg"}, "", "a.jpg", false, false, "one photo at a time: a.jpg and b.jpg"},
+        {{}, "", "", "", false, false, ""},
+        {{"car.jpg"}, "", "car.jpg", "", false, false, ""},
+        {{"--site-root", "http://example.test/", "car.jpg"}, "http://example.test/", "car.jpg", "", false, false, ""},
+        {{"car.jpg", "--site-root", "http://example.test/"}, "http://example.test/", "car.jpg", "", false, false, ""},
+        {{"--", "-car.jpg"}, "", "-car.jpg", "", false, false, ""},
+        {{"-"}, "", "-", "", false, false, ""},
+        {{"--help"}, "", "", "", true, false, ""},
+        {{"-h", "--bogus"}, "", "", "", true, false, ""},
+        {{"--version"}, "", "", "", false, true, ""},
+        // The toolkit's own options are left to it.
+        {{"--display", ":1", "car.jpg"}, "", "car.jpg", ":1", false, false, ""},
+        {{"--display=:2", "--name", "k", "--g-fatal-warnings", "car.jpg"}, "", "car.jpg", ":2", false, false, ""},
+        {{"car.jpg", "--display"}, "", "", "", false, false, "--display needs a value"},
+        {{"--bogus"}, "", "", "", false, false, "unknown option --bogus"},
+        {{"--site-root"}, "", "", "", false, false, "--site-root needs a value"},
+        {{"a.jpg", "b.jpg"}, "", "a.jpg", "", false, false, "one photo at a time: a.jpg and b.jpg"},
     };
     for (const OptionsCase& c : cases) {
         std::string trace;
@@ -59,6 +64,7 @@ TEST(WindowOptions, ReadsTheSiteRootOnePhotoAndTheQuestionsAboutTheProgram)
             continue;
         EXPECT_EQ(options.siteRoot.value_or(""), c.siteRoot);
         EXPECT_EQ(options.photo.value_or(""), c.photo);
+        EXPECT_EQ(options.display.value_or(""), c.display);
         EXPECT_EQ(options.help, c.help);
         EXPECT_EQ(options.version, c.version);
     }
