@@ -5,6 +5,7 @@
 #include "app/window/rim_size_dialog.h"
 #include "app/window/save_changes_dialog.h"
 #include "app/window/save_types.h"
+#include "app/window/screen_fitted_label.h"
 #include "app/window/tall_text.h"
 #include "core/notices.h"
 
@@ -18,9 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// Width of a question's line, in dialog units, as for the notices.
-constexpr int questionWidthUnits = 220;
 
 std::string PhotoWildcard(int languageCode)
 {
@@ -86,7 +84,7 @@ korvane::RimSizeAnswer DesktopQuestions::AskRimSize(wxWindow& parent, korvane::R
 wxString QuestionText(wxWindow& parent, const korvane::Notice& question)
 {
     // The question names a file, whose name may be longer than a line.
-    const int lineWidth = parent.ConvertDialogToPixels(wxSize(questionWidthUnits, 0)).GetWidth();
+    const int lineWidth = parent.ConvertDialogToPixels(wxSize(dialogTextWidthUnits, 0)).GetWidth();
     const wxString text = WithLongWordsCut(wxString::FromUTF8(question.text), lineWidth, [&parent](const wxString& part) {
         return parent.GetTextExtent(part).GetWidth();
     });
