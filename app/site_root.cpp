@@ -1,5 +1,6 @@
 #include "app/site_root.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -33,6 +34,39 @@ std::string WithTrailingSlash(std::string text)
     if (text.empty() || text.back() != '/')
         text += '/';
     return text;
+}
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// Scheme and host in lower case and a default port left out, as a browser
+// writes the address it shows: the side pane's page is found by comparing
+// that address with the root followed by a page's path.
+std::string AsBrowsersWriteIt(const std::string& root)
+{
+    const size_t schemeEnd = root.find("://");
+    if (schemeEnd == std::string::npos)
+        return root;
+    const std::string scheme = LowerCase(root.substr(0, schemeEnd));
+    const size_t authorityStart = schemeEnd + 3;
+    const size_t authorityEnd = std::min(root.find_first_of("/?#", authorityStart), root.size());
+    std::string authority = root.substr(authorityStart, authorityEnd - authorityStart);
+    const size_t hostStart = authority.rfind('@') == std::string::npos ? 0 : authority.rfind('@') + 1;
+    size_t hostEnd = authority.size();
+    const size_t colon = authority.rfind(':');
+    if (colon != std::string::npos && colon >= hostStart && authority.find(']', colon) == std::string::npos)
+        hostEnd = colon;
+    const std::string port = authority.substr(hostEnd);
+    const bool defaultPort = (scheme == "http" && port == ":80") || (scheme == "https" && port == ":443");
+    authority = authority.substr(0, hostStart) + LowerCase(authority.substr(hostStart, hostEnd - hostStart)) +
+                (defaultPort ? "" : port);
+    return scheme + "://" + authority + root.substr(authorityEnd);
 }
 
 }  // namespace
@@ -77,9 +111,9 @@ std::string FileUrlFor(const std::string& folder)
 std::optional<std::string> ChooseSiteRoot(const std::optional<std::string>& option, const std::string& executablePath)
 {
     if (option && !option->empty())
-        return WithTrailingSlash(*option);
+        return AsBrowsersWriteIt(WithTrailingSlash(*option));
     if (const std::optional<std::string> root = Environment("KORVANE_SITE_ROOT"))
-        return WithTrailingSlash(*root);
+        return AsBrowsersWriteIt(WithTrailingSlash(*root));
     if (const std::optional<std::string> folder = FindBundledSiteFolder(executablePath))
         return FileUrlFor(*folder);
     return std::nullopt;

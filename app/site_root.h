@@ -18,7 +18,9 @@ std::string FileUrlFor(const std::string& folder);
 
 // The site root: `option` (the --site-root value), else $KORVANE_SITE_ROOT,
 // else the bundled folder's file address. A "/" is added when missing, as
-// page addresses are the root followed by a path. Nothing when none is found.
+// page addresses are the root followed by a path; the scheme and host are
+// written in lower case and a default port is left out, as a browser shows
+// them. Nothing when none is found.
 std::optional<std::string> ChooseSiteRoot(const std::optional<std::string>& option, const std::string& executablePath);
 
 // The running program's own file, or `fallback` (say argv[0]) when the

@@ -118,5 +118,34 @@ TEST_F(BundledSiteTest, SiteRootPrefersTheOptionThenTheEnvironmentThenTheBundled
     EXPECT_EQ(ChooseSiteRoot(std::nullopt, ""), FileUrlFor(OtherSite()));
 }
 
+// The window follows the side pane by comparing page addresses with the
+// address its browser shows, which spells the scheme and host in lower case
+// and leaves a default port out; a root written otherwise never matched, so
+// a sticker chosen from its catalogue never brought its own page.
+TEST(ChooseSiteRoot, SpellsTheRootAsABrowserShowsIt)
+{
+    ScopedVariable root("KORVANE_SITE_ROOT", std::nullopt);
+    const struct {
+        std::string option;
+        std::string root;
+    } cases[] = {
+        {"HTTP://Maker.EXAMPLE", "http://maker.example/"},
+        {"http://LOCALHOST:8765/Site/", "http://localhost:8765/Site/"},
+        {"http://maker.example:80/base/", "http://maker.example/base/"},
+        {"https://Maker.example:443", "https://maker.example/"},
+        {"https://maker.example:80/", "https://maker.example:80/"},
+        {"http://Person@Maker.example:8080/", "http://Person@maker.example:8080/"},
+        {"http://[::1]:80/", "http://[::1]/"},
+        {"file:///Srv/Site/", "file:///Srv/Site/"},
+        {"FILE:///Srv/Site", "file:///Srv/Site/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        EXPECT_EQ(ChooseSiteRoot(c.option, ""), c.root);
+    }
+    ScopedVariable fromEnvironment("KORVANE_SITE_ROOT", "http://Maker.Example:80");
+    EXPECT_EQ(ChooseSiteRoot(std::nullopt, ""), "http://maker.example/");
+}
+
 }  // namespace
 }  // namespace korvane
