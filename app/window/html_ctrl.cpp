@@ -4,6 +4,7 @@
 #include "core/desktop.h"
 #include "app/window/held_buttons.h"
 #include "app/window/korvane_dlg.h"
+#include "app/window/page_process_recovery.h"
 
 #include <wx/dnd.h>
 #include <wx/filename.h>
@@ -46,6 +47,7 @@ bool CHtmlCtrl::CreateOverPlaceholder(int controlNumber, CkorvaneDlg* parent)
     if (wxDropTarget* windowTarget = parent->GetDropTarget())
         windowTarget->GtkUnregisterWidget(static_cast<GtkWidget*>(browser_->GetNativeBackend()));
 #endif
+    ReloadWhenPageProcessEnds(*browser_);
     browser_->AddUserScript(HeldArrowButtonScript(), wxWEBVIEW_INJECT_AT_DOCUMENT_END);
     browser_->Bind(wxEVT_WEBVIEW_NAVIGATING, &CHtmlCtrl::OnBeforeNavigate2, this);
     browser_->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CHtmlCtrl::OnNewWindow, this);

@@ -590,6 +590,23 @@ TEST_F(EndToEnd, AnUndoOnTheWelcomePageKeepsTheLanguage)
     EXPECT_TRUE(detectionPages) << "the photo did not lead on to detection";
 }
 
+// A pane whose page process ended (a crash) loads its page again: before,
+// it stayed blank and took no click, and no language could be chosen.
+TEST_F(EndToEnd, APaneWhosePageProcessEndedLoadsItsPageAgain)
+{
+    const std::vector<std::string> log = Run(
+        "wait side start.php\n"
+        "kill-page-processes\n"
+        "sleep 2000\n"
+        "click side App:french\n"
+        "wait side bienvenue.php\n");
+    ExpectInOrder(log, {"command french", "done"});
+    bool killed = false;
+    for (const std::string& line : log)
+        killed = killed || (line.rfind("killed ", 0) == 0 && line != "killed 0 page processes");
+    EXPECT_TRUE(killed) << "no page process was found to end";
+}
+
 // A catalogue name of hundreds of characters, which a site may give: the
 // dialog stays on the screen, its Cancel in reach.
 TEST_F(EndToEnd, ADownloadOfAVeryLongNameKeepsItsDialogOnTheScreen)

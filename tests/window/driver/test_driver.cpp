@@ -18,8 +18,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <utility>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -352,6 +356,36 @@ bool TestDriver::IsDialogStep(const std::vector<std::string>& words) const
            words[0] == "sleep";
 }
 
+namespace {
+
+// The panes' page processes, WebKit's children of this program, ended as
+// a crash would end them.
+int KillPageProcesses()
+{
+    int killed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (comm) state ppid ...
+        const size_t nameEnd = line.rfind(')');
+        const size_t nameStart = line.find('(');
+        if (nameEnd == std::string::npos || nameStart == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(nameEnd + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        if (parent == getpid() && line.compare(nameStart + 1, 15, "WebKitWebProces") == 0 &&
+            kill(std::stoi(line.substr(0, nameStart)), SIGKILL) == 0)
+            ++killed;
+    }
+    return killed;
+}
+
+}  // namespace
+
 bool TestDriver::RunStep(const std::vector<std::string>& words)
 {
     if (IsDialogStep(words) && words[0] != "sleep")
@@ -443,6 +477,10 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
             const wxWindow* browser = PaneNamed(name)->Browser();
             logRect(std::string("pane ") + name, wxRect(browser->GetScreenPosition(), browser->GetSize()));
         }
+        return true;
+    }
+    if (what == "kill-page-processes" && count == 1) {
+        Log("killed " + std::to_string(KillPageProcesses()) + " page processes");
         return true;
     }
     if (what == "log-position" && count == 1) {
