@@ -8,6 +8,7 @@
 
 #include <wx/dnd.h>
 #include <wx/filename.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -63,10 +64,15 @@ void CHtmlCtrl::Navigate(const std::string& address, int flags)
     const wxString url = wxString::FromUTF8(address);
     // WebKit keeps its history whatever we ask; the one cache request it
     // honours is a reload that bypasses the cache, for the page shown now.
-    if ((flags & korvane::navNoReadFromCache) && browser_->GetCurrentURL() == url)
-        browser_->Reload(wxWEBVIEW_RELOAD_NO_CACHE);
-    else
+    if ((flags & korvane::navNoReadFromCache) && browser_->GetCurrentURL() == url) {
+        // While a button of the page is held it repeats its command, and a
+        // reload would end that after the first step; the page is already
+        // the one asked for.
+        if (!wxGetMouseState().LeftIsDown())
+            browser_->Reload(wxWEBVIEW_RELOAD_NO_CACHE);
+    } else {
         browser_->LoadURL(url);
+    }
 }
 
 std::string CHtmlCtrl::GetLocationURL() const

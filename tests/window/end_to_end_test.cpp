@@ -987,6 +987,39 @@ TEST_F(EndToEnd, AWheelMarkFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
     ExpectDrawnWhileHeldAsReleased(before, held, released, pictureWidth, pictureHeight);
 }
 
+// The positioning page is loaded again after every change of its layer;
+// while its arrow is held that must not end the repeat.
+TEST_F(EndToEnd, HoldingAnArrowOfThePositioningPageMovesTheStickerStepByStep)
+{
+    const std::vector<std::string> log = Run(
+        StepsToTheMenu() +
+        "click side app:stick_decal.bmp_\n"
+        "wait command commands1.php\n"
+        "load side " + Page("posistick.php") + "\n"
+        "wait side posistick.php\n"
+        "log-overlay\n"
+        "hold side app:stick_up 1500\n"
+        "sleep 300\n"
+        "log-overlay\n"
+        "click side app:stick_up\n"
+        "sleep 300\n"
+        "log-overlay\n");
+
+    std::vector<int> heights;
+    int commands = 0;
+    for (const std::string& line : log) {
+        int x = 0, y = 0, width = 0, height = 0;
+        if (std::sscanf(line.c_str(), "overlay at %d %d size %d %d", &x, &y, &width, &height) == 4)
+            heights.push_back(y);
+        commands += line == "command stick_up";
+    }
+    ASSERT_EQ(heights.size(), 3u);
+    // Held for a second and a half: several steps of 2 pixels, each one command.
+    EXPECT_GE(heights[1] - heights[0], 2 * 5);
+    EXPECT_EQ(heights[2] - heights[1], 2) << "a click after the hold is one step";
+    EXPECT_EQ(heights[2] - heights[0], 2 * commands);
+}
+
 std::string ReadBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
