@@ -4,23 +4,27 @@ const char* HeldArrowButtonScript()
 {
     // After a pause the command goes again at a steady pace, by the same
     // navigation a click makes; once it has repeated, the click that ends
-    // the press is not sent as well.
+    // the press is not sent as well. A press let go beside its button ends
+    // with no click, so only the click of that same press is held back.
     return R"((function() {
   var firstDelay = 400, every = 80;
   var timer = null, repeated = false;
   function stop() { if (timer !== null) { clearTimeout(timer); clearInterval(timer); timer = null; } }
   document.addEventListener('mousedown', function(event) {
     if (event.button !== 0 || !event.target.closest) return;
+    repeated = false;
     var button = event.target.closest('a.button.up, a.button.down, a.button.left, a.button.right');
     var command = button ? button.getAttribute('href') || '' : '';
     if (command.toLowerCase().indexOf('app:') !== 0) return;
     stop();
-    repeated = false;
     timer = setTimeout(function() {
       timer = setInterval(function() { repeated = true; window.location.href = command; }, every);
     }, firstDelay);
   }, true);
-  document.addEventListener('mouseup', stop, true);
+  document.addEventListener('mouseup', function() {
+    stop();
+    if (repeated) setTimeout(function() { repeated = false; }, 0);
+  }, true);
   document.addEventListener('dragstart', stop, true);
   window.addEventListener('blur', stop);
   document.addEventListener('click', function(event) {

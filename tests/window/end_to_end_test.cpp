@@ -1020,6 +1020,36 @@ TEST_F(EndToEnd, HoldingAnArrowOfThePositioningPageMovesTheStickerStepByStep)
     EXPECT_EQ(heights[2] - heights[0], 2 * commands);
 }
 
+// A held arrow let go beside its button ends with no click of its own, so
+// the next press of another button is a click like any other.
+TEST_F(EndToEnd, AButtonPressedAfterAHeldArrowLetGoBesideItIsNotLost)
+{
+    const std::vector<std::string> log = Run(
+        StepsToTheMenu() +
+        "click side app:stick_decal.bmp_\n"
+        "wait command commands1.php\n"
+        "load side " + Page("posistick.php") + "\n"
+        "wait side posistick.php\n"
+        "log-overlay\n"
+        "hold side app:stick_up 1000 150\n"
+        "sleep 300\n"
+        "hold side app:stick_plus 50\n"
+        "sleep 300\n"
+        "log-overlay\n");
+
+    std::vector<int> widths, heights;
+    for (const std::string& line : log) {
+        int x = 0, y = 0, width = 0, height = 0;
+        if (std::sscanf(line.c_str(), "overlay at %d %d size %d %d", &x, &y, &width, &height) == 4) {
+            widths.push_back(width);
+            heights.push_back(y);
+        }
+    }
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_GT(heights[1], heights[0]) << "the held arrow did not repeat";
+    EXPECT_EQ(widths[1], widths[0] + 10) << "the press after the hold was lost";
+}
+
 std::string ReadBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -396,8 +396,9 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         return PaneShows(words[1], words[2]);
     if (what == "click" && count == 3)
         return ClickLink(words[1], words[2]);
-    if (what == "hold" && count == 4)
-        return HoldLink(words[1], words[2], std::atoi(words[3].c_str()));
+    if (what == "hold" && (count == 4 || count == 5))
+        return HoldLink(words[1], words[2], std::atoi(words[3].c_str()),
+                        count == 5 ? std::atoi(words[4].c_str()) : 0);
     if (what == "sleep" && count == 2)
         return wxGetLocalTimeMillis() - stepStarted_ >= std::atol(words[1].c_str());
     if (what == "answer-open" || what == "answer-save" || what == "answer-rim" || what == "answer-yes-no" ||

@@ -71,8 +71,9 @@ private:
     // Runs `onFound` on the pane's link `href` (as links[i]); the pane once
     // its answer came, in scriptAnswer_, else null (asked, waiting or failed).
     CHtmlCtrl* LinkAnswered(const std::string& paneName, const std::string& href, const std::string& onFound);
-    // The link pressed with the real pointer and held that long.
-    bool HoldLink(const std::string& paneName, const std::string& href, int milliseconds);
+    // Presses the link with the real pointer for `milliseconds`, and lets go
+    // `releaseBelow` pixels under it (0: on the link itself).
+    bool HoldLink(const std::string& paneName, const std::string& href, int milliseconds, int releaseBelow);
     bool PaneShows(const std::string& paneName, const std::string& pageSuffix);
     bool DragOverlay(int dx, int dy);
     bool Drag(const wxPoint& from, const wxPoint& to);

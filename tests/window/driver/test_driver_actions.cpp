@@ -68,7 +68,8 @@ void TestDriver::OnScriptResult(wxWebViewEvent& event)
     click_ = !event.IsError() && scriptAnswer_ != "missing" ? Click::done : Click::missing;
 }
 
-bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, int milliseconds)
+bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, int milliseconds,
+                          int releaseBelow)
 {
     // Where the link is in its pane, so the real pointer can press it.
     CHtmlCtrl* pane = LinkAnswered(paneName, href,
@@ -81,8 +82,9 @@ bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, 
         std::sscanf(scriptAnswer_.c_str(), "%d %d", &inPane.x, &inPane.y);
         const wxPoint at = pane->Browser()->ClientToScreen(inPane);
         Log("holding " + href + " for " + std::to_string(milliseconds) + " ms");
-        return RunTool(wxString::Format("mousemove %d %d sleep 0.2 mousedown 1 sleep %.3f mouseup 1 sleep 0.3", at.x,
-                                        at.y, milliseconds / 1000.0));
+        return RunTool(wxString::Format("mousemove %d %d sleep 0.2 mousedown 1 sleep %.3f mousemove %d %d sleep 0.1 "
+                                        "mouseup 1 sleep 0.3",
+                                        at.x, at.y, milliseconds / 1000.0, at.x, at.y + releaseBelow));
     }
     return RunTool({});
 }
