@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"antennaCopies150", antennaRule, {150, 200, 200}, photo, {150, 200, 200}},
         RuleCase{"antennaMultiplies151", antennaRule, {151, 151, 151}, photo, {118, 118, 118}},
         // Each channel with its own: red, green and blue apart.
-        RuleCase{"multiplyPerChannel", antennaRule, {255, 204, 153}, {100, 50, 255}, {100, 40, 153}}),
+        RuleCase{"multiplyPerChannel", antennaRule, {255, 204, 153}, {100, 50, 255}, {100, 40, 153}},
+        // 99.6, 148.8 and 49.8: the product is truncated, never rounded.
+        RuleCase{"multiplyTruncates", flapRule, {254, 253, 254}, {100, 150, 50}, {99, 148, 49}}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 // Columns 10, 20, 30 and rows 1, 2 of a 3 x 2 image, all dark enough to copy.
@@ -218,6 +220,14 @@ TEST(OverlayDefaults, SizesFollowTheLeftWheelWhileNotAdjusted)
     state.flapSize = {30, 40};
     RenderLayers(state, artwork);
     EXPECT_EQ(state.flapSize.width, 30u) << "an adjusted size is kept";
+
+    // Confirmed again with another radius, the next render follows it.
+    state.savedWheelRadius = {60, 7};
+    RenderLayers(state, artwork);
+    EXPECT_EQ(state.stickerSize.width, 120u);
+    EXPECT_EQ(state.stickerSize.height, 30u);
+    EXPECT_EQ(state.antennaSize.width, 40u);
+    EXPECT_EQ(state.flapSize.width, 30u);
 }
 
 TEST(OverlayDefaults, ADefaultSizeOfZeroDrawsNothing)

@@ -67,6 +67,30 @@ TEST(RenderLayers, WithNoLayerIsThePhotoWithTheWatermark)
     EXPECT_GT(inCorner, 1000);
 }
 
+// The ground line on row 100 moves the whole corner's strip up, but the
+// watermark comes after it: every pixel of the mark stays in its place.
+TEST(RenderLayers, TheLoweringNeverMovesTheWatermark)
+{
+    const Catalogue catalogue;
+    EditState plain = CarPhoto();
+    test::ConfirmWheels(plain, 100, 300, 140, 40);
+    EditState lowered = plain;
+    lowered.loweringOn = 1;
+    RenderLayers(plain, catalogue.artwork);
+    RenderLayers(lowered, catalogue.artwork);
+    ASSERT_NE(lowered.compositePixels, plain.compositePixels);
+    int markPixels = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 200; x < 400; ++x) {
+            const Rgb mark = test::PixelOf(plain, x, y);
+            if (mark == test::Pattern(x, y))
+                continue;
+            ++markPixels;
+            ASSERT_EQ(test::PixelOf(lowered, x, y), mark) << x << ", " << y;
+        }
+    EXPECT_GT(markPixels, 1000);
+}
+
 TEST(RenderLayers, TwoRendersInARowAreIdentical)
 {
     const Catalogue catalogue;

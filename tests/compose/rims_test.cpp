@@ -176,12 +176,14 @@ TEST(DrawBrakes, EachWheelTakesItsBitmapOfThePairAndKeepsItsOwnSize)
 
 TEST(DrawBrakes, ShowOnlyThroughExactlyBlackRimPixels)
 {
-    // Left half of the rim exact black, right half (0, 0, 1) as the viewer
-    // sees it; the disc's own black background stays black.
+    // Left half of the rim exact black, right half one level off black in
+    // one channel, a column each; the disc's own black background stays
+    // black.
+    const Rgb nearBlack[] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}};
     RgbPicture rim(8, 8);
     for (int row = 0; row < 8; ++row)
         for (int column = 4; column < 8; ++column)
-            rim.at(column, row) = {0, 0, 1};
+            rim.at(column, row) = nearBlack[column - 4];
     const Bitmap32 disc = BuiltinArtwork(brakeRedFirst);
     TestPicture picture(120, 60, test::Plain(grey));
     const int r = 20;
@@ -192,8 +194,9 @@ TEST(DrawBrakes, ShowOnlyThroughExactlyBlackRimPixels)
             if (dx * dx + dy * dy > r * r)
                 continue;
             const Rgb pixel = picture.At(30 + dx, 30 + dy);
+            // The rim is stretched 6 times, so each of its columns covers 6.
             if (dx >= 0)
-                ASSERT_EQ(pixel, (Rgb{0, 0, 1})) << dx << ", " << dy;
+                ASSERT_EQ(pixel, nearBlack[dx / 6]) << dx << ", " << dy;
             else
                 discPixels += pixel != Rgb{};
         }

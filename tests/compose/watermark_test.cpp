@@ -72,6 +72,16 @@ TEST(Watermark, NarrowAndLowPictures)
         for (int x = 0; x < 220; ++x)
             EXPECT_EQ(picture.At(x, 59), photo);
     }
+    {
+        SCOPED_TRACE("60 rows: stored row 59 lands on the top row");
+        OverlayImage mark = TestMark();
+        uint8_t* solid = mark.pixels.data() + (static_cast<size_t>(59) * 200 + 7) * 4;
+        solid[0] = 7, solid[1] = 8, solid[2] = 9;
+        TestPicture picture(220, 60, test::Plain(photo));
+        Picture view = picture.View();
+        StampWatermark(view, mark);
+        EXPECT_EQ(picture.At(27, 59), (Rgb{9, 8, 7}));
+    }
 }
 
 // The built-in name in dark red, reading upright in the picture: the only
