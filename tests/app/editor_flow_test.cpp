@@ -5,6 +5,7 @@
 #include "app/private_folder.h"
 #include "detect/wheel_finder.h"
 #include "picture_io/bmp_writer.h"
+#include "screen/canvas.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/catalogue_files.h"
 #include "tests/support/recording_desktop.h"
@@ -571,6 +572,24 @@ TEST(EditorFlow, DraggingTheStickerFollowsThePointer)
     work.editor.OnLeftButtonDown({300, 500});
     work.editor.OnLeftButtonUp({400, 450});
     EXPECT_EQ(work.state.stickerPos.x, before.x + 166);
+}
+
+// Whichever overlay is on alone, its press is the start of its drag.
+TEST(EditorFlow, EachOverlayOnItsOwnIsDraggedFromItsPress)
+{
+    for (const char* item : {"stick_flamme.bmpx", "trape_bouchon.bmpx", "anten_fouet.bmpx"}) {
+        SCOPED_TRACE(item);
+        Work work;
+        work.Open(work.PhotoFile());
+        work.editor.HandleAppCommand(item);
+        const Point* pos = ActiveOverlayPos(work.state);
+        ASSERT_TRUE(pos);
+        const Point before = *pos;
+        work.editor.OnLeftButtonDown({300, 500});
+        work.editor.OnLeftButtonUp({400, 450});
+        EXPECT_EQ(pos->x, before.x + 166);
+        EXPECT_EQ(pos->y, before.y + 83);
+    }
 }
 
 TEST(EditorFlow, InTheAdjustmentScreenTheMouseLeavesTheOverlaysAlone)

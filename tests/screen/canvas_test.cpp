@@ -110,7 +110,12 @@ TEST(Background, PaintsTheCanvasRectanglesWhenTheStateCallsForIt)
     };
     const Case cases[] = {{uiNoPhoto, 0, true, 0},         {uiDetectionFailed, 0, false, 0},
                           {uiDetectionFailed, 14, true, 1}, {uiComposite, 0, false, 0},
-                          {uiWheelsConfirmed, 0, true, 1},  {uiNoPhoto, 16, true, 1}};
+                          {uiWheelsConfirmed, 0, true, 1},  {uiNoPhoto, 16, true, 1},
+                          {uiPhotoShown, 0, true, 1},       {uiAdjustingWheels, 0, true, 1},
+                          {uiComparing, 0, true, 1},        {uiSepia, 0, true, 1},
+                          {uiAfterReset, 0, true, 1},       {uiDetectionFailed, 8, true, 1},
+                          {uiDetectionFailed, 15, true, 1}, {uiDetectionFailed, 17, true, 1},
+                          {uiComposite, 12, false, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.uiState << "/" << k.activeLayer);
         Canvas c(1000, 666, {1280, 1024});
