@@ -12,6 +12,7 @@ namespace {
 
 using namespace korvane;
 using seeds::Seeds;
+using seeds::WriteDictionary;
 using seeds::WriteSeeds;
 namespace fs = std::filesystem;
 
@@ -72,15 +73,6 @@ Seeds ScriptSeeds()
                                  "car_down30\nstate\n")},
             {"radius_floor", Text("detect\ndrag 300 300 301 300\nleft_moins\nleft_moins\nright_moins\n"
                                   "dialog_taille 24\njante1.bmpx\nd380\ncar_down60\nstate\n")}};
-}
-
-// libFuzzer's dictionary format: one quoted word a line.
-bool WriteDictionary(const fs::path& file, const std::vector<std::string>& words)
-{
-    std::ofstream out(file);
-    for (const std::string& word : words)
-        out << '"' << word << "\"\n";
-    return static_cast<bool>(out);
 }
 
 std::vector<std::string> CommandWords()

@@ -1,7 +1,8 @@
 // Writes the seed corpora of the photo fuzzers: small good photos of each
 // format (some that need padding removal, some that need fitting, some with
 // a colour profile) and the refused kinds the tests know, and the colour
-// profiles the tests make, all made by our own code.
+// profiles the tests make with a dictionary of their signatures, all made
+// by our own code.
 #include "fuzz/seed_files.h"
 #include "tests/picture_io/colour_profiles.h"
 #include "tests/picture_io/sample_photos.h"
@@ -22,6 +23,7 @@ using namespace korvane::samples;
 namespace fs = std::filesystem;
 
 using korvane::seeds::Seeds;
+using korvane::seeds::WriteDictionary;
 using korvane::seeds::WriteSeeds;
 
 Bytes Pattern(int width, int height)
@@ -137,6 +139,16 @@ Seeds ColourProfileSeeds()
             {"little_cms_srgb.icc", SavedProfile(cmsCreate_sRGBProfile())}};
 }
 
+// The signatures a profile is built of: its file's, its colour spaces' and
+// classes', its tags' and its tag types', and counts as they are stored.
+std::vector<std::string> ProfileWords()
+{
+    return {"acsp", "mntr", "scnr", "prtr", "spac", "abst", "link", "nmcl", "RGB ", "GRAY", "CMYK", "XYZ ",
+            "Lab ", "rXYZ", "gXYZ", "bXYZ", "rTRC", "gTRC", "bTRC", "kTRC", "wtpt", "bkpt", "chad", "desc",
+            "cprt", "A2B0", "A2B1", "B2A0", "D2B0", "curv", "para", "mft1", "mft2", "mAB ", "mBA ", "mpet",
+            "sf32", "mluc", "text", "clrt", "ncl2", "\\x00\\x00\\xFF\\xFF", "\\xFF\\xFF\\xFF\\xFF", "\\x00\\x01\\x00\\x00"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -145,6 +157,7 @@ int main(int argc, char** argv)
         return WriteSeeds(root / "fuzz_photo_bmp", BmpSeeds()) && WriteSeeds(root / "fuzz_photo_jpeg", JpegSeeds()) &&
                WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds()) && WriteSeeds(root / "fuzz_photo_png", PngSeeds()) &&
                WriteSeeds(root / "fuzz_photo_heic", HeicSeeds()) &&
-               WriteSeeds(root / "fuzz_colour_profile", ColourProfileSeeds());
+               WriteSeeds(root / "fuzz_colour_profile", ColourProfileSeeds()) &&
+               WriteDictionary(root / "fuzz_colour_profile.dict", ProfileWords());
     });
 }

@@ -27,6 +27,15 @@ inline bool WriteSeeds(const std::filesystem::path& folder, const Seeds& seeds)
     return true;
 }
 
+// libFuzzer's dictionary format: one quoted word a line (escapes as \xNN).
+inline bool WriteDictionary(const std::filesystem::path& file, const std::vector<std::string>& words)
+{
+    std::ofstream out(file);
+    for (const std::string& word : words)
+        out << '"' << word << "\"\n";
+    return static_cast<bool>(out);
+}
+
 // The whole of a seed maker's main: one argument, the folder the target
 // folders go in; 1 when `write` fails, 2 on a wrong command line.
 inline int SeedMakerMain(int argc, char** argv, const std::function<bool(const std::filesystem::path&)>& write)

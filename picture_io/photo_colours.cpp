@@ -7,8 +7,10 @@
 #include "core/parallel_runs.h"
 #include "picture_io/colour_context.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace korvane {
 namespace {
