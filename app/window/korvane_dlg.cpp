@@ -15,6 +15,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -204,8 +205,14 @@ void CkorvaneDlg::PlacePanes()
                                      {&commandPane_, layout.command},
                                      {&leftButtonPane_, layout.left},
                                      {&rightButtonPane_, layout.right}}) {
+        // Before the manager has framed the window, its client area can be
+        // too small for the layout; a pane then shrinks to nothing, as GTK
+        // takes no negative size.
+        wxRect shown = ToWx(rect);
+        shown.width = std::max(shown.width, 0);
+        shown.height = std::max(shown.height, 0);
         if (pane->Browser())
-            pane->Browser()->SetSize(ToWx(rect));
+            pane->Browser()->SetSize(shown);
     }
 }
 

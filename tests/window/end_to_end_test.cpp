@@ -455,6 +455,20 @@ TEST_F(EndToEnd, UnderADesktopsPanelEveryPaneShowsWhole)
     EXPECT_EQ(shown["right"].GetRight(), shown["side"].GetLeft() - 1);
 }
 
+TEST_F(EndToEnd, WhileTheManagerFramesTheWindowNoPaneIsGivenANegativeSize)
+{
+    // Before the manager has framed the window its client area can be a
+    // pixel across; the panes laid out on it came out of negative size,
+    // which GTK refuses with a critical warning. Made fatal here, a
+    // critical ends the run.
+    if (const std::string why = WhyNoWindowManager(); !why.empty())
+        GTEST_SKIP() << why;
+    const std::vector<std::string> log =
+        RunWindowScriptUnderWindowManager({"--site-root", server_->RootUrl()}, "wait side start.php\nlog-panes\n",
+                                          folder_, {}, {{"G_DEBUG", "fatal-criticals"}});
+    ExpectInOrder(log, {"done"});
+}
+
 TEST_F(EndToEnd, DetectsAsksTheRimSizeAndSaves)
 {
     const fs::path photo = CarPhoto();

@@ -197,9 +197,9 @@ std::string WhyNoWindowManager()
     return OnPath("openbox") ? std::string() : "needs openbox";
 }
 
-std::vector<std::string> RunWindowScriptUnderWindowManager(const std::vector<std::string>& arguments,
-                                                           const std::string& steps, const fs::path& folder,
-                                                           const fs::path& openboxConfig)
+std::vector<std::string> RunWindowScriptUnderWindowManager(
+    const std::vector<std::string>& arguments, const std::string& steps, const fs::path& folder,
+    const fs::path& openboxConfig, const std::vector<std::pair<std::string, std::string>>& environment)
 {
     const std::string settings = openboxConfig.empty() ? "" : "--config-file '" + openboxConfig.string() + "' ";
     // The manager first, the window once the manager says it has started
@@ -211,7 +211,7 @@ std::vector<std::string> RunWindowScriptUnderWindowManager(const std::vector<std
         "started=$(mktemp -u); openbox " + settings + "--startup \"touch $started\" & "
         "for wait in $(seq 400); do [ -e \"$started\" ] && break; sleep 0.05; done; "
         "rm -f \"$started\"; exec \"$0\" \"$@\""};
-    return RunScriptWith(wrapper, arguments, steps, folder, {});
+    return RunScriptWith(wrapper, arguments, steps, folder, environment);
 }
 
 void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected)

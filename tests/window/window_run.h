@@ -34,10 +34,10 @@ std::string WhyNoWindowManager();
 
 // The same, with a window manager on the screen, as on a desktop; with
 // `openboxConfig`, the manager reads that file for its settings.
-std::vector<std::string> RunWindowScriptUnderWindowManager(const std::vector<std::string>& arguments,
-                                                           const std::string& steps,
-                                                           const std::filesystem::path& folder,
-                                                           const std::filesystem::path& openboxConfig = {});
+std::vector<std::string> RunWindowScriptUnderWindowManager(
+    const std::vector<std::string>& arguments, const std::string& steps, const std::filesystem::path& folder,
+    const std::filesystem::path& openboxConfig = {},
+    const std::vector<std::pair<std::string, std::string>>& environment = {});
 
 // Every expected line appears in the log, in this order.
 void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected);
