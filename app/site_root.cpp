@@ -71,6 +71,22 @@ std::string AsBrowsersWriteIt(const std::string& root)
 
 }  // namespace
 
+bool IsSiteAddress(const std::string& root)
+{
+    const size_t schemeEnd = root.find("://");
+    if (schemeEnd == std::string::npos || schemeEnd + 3 == root.size())
+        return false;
+    const std::string scheme = LowerCase(root.substr(0, schemeEnd));
+    if (scheme == "file")
+        return true;
+    return (scheme == "http" || scheme == "https") && root.find_first_of("/?#", schemeEnd + 3) != schemeEnd + 3;
+}
+
+std::string NotASiteAddress(const std::string& root)
+{
+    return "--site-root wants an http://, https:// or file:// address, not \"" + root + "\"";
+}
+
 std::optional<std::string> FindBundledSiteFolder(const std::string& executablePath)
 {
     if (const std::optional<std::string> folder = Environment("KORVANE_SITE_DIR"); folder && IsFolder(*folder))
@@ -110,10 +126,9 @@ std::string FileUrlFor(const std::string& folder)
 
 std::optional<std::string> ChooseSiteRoot(const std::optional<std::string>& option, const std::string& executablePath)
 {
-    if (option && !option->empty())
-        return AsBrowsersWriteIt(WithTrailingSlash(*option));
-    if (const std::optional<std::string> root = Environment("KORVANE_SITE_ROOT"))
-        return AsBrowsersWriteIt(WithTrailingSlash(*root));
+    std::optional<std::string> given = option && !option->empty() ? option : Environment("KORVANE_SITE_ROOT");
+    if (given)
+        return IsSiteAddress(*given) ? std::optional(AsBrowsersWriteIt(WithTrailingSlash(*given))) : std::nullopt;
     if (const std::optional<std::string> folder = FindBundledSiteFolder(executablePath))
         return FileUrlFor(*folder);
     return std::nullopt;

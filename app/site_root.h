@@ -16,11 +16,18 @@ std::optional<std::string> FindBundledSiteFolder(const std::string& executablePa
 // letters, digits, "-._~" and "/" percent-encoded, always ending with "/".
 std::string FileUrlFor(const std::string& folder);
 
+// An http://, https:// (with a host) or file:// address, in any case: the
+// only kinds the panes and the downloads can load a site from.
+bool IsSiteAddress(const std::string& root);
+// What a command line is told of a --site-root that is not one.
+std::string NotASiteAddress(const std::string& root);
+
 // The site root: `option` (the --site-root value), else $KORVANE_SITE_ROOT,
 // else the bundled folder's file address. A "/" is added when missing, as
 // page addresses are the root followed by a path; the scheme and host are
 // written in lower case and a default port is left out, as a browser shows
-// them. Nothing when none is found.
+// them. Nothing when none is found, or when the one given is not a site
+// address.
 std::optional<std::string> ChooseSiteRoot(const std::optional<std::string>& option, const std::string& executablePath);
 
 // The running program's own file, or `fallback` (say argv[0]) when the

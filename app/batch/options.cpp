@@ -1,5 +1,7 @@
 #include "app/batch/options.h"
 
+#include "app/site_root.h"
+
 #include <charconv>
 
 namespace korvane {
@@ -67,6 +69,10 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments, std::s
             }
             const std::string& value = arguments[++i];
             if (argument == "--site-root") {
+                if (!IsSiteAddress(value)) {
+                    error = NotASiteAddress(value);
+                    return options;
+                }
                 options.siteRoot = value;
             } else if (argument == "--events") {
                 options.eventsFile = value;

@@ -1,5 +1,7 @@
 #include "app/window/window_options.h"
 
+#include "app/site_root.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -70,6 +72,10 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments, std:
                 return options;
             }
             options.siteRoot = arguments[++i];
+            if (!korvane::IsSiteAddress(*options.siteRoot)) {
+                error = korvane::NotASiteAddress(*options.siteRoot);
+                return options;
+            }
         } else {
             error = "unknown option " + argument;
             return options;

@@ -59,6 +59,7 @@ TEST(ParseBatchOptions, MistakesAreNamed)
         {{"--screen", "800x600x2", "s"}, "--screen"},
         {{"--screen", "x600", "s"}, "--screen"},
         {{"--bogus", "s"}, "--bogus"},
+        {{"--site-root", "notaurl", "s"}, "--site-root wants an http://, https:// or file:// address"},
         {{"a", "b"}, "b"},
         {{"--"}, "no script"},
         {{"--", "a", "b"}, "b"},

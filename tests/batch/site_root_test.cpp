@@ -147,5 +147,31 @@ TEST(ChooseSiteRoot, SpellsTheRootAsABrowserShowsIt)
     EXPECT_EQ(ChooseSiteRoot(std::nullopt, ""), "http://maker.example/");
 }
 
+// Only these can give the panes their pages; anything else is no site at
+// all, rather than a window of four error pages.
+TEST(ChooseSiteRoot, TakesOnlyWebAndFileAddresses)
+{
+    ScopedVariable dir("KORVANE_SITE_DIR", std::nullopt);
+    const struct {
+        std::string root;
+        bool taken;
+    } cases[] = {
+        {"http://maker.example/", true}, {"HTTPS://maker.example", true}, {"file:///srv/site/", true},
+        {"http://127.0.0.1:8765/", true}, {"ftp://maker.example/", false}, {"maker.example", false},
+        {"notaurl", false},  {"http://", false}, {"http:///path/", false}, {"file://", false},
+        {"://maker.example/", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        EXPECT_EQ(IsSiteAddress(c.root), c.taken);
+        {
+            ScopedVariable root("KORVANE_SITE_ROOT", std::nullopt);
+            EXPECT_EQ(ChooseSiteRoot(c.root, "").has_value(), c.taken);
+        }
+        ScopedVariable root("KORVANE_SITE_ROOT", c.root);
+        EXPECT_EQ(ChooseSiteRoot(std::nullopt, "").has_value(), c.taken);
+    }
+}
+
 }  // namespace
 }  // namespace korvane

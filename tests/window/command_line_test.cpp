@@ -50,6 +50,11 @@ TEST(WindowOptions, ReadsTheSiteRootOnePhotoAndTheQuestionsAboutTheProgram)
         {{"car.jpg", "--display"}, "", "", "", false, false, "--display needs a value"},
         {{"--bogus"}, "", "", "", false, false, "unknown option --bogus"},
         {{"--site-root"}, "", "", "", false, false, "--site-root needs a value"},
+        // A root the panes cannot load left the window with four error pages.
+        {{"--site-root", "ftp://x/"}, "", "", "", false, false,
+         "--site-root wants an http://, https:// or file:// address, not \"ftp://x/\""},
+        {{"--site-root", "example.test"}, "", "", "", false, false,
+         "--site-root wants an http://, https:// or file:// address, not \"example.test\""},
         {{"a.jpg", "b.jpg"}, "", "a.jpg", "", false, false, "one photo at a time: a.jpg and b.jpg"},
     };
     for (const OptionsCase& c : cases) {
