@@ -4,6 +4,7 @@
 #include "picture_io/photo_completeness.h"
 
 #include "picture_io/jpeg_markers.h"
+#include "picture_io/png_chunks.h"
 
 #include <cstring>
 #include <optional>
@@ -105,24 +106,15 @@ bool PpmComplete(const uint8_t* data, size_t size, int64_t width, int64_t height
     return ByteCountAvailable(size, at + 1, width * 3, height);
 }
 
-uint32_t ReadBigEndian32(const uint8_t* data, size_t at)
-{
-    return static_cast<uint32_t>(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
-}
-
-// PNG: after the 8-byte signature, chunks of a 4-byte length, a 4-byte
-// type, the data and a 4-byte check; the picture data ends where an
-// "IEND" chunk begins.
+// PNG: the picture data ends where an "IEND" chunk begins.
 bool PngReachesItsEnd(const uint8_t* data, size_t size)
 {
-    size_t at = 8;
-    while (at <= size && size - at >= 12) {
-        if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+    size_t at = pngSignatureBytes;
+    while (const std::optional<PngChunk> chunk = NextPngChunk(data, size, at)) {
+        if (std::memcmp(chunk->type, "IEND", 4) == 0)
             return true;
-        const uint64_t next = uint64_t{at} + 12 + ReadBigEndian32(data, at);
-        if (next > size)
+        if (!chunk->whole)
             return false;
-        at = static_cast<size_t>(next);
     }
     return false;
 }

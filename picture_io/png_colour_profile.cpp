@@ -1,8 +1,8 @@
-// After the 8-byte signature a PNG is a row of chunks: a 4-byte big-endian
-// length of the data, a 4-byte type, the data, and a CRC of type and data.
 // The profile chunk's data is a name of 1 to 79 bytes, a zero byte, the
 // compression method (0, zlib) and the zlib stream.
 #include "picture_io/png_colour_profile.h"
+
+#include "picture_io/png_chunks.h"
 
 #include <zlib.h>
 
@@ -12,14 +12,9 @@
 namespace korvane {
 namespace {
 
-uint32_t Read32(const uint8_t* at)
-{
-    return static_cast<uint32_t>(at[0]) << 24 | at[1] << 16 | at[2] << 8 | at[3];
-}
-
 bool ChecksumHolds(const uint8_t* type, uint32_t length)
 {
-    return crc32(0, type, length + 4) == Read32(type + 4 + length);
+    return crc32(0, type, length + 4) == ReadBigEndian32(type + 4 + length);
 }
 
 // Inflated in steps, so that a stream that inflates without end stops at the limit.
@@ -51,15 +46,12 @@ std::vector<uint8_t> Inflate(const uint8_t* data, size_t size, size_t limit)
 
 std::vector<uint8_t> ReadPngIccProfile(const uint8_t* data, size_t size, size_t limit)
 {
-    constexpr size_t signature = 8;
     constexpr size_t longestName = 79;
-    size_t at = signature;
-    while (at + 12 <= size) {
-        const uint32_t length = Read32(data + at);
-        const uint8_t* type = data + at + 4;
-        if (length > size - at - 12)
-            return {};
-        if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0)
+    size_t at = pngSignatureBytes;
+    while (const std::optional<PngChunk> chunk = NextPngChunk(data, size, at)) {
+        const uint8_t* type = chunk->type;
+        const uint32_t length = chunk->length;
+        if (!chunk->whole || std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0)
             return {};
         if (std::memcmp(type, "iCCP", 4) == 0) {
             const uint8_t* body = type + 4;
@@ -73,7 +65,6 @@ std::vector<uint8_t> ReadPngIccProfile(const uint8_t* data, size_t size, size_t 
                 return {};
             return Inflate(body + compressed, length - compressed, limit);
         }
-        at += size_t{12} + length;
     }
     return {};
 }
