@@ -124,6 +124,17 @@ protected:
                "wait side detect_tut.php\n";
     }
 
+    // Opens a plain photo and saves it under `saved`, the answer to the save
+    // chooser; the log once the window has closed.
+    std::vector<std::string> RunSavingAPhotoAs(const fs::path& saved)
+    {
+        SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "photo.bmp");
+        return Run(StepsToOpen(folder_ / "photo.bmp") +
+                   "answer-save " + saved.string() + "\n"
+                   "click command app:save\n"
+                   "sleep 500\n");
+    }
+
     // The steps that open the car, detect its wheels and confirm them at 17
     // inches, ending on the menu.
     std::string StepsToTheMenu() const
@@ -260,16 +271,12 @@ TEST_F(EndToEnd, ANoticeNamingALongFileStaysNarrowerThanTheScreen)
     // A name of 200 letters and underscores has nowhere to break: the
     // notice saying where the picture went grew wider than the screen and
     // cut the name off.
-    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "photo.bmp");
     std::string name;
     while (name.size() < 200)
         name += "voiture_tunee_";
     const fs::path saved = folder_ / (name + ".png");
 
-    const std::vector<std::string> log = Run(StepsToOpen(folder_ / "photo.bmp") +
-                                             "answer-save " + saved.string() + "\n"
-                                             "click command app:save\n"
-                                             "sleep 500\n");
+    const std::vector<std::string> log = RunSavingAPhotoAs(saved);
 
     ASSERT_TRUE(fs::exists(saved));
     int width = -1;
@@ -296,13 +303,9 @@ TEST_F(EndToEnd, ANoticeShowsAnAmpersandInANameAsItIs)
 {
     // The notice's text was read as a label with keyboard shortcuts: "R&D"
     // showed as "RD", "&&" as "&".
-    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "photo.bmp");
     const fs::path saved = folder_ / "R&D && co.png";
 
-    const std::vector<std::string> log = Run(StepsToOpen(folder_ / "photo.bmp") +
-                                             "answer-save " + saved.string() + "\n"
-                                             "click command app:save\n"
-                                             "sleep 500\n");
+    const std::vector<std::string> log = RunSavingAPhotoAs(saved);
 
     ASSERT_TRUE(fs::exists(saved));
     std::string name = saved.string();
@@ -314,17 +317,13 @@ TEST_F(EndToEnd, ANoticeNamingAVeryLongPathKeepsItsButtonOnTheScreen)
 {
     // A path of 3,600 letters filled some 70 lines: the notice grew taller
     // than the screen, its OK button below the screen's edge.
-    SavePhoto(TestPhotoPixels(800, 400), 800, 400, folder_ / "photo.bmp");
     fs::path saved = folder_;
     for (int level = 0; level < 18; ++level)
         saved /= std::string(199, static_cast<char>('a' + level)) + "/";
     fs::create_directories(saved);
     saved /= "voiture.png";
 
-    const std::vector<std::string> log = Run(StepsToOpen(folder_ / "photo.bmp") +
-                                             "answer-save " + saved.string() + "\n"
-                                             "click command app:save\n"
-                                             "sleep 500\n");
+    const std::vector<std::string> log = RunSavingAPhotoAs(saved);
 
     ASSERT_TRUE(fs::exists(saved));
     int height = -1;
