@@ -1,5 +1,6 @@
 #include "app/batch/options.h"
 
+#include "app/joined_option_values.h"
 #include "app/site_root.h"
 
 #include <charconv>
@@ -31,8 +32,9 @@ std::optional<Size> ParseScreenSize(const std::string& text)
     return Size{*width, *height};
 }
 
-BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments, std::string& error)
+BatchOptions ParseBatchOptions(const std::vector<std::string>& given, std::string& error)
 {
+    const std::vector<std::string> arguments = SplitJoinedOptionValues(given, {"--site-root", "--screen", "--events"});
     BatchOptions options;
     bool haveScript = false;
     // After "--" every argument is a script's name, as with other commands.

@@ -1,5 +1,6 @@
 #include "app/window/window_options.h"
 
+#include "app/joined_option_values.h"
 #include "app/site_root.h"
 
 #include <algorithm>
@@ -18,13 +19,6 @@ bool IsIn(const std::string& argument, const auto& names)
     return std::find(std::begin(names), std::end(names), argument) != std::end(names);
 }
 
-// "--display=:1" and the like.
-bool IsToolkitOptionWithItsValue(const std::string& argument)
-{
-    const size_t equals = argument.find('=');
-    return equals != std::string::npos && IsIn(argument.substr(0, equals), toolkitOptionsWithValue);
-}
-
 void NoteToolkitOption(WindowOptions& options, const std::string& name, const std::string& value)
 {
     if (name == "--display")
@@ -33,8 +27,11 @@ void NoteToolkitOption(WindowOptions& options, const std::string& name, const st
 
 }  // namespace
 
-WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments, std::string& error)
+WindowOptions ParseWindowOptions(const std::vector<std::string>& given, std::string& error)
 {
+    std::vector<std::string> namesWithValue(std::begin(toolkitOptionsWithValue), std::end(toolkitOptionsWithValue));
+    namesWithValue.push_back("--site-root");
+    const std::vector<std::string> arguments = korvane::SplitJoinedOptionValues(given, namesWithValue);
     WindowOptions options;
     // After "--" a name that begins with "-" is a photo's too.
     bool optionsEnded = false;
@@ -57,9 +54,6 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments, std:
             return options;
         } else if (IsIn(argument, toolkitFlags)) {
             continue;
-        } else if (IsToolkitOptionWithItsValue(argument)) {
-            const size_t equals = argument.find('=');
-            NoteToolkitOption(options, argument.substr(0, equals), argument.substr(equals + 1));
         } else if (IsIn(argument, toolkitOptionsWithValue)) {
             if (i + 1 == arguments.size()) {
                 error = argument + " needs a value";

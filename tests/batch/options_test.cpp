@@ -25,13 +25,23 @@ TEST(ParseBatchOptions, DefaultsAndEveryOption)
     EXPECT_EQ(all.eventsFile, "e.jsonl");
     EXPECT_EQ(all.script, "-");
 
+    // Each value may also be joined to its option by "=", even one that
+    // holds "=" itself.
+    const BatchOptions joined =
+        ParseBatchOptions({"--site-root=http://h/?a=b", "--screen=800x600", "--events=e.jsonl", "-"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(joined.siteRoot, "http://h/?a=b");
+    EXPECT_EQ(joined.screen.width, 800);
+    EXPECT_EQ(joined.screen.height, 600);
+    EXPECT_EQ(joined.eventsFile, "e.jsonl");
+
     EXPECT_TRUE(ParseBatchOptions({"--help"}, error).help);
     EXPECT_TRUE(ParseBatchOptions({"--version"}, error).version);
 }
 
 TEST(ParseBatchOptions, AfterTwoDashesAScriptMayBeginWithADash)
 {
-    for (const std::string name : {"-x.batch", "--help", "--version", "-"}) {
+    for (const std::string name : {"-x.batch", "--help", "--version", "-", "--screen=1x1"}) {
         SCOPED_TRACE(name);
         std::string error;
         const BatchOptions options = ParseBatchOptions({"--screen", "800x600", "--", name}, error);
@@ -60,6 +70,11 @@ TEST(ParseBatchOptions, MistakesAreNamed)
         {{"--screen", "x600", "s"}, "--screen"},
         {{"--bogus", "s"}, "--bogus"},
         {{"--site-root", "notaurl", "s"}, "--site-root wants an http://, https:// or file:// address"},
+        {{"--site-root=", "s"}, "--site-root wants an http://, https:// or file:// address"},
+        {{"--screen=0x600", "s"}, "--screen"},
+        // "--events --" names a file "--"; what follows is still an option.
+        {{"--events", "--", "--screen=0x1", "s"}, "--screen"},
+        {{"--script=s"}, "unknown option --script=s"},
         {{"a", "b"}, "b"},
         {{"--"}, "no script"},
         {{"--", "a", "b"}, "b"},

@@ -39,7 +39,9 @@ TEST(WindowOptions, ReadsTheSiteRootOnePhotoAndTheQuestionsAboutTheProgram)
         {{"car.jpg"}, "", "car.jpg", "", false, false, ""},
         {{"--site-root", "http://example.test/", "car.jpg"}, "http://example.test/", "car.jpg", "", false, false, ""},
         {{"car.jpg", "--site-root", "http://example.test/"}, "http://example.test/", "car.jpg", "", false, false, ""},
+        {{"--site-root=http://example.test/", "car.jpg"}, "http://example.test/", "car.jpg", "", false, false, ""},
         {{"--", "-car.jpg"}, "", "-car.jpg", "", false, false, ""},
+        {{"--", "--site-root=http://example.test/"}, "", "--site-root=http://example.test/", "", false, false, ""},
         {{"-"}, "", "-", "", false, false, ""},
         {{"--help"}, "", "", "", true, false, ""},
         {{"-h", "--bogus"}, "", "", "", true, false, ""},
@@ -55,6 +57,11 @@ TEST(WindowOptions, ReadsTheSiteRootOnePhotoAndTheQuestionsAboutTheProgram)
          "--site-root wants an http://, https:// or file:// address, not \"ftp://x/\""},
         {{"--site-root", "example.test"}, "", "", "", false, false,
          "--site-root wants an http://, https:// or file:// address, not \"example.test\""},
+        {{"--site-root="}, "", "", "", false, false,
+         "--site-root wants an http://, https:// or file:// address, not \"\""},
+        {{"--site-root=x=y"}, "", "", "", false, false,
+         "--site-root wants an http://, https:// or file:// address, not \"x=y\""},
+        {{"--photo=car.jpg"}, "", "", "", false, false, "unknown option --photo=car.jpg"},
         {{"a.jpg", "b.jpg"}, "", "a.jpg", "", false, false, "one photo at a time: a.jpg and b.jpg"},
     };
     for (const OptionsCase& c : cases) {
