@@ -54,6 +54,11 @@ CatalogueItem CatalogueItemFor(const std::string& command, const std::string& si
     return item;
 }
 
+std::string FileNameOf(const CatalogueItem& item)
+{
+    return item.name.empty() ? item.name : item.name.substr(0, item.name.size() - 1);
+}
+
 bool IsSafeCatalogueAddress(const CatalogueItem& item, const std::string& siteRoot)
 {
     const std::string folder = siteRoot + FolderOf(item.kind);

@@ -25,6 +25,10 @@ struct CatalogueItem {
 // Kind by the first six characters, item name and download address.
 CatalogueItem CatalogueItemFor(const std::string& command, const std::string& siteRoot);
 
+// The file the item names on the site, as a person should read it: the name
+// without the link's last character, which is never part of the address.
+std::string FileNameOf(const CatalogueItem& item);
+
 // The part of the address after the kind's folder must name a file inside
 // that folder: letters, digits and "._+-", no "..". Anything else could make
 // a page fetch something outside the catalogue.

@@ -84,13 +84,15 @@ void Editor::ShowDownloadFailure(const std::string& itemName)
 // only once it decodes: a failed download, a full disk or an answer that is
 // no picture leaves the layer's file, like the artwork kept, the layer's
 // last good picture.
-std::shared_ptr<const Bitmap32> Editor::FetchCataloguePicture(const std::string& address, const std::string& file)
+std::shared_ptr<const Bitmap32> Editor::FetchCataloguePicture(const std::string& address, const std::string& file,
+                                                              DownloadOutcome& outcome)
 {
     const std::filesystem::path fetched = DownloadFileFor(file);
     std::error_code error;
     std::filesystem::create_directory(fetched.parent_path(), error);
+    outcome = error ? DownloadOutcome::failed : desktop_.Download(address, fetched.string());
     std::shared_ptr<const Bitmap32> artwork;
-    if (!error && desktop_.Download(address, fetched.string()))
+    if (outcome == DownloadOutcome::fetched)
         artwork = DecodeArtworkFile(fetched.string());
     if (artwork) {
         std::filesystem::rename(fetched, file, error);
@@ -109,10 +111,13 @@ void Editor::RunCatalogueRule(const std::string& command)
     // file, nor over one that is no picture we would draw (a page of the
     // site's error, a header claiming more pixels than we decode).
     std::shared_ptr<const Bitmap32> artwork;
+    DownloadOutcome outcome = DownloadOutcome::failed;
     if (IsSafeCatalogueAddress(item, screen_.siteRoot))
-        artwork = FetchCataloguePicture(item.address, CatalogueFileOf(layer));
+        artwork = FetchCataloguePicture(item.address, CatalogueFileOf(layer), outcome);
     if (!artwork) {
-        ShowDownloadFailure(item.name);
+        // A person who cancelled knows why nothing changed.
+        if (outcome != DownloadOutcome::cancelled)
+            ShowDownloadFailure(FileNameOf(item));
         return;
     }
     ArtworkOf(layer) = std::move(artwork);

@@ -88,7 +88,8 @@ private:
     std::optional<WheelDetection> RunFinders();
     void RunCatalogueRule(const std::string& command);
     void ShowDownloadFailure(const std::string& itemName);
-    std::shared_ptr<const Bitmap32> FetchCataloguePicture(const std::string& address, const std::string& file);
+    std::shared_ptr<const Bitmap32> FetchCataloguePicture(const std::string& address, const std::string& file,
+                                                          DownloadOutcome& outcome);
     const std::string& CatalogueFileOf(int layer) const;
     std::shared_ptr<const Bitmap32>& ArtworkOf(int layer);
 

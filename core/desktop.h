@@ -32,6 +32,8 @@ enum class RimSizeVariant { french, english };
 
 enum class CanvasCursor { arrow, cross, move, resize };
 
+enum class DownloadOutcome { fetched, failed, cancelled };
+
 // A picture to show on the canvas: 24-bit blue-green-red rows, bottom row
 // first, stretched onto `where` (client pixels).
 struct CanvasPicture {
@@ -73,8 +75,9 @@ public:
     // window shows it; the runner does not, its script already knows.
     virtual void ShowConfirmation(const Notice& notice) = 0;
 
-    // Fetch one address into one file; true only when the file now holds it.
-    virtual bool Download(const std::string& address, const std::string& file) = 0;
+    // Fetch one address into one file. Only `fetched` means the file now
+    // holds it; `cancelled` is the person's own choice, not a failure.
+    virtual DownloadOutcome Download(const std::string& address, const std::string& file) = 0;
 
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;

@@ -81,7 +81,7 @@ RimSizeAnswer GuardedDesktop::AskRimSize(RimSizeVariant, std::optional<int>)
     }
 }
 
-bool GuardedDesktop::Download(const std::string& address, const std::string& file)
+DownloadOutcome GuardedDesktop::Download(const std::string& address, const std::string& file)
 {
     if (!StaysInSite(address))
         Fail("a download left the site", address);
@@ -91,7 +91,7 @@ bool GuardedDesktop::Download(const std::string& address, const std::string& fil
     std::error_code error;
     std::filesystem::copy_file(answers_.catalogueFixture, file, std::filesystem::copy_options::overwrite_existing,
                                error);
-    return !error;
+    return error ? DownloadOutcome::failed : DownloadOutcome::fetched;
 }
 
 }  // namespace korvane

@@ -37,7 +37,7 @@ public:
     bool AskYesNo(const korvane::Notice&) override { return true; }
     bool ShowNotice(const korvane::Notice&) override { return false; }
     void ShowConfirmation(const korvane::Notice&) override {}
-    bool Download(const std::string& address, const std::string& file) override;
+    DownloadOutcome Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
 

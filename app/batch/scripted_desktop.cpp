@@ -85,7 +85,7 @@ bool ScriptedDesktop::ShowNotice(const Notice& notice)
     return false;
 }
 
-bool ScriptedDesktop::Download(const std::string& address, const std::string& file)
+DownloadOutcome ScriptedDesktop::Download(const std::string& address, const std::string& file)
 {
     const bool ok = DownloadToFile(address, file);
     events_.Write(JsonObject()
@@ -94,7 +94,7 @@ bool ScriptedDesktop::Download(const std::string& address, const std::string& fi
                       .String("file", std::filesystem::path(file).filename().string())
                       .Boolean("ok", ok)
                       .Text());
-    return ok;
+    return ok ? DownloadOutcome::fetched : DownloadOutcome::failed;
 }
 
 void ScriptedDesktop::WriteDialog(const std::string& caption, const std::string& text)

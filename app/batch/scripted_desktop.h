@@ -44,7 +44,7 @@ public:
     bool ShowNotice(const Notice& notice) override;
     void ShowConfirmation(const Notice&) override {}
 
-    bool Download(const std::string& address, const std::string& file) override;
+    DownloadOutcome Download(const std::string& address, const std::string& file) override;
 
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}

@@ -92,7 +92,7 @@ void CkorvaneDlg::SetCanvasCursor(korvane::CanvasCursor cursor)
     }
 }
 
-bool CkorvaneDlg::Download(const std::string& address, const std::string& file)
+korvane::DownloadOutcome CkorvaneDlg::Download(const std::string& address, const std::string& file)
 {
     return DownloadWhileWaiting(this, address, file, LanguageCode(), [this](wxDialog& dialog) {
         QuestionAsked();

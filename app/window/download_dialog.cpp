@@ -56,7 +56,7 @@ public:
 
 }  // namespace
 
-bool DownloadWhileWaiting(wxWindow* parent, const std::string& address, const std::string& file, int languageCode,
+korvane::DownloadOutcome DownloadWhileWaiting(wxWindow* parent, const std::string& address, const std::string& file, int languageCode,
                           const std::function<void(wxDialog&)>& whenShown)
 {
     std::atomic<bool> cancelled{false};
@@ -66,8 +66,11 @@ bool DownloadWhileWaiting(wxWindow* parent, const std::string& address, const st
         wxQueueEvent(&dialog, new wxThreadEvent);
         return fetched;
     });
+    const auto outcomeOf = [](bool fetched) {
+        return fetched ? korvane::DownloadOutcome::fetched : korvane::DownloadOutcome::failed;
+    };
     if (download.wait_for(quietWait) == std::future_status::ready)
-        return download.get();
+        return outcomeOf(download.get());
     dialog.CallAfter([&dialog, &whenShown] { whenShown(dialog); });
     if (dialog.ShowModal() == wxID_CANCEL)
         cancelled = true;
@@ -75,5 +78,5 @@ bool DownloadWhileWaiting(wxWindow* parent, const std::string& address, const st
     // ended just before the Cancel still counts as cancelled: the caller
     // undoes it as it undoes a failure.
     const bool fetched = download.get();
-    return fetched && !cancelled;
+    return cancelled ? korvane::DownloadOutcome::cancelled : outcomeOf(fetched);
 }

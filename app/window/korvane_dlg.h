@@ -67,7 +67,7 @@ public:
     bool AskYesNo(const korvane::Notice& question) override;
     bool ShowNotice(const korvane::Notice& notice) override;
     void ShowConfirmation(const korvane::Notice& notice) override;
-    bool Download(const std::string& address, const std::string& file) override;
+    korvane::DownloadOutcome Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 

@@ -265,7 +265,7 @@ TEST(Overlays, AdjustmentsMarkTheLayerAdjustedAndActive)
     }
 }
 
-TEST(Catalogue, FailedOrUnsafeDownloadChangesNothing)
+TEST(Catalogue, FailedCancelledOrUnsafeDownloadChangesNothing)
 {
     Dispatch d;
     d.desktop.fetch = [](const std::string&, const std::string&) { return false; };
@@ -274,7 +274,17 @@ TEST(Catalogue, FailedOrUnsafeDownloadChangesNothing)
     EXPECT_EQ(d.state.activeLayer, 0);
     ASSERT_EQ(d.desktop.notices.size(), 1u);
     EXPECT_EQ(d.desktop.notices[0].caption, "Téléchargement impossible");
-    EXPECT_NE(d.desktop.notices[0].text.find("alu.bmpx"), std::string::npos);
+    // Named as the file on the site, without the link's last character.
+    EXPECT_NE(d.desktop.notices[0].text.find("« alu.bmp »"), std::string::npos) << d.desktop.notices[0].text;
+
+    // A cancel is no failure to report.
+    Dispatch cancelled;
+    cancelled.desktop.cancelDownloads = true;
+    cancelled.Run("stick_flammes.bmp_");
+    EXPECT_EQ(cancelled.desktop.downloads.size(), 1u);
+    EXPECT_EQ(cancelled.state.stickerOn, 0);
+    EXPECT_EQ(cancelled.state.activeLayer, 0);
+    EXPECT_TRUE(cancelled.desktop.notices.empty());
 
     Dispatch unsafe;
     unsafe.Run("anten_../../../../etc/passwdx");

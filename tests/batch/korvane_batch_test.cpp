@@ -217,7 +217,8 @@ TEST_F(BatchTest, TextsWithQuotesBackslashesControlsAndAccentsReadBackExactly)
     const std::vector<JsonValue> dialogs = EventsOfKind(events, "dialog");
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]["caption"].text, "Téléchargement impossible");
-    EXPECT_NE(dialogs[0]["text"].text.find("« " + name + " »"), std::string::npos) << dialogs[0]["text"].text;
+    const std::string fileName = name.substr(0, name.size() - 1);
+    EXPECT_NE(dialogs[0]["text"].text.find("« " + fileName + " »"), std::string::npos) << dialogs[0]["text"].text;
 }
 
 TEST_F(BatchTest, RimSizeDialogsAreAnsweredFromTheScript)

@@ -67,10 +67,12 @@ bool RecordingDesktop::ShowNotice(const Notice& notice)
     return takeOffer && !notice.offer.empty();
 }
 
-bool RecordingDesktop::Download(const std::string& address, const std::string& file)
+DownloadOutcome RecordingDesktop::Download(const std::string& address, const std::string& file)
 {
     downloads.emplace_back(address, file);
-    return fetch ? fetch(address, file) : false;
+    if (cancelDownloads)
+        return DownloadOutcome::cancelled;
+    return fetch && fetch(address, file) ? DownloadOutcome::fetched : DownloadOutcome::failed;
 }
 
 std::vector<Navigation> RecordingDesktop::TakeNavigations()

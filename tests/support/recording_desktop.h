@@ -33,7 +33,7 @@ public:
     bool AskYesNo(const Notice& question) override;
     bool ShowNotice(const Notice& notice) override;
     void ShowConfirmation(const Notice& notice) override { confirmations.push_back(notice); }
-    bool Download(const std::string& address, const std::string& file) override;
+    DownloadOutcome Download(const std::string& address, const std::string& file) override;
     void BeginWaitCursor() override { ++waitCursorDepth; ++waitCursorShown; }
     void EndWaitCursor() override { --waitCursorDepth; }
 
@@ -66,6 +66,8 @@ public:
     bool takeOffer = false;
     // Fills the target file; the download fails when it returns false.
     std::function<bool(const std::string& address, const std::string& file)> fetch;
+    // The person cancels every download before it ends.
+    bool cancelDownloads = false;
 };
 
 }  // namespace korvane

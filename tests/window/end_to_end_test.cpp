@@ -560,10 +560,11 @@ TEST_F(EndToEnd, ASlowDownloadShowsItsDialogAndCancelChangesNothing)
         "command stick_decal.bmp_",
         "dialog Téléchargement…",
         "pressing cancel of Téléchargement…",
-        "notice Téléchargement impossible",
         "finished command stick_decal.bmp_",
         "done",
     });
+    for (const std::string& line : log)
+        EXPECT_NE(line.rfind("notice ", 0), 0u) << "a cancel was reported: " << line;
     EXPECT_EQ(slow.HeldRequests(), 1);
     std::vector<std::string> states;
     for (const std::string& line : log) {
