@@ -1,9 +1,10 @@
 #include "app/downloader.h"
 
+#include "core/ascii_case.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -65,10 +66,7 @@ std::optional<std::string> OriginOf(const std::string& address)
         curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
         curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
         curl_url_get(url, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
-        std::string hostName = host;
-        std::transform(hostName.begin(), hostName.end(), hostName.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        origin = std::string(scheme) + "://" + hostName + ":" + port;
+        origin = std::string(scheme) + "://" + AsciiLowerCase(host) + ":" + port;
     }
     curl_free(scheme);
     curl_free(host);

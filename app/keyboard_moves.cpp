@@ -1,8 +1,8 @@
 #include "app/keyboard_moves.h"
 
 #include "core/arithmetic.h"
+#include "core/ascii_case.h"
 
-#include <cctype>
 #include <optional>
 
 namespace korvane {
@@ -28,13 +28,7 @@ bool KeysActOnWheels(const EditState& state)
 std::optional<int> WheelOfCommand(const std::string& command)
 {
     auto startsWith = [&command](const std::string& prefix) {
-        if (command.size() <= prefix.size())
-            return false;
-        for (size_t k = 0; k < prefix.size(); ++k) {
-            if (std::tolower(static_cast<unsigned char>(command[k])) != prefix[k])
-                return false;
-        }
-        return true;
+        return command.size() > prefix.size() && StartsWithAnyCase(command, prefix);
     };
     if (startsWith("left_"))
         return 0;

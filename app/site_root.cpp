@@ -1,5 +1,7 @@
 #include "app/site_root.h"
 
+#include "core/ascii_case.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -36,15 +38,6 @@ std::string WithTrailingSlash(std::string text)
     return text;
 }
 
-std::string LowerCase(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 // Scheme and host in lower case and a default port left out, as a browser
 // writes the address it shows: the side pane's page is found by comparing
 // that address with the root followed by a page's path.
@@ -53,7 +46,7 @@ std::string AsBrowsersWriteIt(const std::string& root)
     const size_t schemeEnd = root.find("://");
     if (schemeEnd == std::string::npos)
         return root;
-    const std::string scheme = LowerCase(root.substr(0, schemeEnd));
+    const std::string scheme = AsciiLowerCase(root.substr(0, schemeEnd));
     const size_t authorityStart = schemeEnd + 3;
     const size_t authorityEnd = std::min(root.find_first_of("/?#", authorityStart), root.size());
     std::string authority = root.substr(authorityStart, authorityEnd - authorityStart);
@@ -64,7 +57,7 @@ std::string AsBrowsersWriteIt(const std::string& root)
         hostEnd = colon;
     const std::string port = authority.substr(hostEnd);
     const bool defaultPort = (scheme == "http" && port == ":80") || (scheme == "https" && port == ":443");
-    authority = authority.substr(0, hostStart) + LowerCase(authority.substr(hostStart, hostEnd - hostStart)) +
+    authority = authority.substr(0, hostStart) + AsciiLowerCase(authority.substr(hostStart, hostEnd - hostStart)) +
                 (defaultPort ? "" : port);
     return scheme + "://" + authority + root.substr(authorityEnd);
 }
@@ -76,7 +69,7 @@ bool IsSiteAddress(const std::string& root)
     const size_t schemeEnd = root.find("://");
     if (schemeEnd == std::string::npos || schemeEnd + 3 == root.size())
         return false;
-    const std::string scheme = LowerCase(root.substr(0, schemeEnd));
+    const std::string scheme = AsciiLowerCase(root.substr(0, schemeEnd));
     if (scheme == "file")
         return true;
     return (scheme == "http" || scheme == "https") && root.find_first_of("/?#", schemeEnd + 3) != schemeEnd + 3;

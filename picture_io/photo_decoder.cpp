@@ -5,7 +5,7 @@
 #include "picture_io/freeimage_handles.h"
 #include "picture_io/heif_decoder.h"
 #include "picture_io/jpeg_markers.h"
-#include "picture_io/name_endings.h"
+#include "core/ascii_case.h"
 #include "picture_io/pixel_rows.h"
 #include "picture_io/png_colour_profile.h"
 

@@ -1,6 +1,6 @@
 #include "picture_io/save_name.h"
 
-#include "picture_io/name_endings.h"
+#include "core/ascii_case.h"
 
 namespace korvane {
 namespace {

@@ -1,6 +1,7 @@
 #include "app/window/html_ctrl.h"
 
 #include "app/app_protocol.h"
+#include "core/ascii_case.h"
 #include "core/desktop.h"
 #include "app/window/held_buttons.h"
 #include "app/window/korvane_dlg.h"
@@ -16,7 +17,8 @@ namespace {
 // one that is not a page of the site.
 std::optional<std::string> DroppedFileOf(const wxString& address, const std::string& siteRoot)
 {
-    if (!address.Lower().StartsWith("file:") || address.StartsWith(wxString::FromUTF8(siteRoot)))
+    if (!korvane::StartsWithAnyCase(std::string(address.utf8_str()), "file:") ||
+        address.StartsWith(wxString::FromUTF8(siteRoot)))
         return std::nullopt;
     const wxFileName file = wxFileName::URLToFileName(address);
     if (!file.IsOk() || !file.FileExists())

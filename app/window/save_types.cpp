@@ -1,7 +1,7 @@
 #include "app/window/save_types.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/ascii_case.h"
+
 #include <filesystem>
 
 namespace {
@@ -19,11 +19,8 @@ const SaveType saveTypes[] = {
 
 bool EndsWithType(const std::string& path)
 {
-    std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* ending : {".bmp", ".png", ".jpg", ".jpeg"}) {
-        const std::string suffix = ending;
-        if (lower.size() > suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0)
+    for (const std::string_view ending : {".bmp", ".png", ".jpg", ".jpeg"}) {
+        if (path.size() > ending.size() && korvane::EndsWithAnyCase(path, ending))
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "app/window/site_setup.h"
 
 #include "app/site_root.h"
+#include "core/ascii_case.h"
 
 #include <wx/filename.h>
 
@@ -8,7 +9,7 @@ namespace {
 
 bool IsFileAddress(const std::string& address)
 {
-    return wxString::FromUTF8(address).Lower().StartsWith("file:");
+    return korvane::StartsWithAnyCase(address, "file:");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Loading from the file system: what is not a readable regular file, the
 // real photos, and pictures only another program can make.
+#include "picture_io/photo_decoder.h"
 #include "picture_io/photo_loader.h"
 
 #include "tests/picture_io/sample_photos.h"
 #include "tests/picture_io/test_files.h"
 #include "tests/support/photo_fixture.h"
+#include "tests/support/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,31 @@ TEST_F(PhotoFile, FormatComesFromTheNameBeforeTheFileIsRead)
     EXPECT_EQ(LoadPhotoFile((folder_ / "missing.gif").string()).refusal, PhotoRefusal::unsupportedFormat);
     const Bytes bmp = samples::Bmp24(samples::PatternPixels(600, 300), 600, 300);
     EXPECT_EQ(LoadPhotoFile(Write("car.bmp.gif", bmp)).refusal, PhotoRefusal::unsupportedFormat);
+}
+
+// The window runs in the person's locale. In Turkish the C library's
+// tolower leaves "I" as it is, and a phone's IMG_0001.HEIC was refused as
+// a photo whose name says another format.
+TEST(PhotoFormatFromName, EndingsInCapitalsAreReadInEveryLocale)
+{
+    const test::ScopedLocale turkish("tr_TR.UTF-8");
+    if (!turkish.Active())
+        GTEST_SKIP() << "no Turkish locale, and localedef could not make one";
+    const struct {
+        const char* name;
+        PhotoFormat format;
+    } cases[] = {
+        {"IMG_0001.HEIC", PhotoFormat::heic},
+        {"IMG_0001.HEIF", PhotoFormat::heic},
+        {"IMG_0001.heic", PhotoFormat::heic},
+        {"DSC_0001.JPG", PhotoFormat::jpeg},
+        {"SIDE.PNG", PhotoFormat::png},
+        {"SIDE.BMP", PhotoFormat::bmp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PhotoFormatFromName(c.name), c.format);
+    }
 }
 
 struct RealPhoto {
