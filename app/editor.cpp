@@ -361,6 +361,7 @@ bool Editor::LoadPhoto(const std::string& path)
         desktop_.ShowNotice(RefusalNotice(refusal, state_.languageCode, path));
         return false;
     }
+    photoPath_ = path;
     compositeWithoutSepia_ = std::vector<uint8_t>();
     // Made for another photo's size and wheels: no use any more.
     kept_ = {};
@@ -372,7 +373,7 @@ bool Editor::LoadPhoto(const std::string& path)
 
 void Editor::SavePictureAs()
 {
-    if (const std::optional<std::string> path = desktop_.AskSavePath())
+    if (const std::optional<std::string> path = desktop_.AskSavePath(SuggestedSavePath(photoPath_)))
         WritePicture(*path);
 }
 

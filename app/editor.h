@@ -104,6 +104,8 @@ private:
     // composite carries no sepia.
     std::vector<uint8_t> compositeWithoutSepia_;
     bool unsavedChanges_ = false;
+    // The photo open now, as it was named when it was opened.
+    std::string photoPath_;
     EditHistory history_;
 };
 

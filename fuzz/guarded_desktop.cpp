@@ -65,7 +65,7 @@ std::optional<std::string> GuardedDesktop::AskOpenPath()
     return answers_.openPaths[opens_++];
 }
 
-std::optional<std::string> GuardedDesktop::AskSavePath()
+std::optional<std::string> GuardedDesktop::AskSavePath(const std::string&)
 {
     return answers_.savePath;
 }

@@ -32,7 +32,7 @@ public:
     void ShowPicture(const CanvasPicture& picture) override;
     void SetCanvasCursor(CanvasCursor) override {}
     std::optional<std::string> AskOpenPath() override;
-    std::optional<std::string> AskSavePath() override;
+    std::optional<std::string> AskSavePath(const std::string& suggestedPath) override;
     RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const korvane::Notice&) override { return true; }
     bool ShowNotice(const korvane::Notice&) override { return false; }

@@ -35,4 +35,11 @@ std::string BmpNameFor(const std::string& path)
     return path.substr(0, dot) + ".bmp";
 }
 
+std::string SuggestedSavePath(const std::string& photoPath)
+{
+    const size_t fileStart = FilePartStart(photoPath);
+    const std::string stem = photoPath.substr(fileStart, photoPath.find('.', fileStart) - fileStart);
+    return photoPath.substr(0, fileStart) + (stem.empty() ? "korvane.bmp" : stem + "-korvane.bmp");
+}
+
 }  // namespace korvane

@@ -24,4 +24,11 @@ std::optional<SaveName> SaveNameFor(const std::string& confirmedPath);
 // "shots.2007/car.bmp"); a name ending in ".bmp" at that "." is kept.
 std::string BmpNameFor(const std::string& path);
 
+// What the save question offers for a picture made from `photoPath`: beside
+// the photo, its name up to the first "." followed by "-korvane.bmp", so
+// that the photo itself is never offered and the BMP rule keeps the whole
+// name ("/shots/car.2007.jpg" -> "/shots/car-korvane.bmp"). "korvane.bmp"
+// there when the photo's name begins with ".", and alone with no photo.
+std::string SuggestedSavePath(const std::string& photoPath);
+
 }  // namespace korvane

@@ -59,7 +59,7 @@ std::optional<std::string> ScriptedDesktop::AskOpenPath()
     return std::exchange(openAnswer_, std::nullopt);
 }
 
-std::optional<std::string> ScriptedDesktop::AskSavePath()
+std::optional<std::string> ScriptedDesktop::AskSavePath(const std::string&)
 {
     return std::exchange(saveAnswer_, std::nullopt);
 }

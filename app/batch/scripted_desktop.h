@@ -36,7 +36,7 @@ public:
     void SetCanvasCursor(CanvasCursor) override {}
 
     std::optional<std::string> AskOpenPath() override;
-    std::optional<std::string> AskSavePath() override;
+    std::optional<std::string> AskSavePath(const std::string& suggestedPath) override;
     RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     // Always no: a script never overwrites a file it did not name.
     bool AskYesNo(const Notice& question) override;

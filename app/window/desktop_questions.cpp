@@ -11,6 +11,7 @@
 
 #include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
@@ -44,6 +45,14 @@ wxString& ChooserFolder()
     return folder;
 }
 
+// Once a picture is saved, the save question opens where it was saved, not
+// beside each photo.
+bool& SavedInThisRun()
+{
+    static bool saved = false;
+    return saved;
+}
+
 std::optional<std::string> AskPath(wxFileDialog& chooser)
 {
     if (chooser.ShowModal() != wxID_OK)
@@ -62,14 +71,22 @@ std::optional<std::string> DesktopQuestions::AskOpenPath(wxWindow& parent, int l
     return AskPath(chooser);
 }
 
-std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int languageCode)
+std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int languageCode,
+                                                       const std::string& suggestedPath)
 {
-    wxFileDialog chooser(&parent, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::saveTitle, languageCode)), ChooserFolder(),
-                         "korvane.bmp", wxString::FromUTF8(SaveTypeFilters(korvane::WordOf(korvane::WindowWord::allFiles, languageCode))),
+    wxFileName suggested(wxString(suggestedPath.c_str(), *wxConvFileName));
+    // A photo named on the command line may be named from the folder korvane started in.
+    suggested.MakeAbsolute();
+    const wxString photoFolder = suggested.GetPath();
+    const bool besideThePhoto = !SavedInThisRun() && !photoFolder.empty() && wxFileName::IsDirWritable(photoFolder);
+    wxFileDialog chooser(&parent, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::saveTitle, languageCode)),
+                         besideThePhoto ? photoFolder : ChooserFolder(), suggested.GetFullName(),
+                         wxString::FromUTF8(SaveTypeFilters(korvane::WordOf(korvane::WindowWord::allFiles, languageCode))),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const std::optional<std::string> path = AskPath(chooser);
     if (!path)
         return std::nullopt;
+    SavedInThisRun() = true;
     return SavePathOfChoice(*path, chooser.GetFilterIndex(), [&](const std::string& file) {
         return AskYesNo(parent, korvane::MakeNotice(korvane::NoticeKind::fileExists, languageCode, file), languageCode);
     });

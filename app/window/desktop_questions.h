@@ -9,7 +9,8 @@
 class DesktopQuestions : public Questions {
 public:
     std::optional<std::string> AskOpenPath(wxWindow& parent, int languageCode) override;
-    std::optional<std::string> AskSavePath(wxWindow& parent, int languageCode) override;
+    std::optional<std::string> AskSavePath(wxWindow& parent, int languageCode,
+                                           const std::string& suggestedPath) override;
     korvane::RimSizeAnswer AskRimSize(wxWindow& parent, korvane::RimSizeVariant variant,
                                       std::optional<int> currentIndex) override;
     bool AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode) override;

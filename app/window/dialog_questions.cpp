@@ -8,10 +8,10 @@ std::optional<std::string> CkorvaneDlg::AskOpenPath()
     return questions_.AskOpenPath(*this, LanguageCode());
 }
 
-std::optional<std::string> CkorvaneDlg::AskSavePath()
+std::optional<std::string> CkorvaneDlg::AskSavePath(const std::string& suggestedPath)
 {
     QuestionAsked();
-    return questions_.AskSavePath(*this, LanguageCode());
+    return questions_.AskSavePath(*this, LanguageCode(), suggestedPath);
 }
 
 korvane::RimSizeAnswer CkorvaneDlg::AskRimSize(korvane::RimSizeVariant variant, std::optional<int> currentIndex)

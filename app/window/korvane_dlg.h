@@ -62,7 +62,7 @@ public:
     void ShowPicture(const korvane::CanvasPicture& picture) override;
     void SetCanvasCursor(korvane::CanvasCursor cursor) override;
     std::optional<std::string> AskOpenPath() override;
-    std::optional<std::string> AskSavePath() override;
+    std::optional<std::string> AskSavePath(const std::string& suggestedPath) override;
     korvane::RimSizeAnswer AskRimSize(korvane::RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const korvane::Notice& question) override;
     bool ShowNotice(const korvane::Notice& notice) override;

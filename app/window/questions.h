@@ -21,7 +21,8 @@ public:
     // A full path, or nothing when the person cancelled. The choosers speak
     // the language of `languageCode`.
     virtual std::optional<std::string> AskOpenPath(wxWindow& parent, int languageCode) = 0;
-    virtual std::optional<std::string> AskSavePath(wxWindow& parent, int languageCode) = 0;
+    virtual std::optional<std::string> AskSavePath(wxWindow& parent, int languageCode,
+                                                   const std::string& suggestedPath) = 0;
 
     // `currentIndex` is the entry the list opens on, when there is one.
     virtual korvane::RimSizeAnswer AskRimSize(wxWindow& parent, korvane::RimSizeVariant variant,

@@ -157,6 +157,27 @@ TEST(EditorFlow, SavesInTheFormatOfTheName)
     EXPECT_TRUE(work.desktop.notices.empty());
 }
 
+// The save question starts beside the photo open now, never on the photo
+// itself; one that was refused does not count.
+TEST(EditorFlow, TheSaveQuestionOffersANameBesideThePhoto)
+{
+    Work work;
+    work.desktop.saveAnswers = {std::nullopt, std::nullopt, std::nullopt};
+    work.Open(work.PhotoFile());
+    work.editor.HandleAppCommand("save");
+    const std::string notes = work.folder.FileNamed("notes.jpg");
+    test::WriteFileBytes(notes, {'h', 'i'});
+    work.Open(notes);
+    work.editor.HandleAppCommand("save");
+    const std::string second = work.folder.FileNamed("side.2024.bmp");
+    ASSERT_TRUE(fs::copy_file(work.folder.FileNamed("car.bmp"), second));
+    work.Open(second);
+    work.editor.HandleAppCommand("save");
+    EXPECT_EQ(work.desktop.saveSuggestions,
+              (std::vector<std::string>{work.folder.FileNamed("car-korvane.bmp"), work.folder.FileNamed("car-korvane.bmp"),
+                                        work.folder.FileNamed("side-korvane.bmp")}));
+}
+
 TEST(EditorFlow, ARefusedPhotoKeepsTheWorkAndSaysWhy)
 {
     Work work;

@@ -6,6 +6,27 @@
 namespace korvane {
 namespace {
 
+TEST(SaveName, TheSuggestionIsBesideThePhotoAndKeptWholeByTheBmpRule)
+{
+    const struct {
+        const char* photo;
+        const char* suggested;
+    } cases[] = {
+        {"/home/ann/car.jpg", "/home/ann/car-korvane.bmp"},
+        {"/home/ann/car.bmp", "/home/ann/car-korvane.bmp"},
+        {"/home/ann/shots.2007/side.view.HEIC", "/home/ann/shots.2007/side-korvane.bmp"},
+        {"car", "car-korvane.bmp"},
+        {"/home/ann/.car.jpg", "/home/ann/korvane.bmp"},
+        {"", "korvane.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.photo);
+        const std::string suggested = SuggestedSavePath(c.photo);
+        EXPECT_EQ(suggested, c.suggested);
+        EXPECT_EQ(BmpNameFor(suggested), suggested);
+    }
+}
+
 TEST(SaveName, BmpExtensionRuleAppliesToTheFileNameOnly)
 {
     struct Case {

@@ -35,8 +35,9 @@ std::optional<std::string> RecordingDesktop::AskOpenPath()
     return answer;
 }
 
-std::optional<std::string> RecordingDesktop::AskSavePath()
+std::optional<std::string> RecordingDesktop::AskSavePath(const std::string& suggestedPath)
 {
+    saveSuggestions.push_back(suggestedPath);
     if (saveAnswers.empty())
         return std::nullopt;
     std::optional<std::string> answer = saveAnswers.front();

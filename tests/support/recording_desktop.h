@@ -28,7 +28,7 @@ public:
     void ShowPicture(const CanvasPicture& picture) override;
     void SetCanvasCursor(CanvasCursor cursor) override { cursors.push_back(cursor); }
     std::optional<std::string> AskOpenPath() override;
-    std::optional<std::string> AskSavePath() override;
+    std::optional<std::string> AskSavePath(const std::string& suggestedPath) override;
     RimSizeAnswer AskRimSize(RimSizeVariant variant, std::optional<int> currentIndex) override;
     bool AskYesNo(const Notice& question) override;
     bool ShowNotice(const Notice& notice) override;
@@ -60,6 +60,8 @@ public:
 
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
+    // What each save question offered.
+    std::vector<std::string> saveSuggestions;
     std::deque<RimSizeAnswer> rimSizeAnswers;
     bool yesNoAnswer = false;
     // Whether a notice's offer is taken.

@@ -167,9 +167,10 @@ std::optional<std::string> TestDriver::AskOpenPath(wxWindow&, int languageCode)
     return TakeAnswer(TestAnswer::openPath);
 }
 
-std::optional<std::string> TestDriver::AskSavePath(wxWindow&, int languageCode)
+std::optional<std::string> TestDriver::AskSavePath(wxWindow&, int languageCode, const std::string& suggestedPath)
 {
     Log("save-chooser " + std::to_string(languageCode));
+    Log("save offers " + suggestedPath);
     return TakeAnswer(TestAnswer::savePath);
 }
 

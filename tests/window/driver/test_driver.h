@@ -46,7 +46,8 @@ public:
     // rim size, the notices and "save changes?" are the real dialogs,
     // answered from inside.
     std::optional<std::string> AskOpenPath(wxWindow& parent, int languageCode) override;
-    std::optional<std::string> AskSavePath(wxWindow& parent, int languageCode) override;
+    std::optional<std::string> AskSavePath(wxWindow& parent, int languageCode,
+                                           const std::string& suggestedPath) override;
     korvane::RimSizeAnswer AskRimSize(wxWindow& parent, korvane::RimSizeVariant variant,
                                       std::optional<int> currentIndex) override;
     bool AskYesNo(wxWindow& parent, const korvane::Notice& question, int languageCode) override;
