@@ -84,16 +84,24 @@ bool ParseRequestLine(std::string_view line, RequestHead& head)
     return true;
 }
 
-// "Name: value" without its CRLF; only Host matters to the site. A line
-// without a colon or with an empty value is ignored.
+// "Name: value" without its CRLF; only Host and the two conditions on the
+// client's copy matter to the site. A line without a colon or with an empty
+// value is ignored.
 void TakeHeader(std::string_view line, RequestHead& head)
 {
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos)
         return;
+    const std::string_view name = line.substr(0, colon);
     const std::string_view value = Trimmed(line.substr(colon + 1));
-    if (!value.empty() && !head.host && EqualIgnoringCase(line.substr(0, colon), "Host"))
+    if (value.empty())
+        return;
+    if (!head.host && EqualIgnoringCase(name, "Host"))
         head.host = DecodeUrl(value);
+    else if (EqualIgnoringCase(name, "If-None-Match"))
+        head.ifNoneMatch = head.ifNoneMatch ? *head.ifNoneMatch + ", " + std::string(value) : std::string(value);
+    else if (!head.ifModifiedSince && EqualIgnoringCase(name, "If-Modified-Since"))
+        head.ifModifiedSince = std::string(value);
 }
 
 int HexDigit(char c)

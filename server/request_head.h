@@ -24,6 +24,11 @@ struct RequestHead {
     std::string path;
     // The first Host header with a value, percent-decoded.
     std::optional<std::string> host;
+    // The tags of every If-None-Match header, as sent, joined by ", " as
+    // repeated list headers combine.
+    std::optional<std::string> ifNoneMatch;
+    // The first If-Modified-Since header with a value, as sent.
+    std::optional<std::string> ifModifiedSince;
 };
 
 class RequestHeadReader {

@@ -19,6 +19,8 @@ struct HeadCase {
     State state;
     std::string path;  // when Complete
     std::optional<std::string> host;
+    std::optional<std::string> ifNoneMatch = std::nullopt;
+    std::optional<std::string> ifModifiedSince = std::nullopt;
 };
 
 void PrintTo(const HeadCase& c, std::ostream* out)
@@ -72,6 +74,13 @@ const HeadCase heads[] = {
      "/" + std::string(8192 - 16, 'a'), std::nullopt},
     {"header line of 8192 bytes", line + HeaderLineOfSize(8192) + "\r\n", State::Complete, "/a.php",
      std::nullopt},
+    {"conditions as sent, not decoded", line + "If-None-Match: \"a%41\"\r\nIf-Modified-Since: Thu, 01 Jan 2026 00:00:00 GMT\r\n\r\n",
+     State::Complete, "/a.php", std::nullopt, "\"a%41\"", "Thu, 01 Jan 2026 00:00:00 GMT"},
+    {"every If-None-Match joins one list",
+     line + "If-None-Match: \"a\"\r\nif-none-match:\tW/\"b\", \"c\" \r\nIf-None-Match: \r\nHost: h:1\r\n\r\n", State::Complete,
+     "/a.php", "h:1", "\"a\", W/\"b\", \"c\""},
+    {"first If-Modified-Since wins", line + "If-Modified-Since: \r\nIF-MODIFIED-SINCE: one\r\nIf-Modified-Since: two\r\n\r\n",
+     State::Complete, "/a.php", std::nullopt, std::nullopt, "one"},
     {"a body is not read", line + "Content-Length: 5\r\n\r\nGET /b HTTP/1.1\r\n\r\n", State::Complete, "/a.php",
      std::nullopt},
 
@@ -111,6 +120,8 @@ void ExpectRead(const HeadCase& c, const RequestHeadReader& reader, State state)
     if (c.state == State::Complete) {
         EXPECT_EQ(reader.Head().path, c.path);
         EXPECT_EQ(reader.Head().host, c.host);
+        EXPECT_EQ(reader.Head().ifNoneMatch, c.ifNoneMatch);
+        EXPECT_EQ(reader.Head().ifModifiedSince, c.ifModifiedSince);
     }
 }
 

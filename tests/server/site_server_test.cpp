@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -61,7 +64,7 @@ TEST_F(SiteServerTest, RootUrlIsLoopbackWithItsOwnPort)
     EXPECT_NE(second->RootUrl(), server_->RootUrl());
 }
 
-TEST_F(SiteServerTest, ServesEachKindOfFileWithItsTypeAndNoCaching)
+TEST_F(SiteServerTest, ServesEachKindOfFileWithItsTypeAndATagToCheckItsCopyBy)
 {
     const struct {
         const char* path;
@@ -78,7 +81,8 @@ TEST_F(SiteServerTest, ServesEachKindOfFileWithItsTypeAndNoCaching)
         const RawResponse response = Request("GET", std::string("/") + c.path);
         EXPECT_EQ(response.status, 200);
         EXPECT_EQ(HeaderValue(response, "Content-Type"), c.type);
-        EXPECT_EQ(HeaderValue(response, "Cache-Control"), "no-store");
+        EXPECT_EQ(HeaderValue(response, "Cache-Control"), "no-cache");
+        EXPECT_NE(HeaderValue(response, "ETag"), "");
         std::ifstream in(site_ / c.path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(response.body, bytes);
@@ -138,25 +142,40 @@ INSTANTIATE_TEST_SUITE_P(NoListingNoOtherFiles, RefusedTarget,
                          testing::Values("/", "/MiniSiteZBQ2/", "/MiniSiteZBQ2", "/MiniSiteZBQ/images/",
                                          "/MiniSiteZBQ2/missing.php", "/MiniSiteZBQ2/notes.txt"));
 
+// 2026-01-01 00:00:00 UTC and `nanoseconds`, as the file's time of change.
+void SetNewYearTime(const fs::path& file, long nanoseconds)
+{
+    const timespec time{1767225600, nanoseconds};
+    const timespec times[] = {time, time};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
 // Every kind of answer, byte for byte: the browser panes and the downloader
-// have always been sent exactly these.
+// are sent exactly these.
 TEST_F(SiteServerTest, AnswersAreWrittenExactlyAsBefore)
 {
+    ASSERT_NO_FATAL_FAILURE(SetNewYearTime(site_ / "MiniSiteZBQ2/page.php", 5));
+    ASSERT_NO_FATAL_FAILURE(SetNewYearTime(site_ / "MiniSiteZBQ/images/jante.bmp", 0));
     const std::string host = "Host: 127.0.0.1:" + std::to_string(port_) + "\r\n";
     const std::string closing = "Connection: close\r\n";
     const std::string common = "Cache-Control: no-store\r\nConnection: close\r\n";
     const std::string empty = common + "Content-Length: 0\r\nX-Content-Type-Options: nosniff\r\n\r\n";
+    const std::string kept = "Cache-Control: no-cache\r\nConnection: close\r\n";
+    const std::string date = "Last-Modified: Thu, 01 Jan 2026 00:00:00 GMT\r\n";
     const struct {
         std::string request;
         std::string answer;
     } cases[] = {
         {"GET /MiniSiteZBQ2/page.php HTTP/1.1\r\n" + host + "\r\n",
-         "HTTP/1.1 200 OK\r\n" + common +
-             "Content-Length: 26\r\nContent-Type: text/html; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\n"
-             "\r\n<!doctype html><p>page</p>"},
+         "HTTP/1.1 200 OK\r\n" + kept +
+             "Content-Length: 26\r\nContent-Type: text/html; charset=utf-8\r\nETag: \"1a-6955b900.5\"\r\n" + date +
+             "X-Content-Type-Options: nosniff\r\n\r\n<!doctype html><p>page</p>"},
         {"HEAD /MiniSiteZBQ/images/jante.bmp HTTP/1.0\r\n\r\n",
-         "HTTP/1.1 200 OK\r\n" + common +
-             "Content-Length: 6\r\nContent-Type: image/bmp\r\nX-Content-Type-Options: nosniff\r\n\r\n"},
+         "HTTP/1.1 200 OK\r\n" + kept + "Content-Length: 6\r\nContent-Type: image/bmp\r\nETag: \"6-6955b900.0\"\r\n" +
+             date + "X-Content-Type-Options: nosniff\r\n\r\n"},
+        {"GET /MiniSiteZBQ2/page.php HTTP/1.1\r\n" + host + "If-None-Match: \"1a-6955b900.5\"\r\n\r\n",
+         "HTTP/1.1 304 Not Modified\r\n" + kept + "ETag: \"1a-6955b900.5\"\r\n" + date +
+             "X-Content-Type-Options: nosniff\r\n\r\n"},
         {"GET /MiniSiteZBQ2/missing.php HTTP/1.1\r\n" + host + closing + "\r\n", "HTTP/1.1 404 Not Found\r\n" + empty},
         {"POST /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: evil\r\nContent-Length: 2\r\n\r\nab",
          "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, HEAD\r\n" + empty},
@@ -170,6 +189,104 @@ TEST_F(SiteServerTest, AnswersAreWrittenExactlyAsBefore)
         ASSERT_TRUE(response);
         EXPECT_EQ(response->head + "\r\n" + response->body, c.answer);
     }
+}
+
+// A client that holds a copy asks with its tag or its date; only a copy of
+// the file as it is now is answered "not modified", with no body.
+TEST_F(SiteServerTest, ACurrentCopyIsAnsweredNotModified)
+{
+    const fs::path page = site_ / "MiniSiteZBQ2/page.php";
+    ASSERT_NO_FATAL_FAILURE(SetNewYearTime(page, 5));
+    const RawResponse first = Request("GET", "/MiniSiteZBQ2/page.php");
+    const std::string tag = HeaderValue(first, "ETag");
+    const std::string date = HeaderValue(first, "Last-Modified");
+    ASSERT_NE(tag, "");
+    ASSERT_NE(date, "");
+    const struct {
+        const char* name;
+        std::string method;
+        std::string conditions;
+        int status;
+    } cases[] = {
+        {"its tag", "GET", "If-None-Match: " + tag + "\r\n", 304},
+        {"its tag, weak, in a list", "GET", "If-None-Match: \"x\", W/" + tag + "\r\n", 304},
+        {"its tag, to HEAD", "HEAD", "If-None-Match: " + tag + "\r\n", 304},
+        {"its date", "GET", "If-Modified-Since: " + date + "\r\n", 304},
+        {"another tag", "GET", "If-None-Match: \"1a-6955b900.4\"\r\n", 200},
+        {"another tag with its date", "GET", "If-None-Match: \"x\"\r\nIf-Modified-Since: " + date + "\r\n", 200},
+        {"a later date", "GET", "If-Modified-Since: Fri, 02 Jan 2026 00:00:00 GMT\r\n", 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto response =
+            RawExchange(port_, c.method + " /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                   std::to_string(port_) + "\r\n" + c.conditions + "\r\n");
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, c.status);
+        EXPECT_EQ(HeaderValue(*response, "ETag"), tag);
+        EXPECT_EQ(response->body, c.status == 200 && c.method == "GET" ? first.body : "");
+    }
+}
+
+TEST_F(SiteServerTest, AChangedFileIsSentWholeToACopyOfItsOldSelf)
+{
+    const fs::path page = site_ / "MiniSiteZBQ2/page.php";
+    ASSERT_NO_FATAL_FAILURE(SetNewYearTime(page, 5));
+    const RawResponse before = Request("GET", "/MiniSiteZBQ2/page.php");
+    // The same size and the same second: only the fraction of the time tells.
+    WriteFile(page, "<!doctype html><p>new!</p>");
+    ASSERT_NO_FATAL_FAILURE(SetNewYearTime(page, 6));
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(port_) + "\r\n";
+    const auto byTag = RawExchange(port_, "GET /MiniSiteZBQ2/page.php HTTP/1.1\r\n" + host +
+                                              "If-None-Match: " + HeaderValue(before, "ETag") + "\r\n\r\n");
+    ASSERT_TRUE(byTag);
+    EXPECT_EQ(byTag->status, 200);
+    EXPECT_EQ(byTag->body, "<!doctype html><p>new!</p>");
+    EXPECT_NE(HeaderValue(*byTag, "ETag"), HeaderValue(before, "ETag"));
+
+    // Put back to an older time, as a copy that keeps times would.
+    const timespec older{1767225600 - 86400, 0};
+    const timespec times[] = {older, older};
+    ASSERT_EQ(utimensat(AT_FDCWD, page.c_str(), times, 0), 0);
+    const auto byDate = RawExchange(port_, "GET /MiniSiteZBQ2/page.php HTTP/1.1\r\n" + host +
+                                               "If-Modified-Since: " + HeaderValue(before, "Last-Modified") +
+                                               "\r\n\r\n");
+    ASSERT_TRUE(byDate);
+    EXPECT_EQ(byDate->status, 200);
+    EXPECT_EQ(byDate->body, "<!doctype html><p>new!</p>");
+}
+
+// A date of the second still running could be the date of a change later
+// in it, so none is given; a file dated ahead of the clock is such a one.
+TEST_F(SiteServerTest, AFileOfTheSecondNowRunningIsSentWithoutADate)
+{
+    const fs::path page = site_ / "MiniSiteZBQ2/page.php";
+    const timespec ahead{std::time(nullptr) + 3600, 0};
+    const timespec times[] = {ahead, ahead};
+    ASSERT_EQ(utimensat(AT_FDCWD, page.c_str(), times, 0), 0);
+    const RawResponse response = Request("GET", "/MiniSiteZBQ2/page.php");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_NE(HeaderValue(response, "ETag"), "");
+    EXPECT_EQ(HeaderValue(response, "Last-Modified"), "");
+}
+
+// However a request asks, what is refused stays refused.
+TEST_F(SiteServerTest, ConditionsOpenNothingRefused)
+{
+    for (const char* target : {"/escape.php", "/MiniSiteZBQ2/.hidden.php", "/MiniSiteZBQ2/notes.txt", "/../secret.php",
+                               "/MiniSiteZBQ2/missing.php"}) {
+        SCOPED_TRACE(target);
+        const auto response = RawExchange(port_, std::string("GET ") + target + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                                     std::to_string(port_) + "\r\nIf-None-Match: *\r\n\r\n");
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, 404);
+        EXPECT_EQ(HeaderValue(*response, "ETag"), "");
+        EXPECT_EQ(HeaderValue(*response, "Cache-Control"), "no-store");
+    }
+    const auto otherHost = RawExchange(port_, "GET /MiniSiteZBQ2/page.php HTTP/1.1\r\nHost: evil\r\n"
+                                              "If-None-Match: *\r\n\r\n");
+    ASSERT_TRUE(otherHost);
+    EXPECT_EQ(otherHost->status, 400);
 }
 
 TEST_F(SiteServerTest, OnlyGetAndHeadAreAnswered)

@@ -1,0 +1,79 @@
+#include "server/file_validator.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace korvane {
+namespace {
+
+std::string Hex(long long value)
+{
+    std::array<char, 24> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value, 16).ptr;
+    return std::string(text.data(), end);
+}
+
+// The IMF date HTTP wants, in English whatever the locale; none for a year
+// it cannot write.
+std::optional<std::string> HttpDate(std::time_t time)
+{
+    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm parts{};
+    if (!gmtime_r(&time, &parts) || parts.tm_year < -1900 || parts.tm_year > 9999 - 1900)
+        return std::nullopt;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", days[parts.tm_wday], parts.tm_mday,
+                  months[parts.tm_mon], parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    return std::string(text);
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool ListHoldsTag(std::string_view list, std::string_view tag)
+{
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        std::string_view entry = Trimmed(list.substr(0, comma));
+        if (entry.substr(0, 2) == "W/")
+            entry.remove_prefix(2);
+        if (entry == tag || entry == "*")
+            return true;
+        if (comma == std::string_view::npos)
+            break;
+        list.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+FileValidator ValidatorOf(const struct stat& file, std::time_t now)
+{
+    FileValidator validator;
+    validator.entityTag = "\"" + Hex(file.st_size) + "-" + Hex(file.st_mtim.tv_sec) + "." +
+                          Hex(file.st_mtim.tv_nsec) + "\"";
+    if (file.st_mtim.tv_sec < now)
+        validator.lastModified = HttpDate(file.st_mtim.tv_sec);
+    return validator;
+}
+
+bool ClientCopyIsCurrent(const FileValidator& validator, const std::optional<std::string>& ifNoneMatch,
+                         const std::optional<std::string>& ifModifiedSince)
+{
+    if (ifNoneMatch)
+        return ListHoldsTag(*ifNoneMatch, validator.entityTag);
+    return ifModifiedSince && validator.lastModified && *ifModifiedSince == *validator.lastModified;
+}
+
+}  // namespace korvane
