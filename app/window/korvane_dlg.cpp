@@ -1,6 +1,7 @@
 #include "app/window/korvane_dlg.h"
 
 #include "app/keyboard_moves.h"
+#include "app/window/browser_storage.h"
 #include "app/window/canvas_keys.h"
 #include "core/notices.h"
 #include "screen/layout.h"
@@ -157,6 +158,7 @@ void CkorvaneDlg::OnInitDialog(wxInitDialogEvent& event)
 
 bool CkorvaneDlg::CreatePanes()
 {
+    KeepBrowserDataOffDisk();
     const korvane::PaneLayout layout = korvane::LayoutPanes(ScreenSize());
     const std::pair<CHtmlCtrl*, korvane::Rect> panes[] = {
         {&sidePane_, layout.side},

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include <signal.h>
 #include <unistd.h>
@@ -359,11 +360,10 @@ bool TestDriver::IsDialogStep(const std::vector<std::string>& words) const
 
 namespace {
 
-// The panes' page processes, WebKit's children of this program, ended as
-// a crash would end them.
-int KillPageProcesses()
+// The panes' page processes: WebKit's children of this program.
+std::vector<int> PageProcesses()
 {
-    int killed = 0;
+    std::vector<int> processes;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream stat(entry.path() / "stat");
         std::string line;
@@ -378,11 +378,31 @@ int KillPageProcesses()
         char state = 0;
         int parent = 0;
         rest >> state >> parent;
-        if (parent == getpid() && line.compare(nameStart + 1, 15, "WebKitWebProces") == 0 &&
-            kill(std::stoi(line.substr(0, nameStart)), SIGKILL) == 0)
-            ++killed;
+        if (parent == getpid() && line.compare(nameStart + 1, 15, "WebKitWebProces") == 0)
+            processes.push_back(std::stoi(line.substr(0, nameStart)));
     }
+    return processes;
+}
+
+// The page processes ended as a crash would end them.
+int KillPageProcesses()
+{
+    int killed = 0;
+    for (const int process : PageProcesses())
+        killed += kill(process, SIGKILL) == 0 ? 1 : 0;
     return killed;
+}
+
+// The memory a process holds, its shared pages counted by share (kB), or
+// -1 when it cannot be read.
+long ProportionalMemory(int process)
+{
+    std::ifstream rollup("/proc/" + std::to_string(process) + "/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        if (line.rfind("Pss:", 0) == 0)
+            return std::atol(line.c_str() + 4);
+    }
+    return -1;
 }
 
 }  // namespace
@@ -480,6 +500,19 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
             logRect(std::string("pane ") + name, wxRect(browser->GetScreenPosition(), browser->GetSize()));
         }
         return true;
+    }
+    if (what == "log-page-memory" && count == 1) {
+        for (const int process : PageProcesses())
+            Log("page process " + std::to_string(process) + " kB " + std::to_string(ProportionalMemory(process)));
+        return true;
+    }
+    if (what == "copy-file" && count == 3) {
+        // A file of the site changed while the window runs.
+        std::error_code error;
+        std::filesystem::copy_file(words[1], words[2], std::filesystem::copy_options::overwrite_existing, error);
+        if (error)
+            Fail("cannot copy " + words[1] + ": " + error.message());
+        return !error;
     }
     if (what == "kill-page-processes" && count == 1) {
         Log("killed " + std::to_string(KillPageProcesses()) + " page processes");
