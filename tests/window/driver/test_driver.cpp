@@ -393,16 +393,21 @@ int KillPageProcesses()
     return killed;
 }
 
-// The memory a process holds, its shared pages counted by share (kB), or
-// -1 when it cannot be read.
-long ProportionalMemory(int process)
+// The memory a process holds of its own (kB): its share of the pages it
+// maps (PSS) without those of files, which moves as other programs map the
+// same libraries; -1 when it cannot be read.
+long OwnMemory(int process)
 {
     std::ifstream rollup("/proc/" + std::to_string(process) + "/smaps_rollup");
+    long all = -1;
+    long ofFiles = -1;
     for (std::string line; std::getline(rollup, line);) {
         if (line.rfind("Pss:", 0) == 0)
-            return std::atol(line.c_str() + 4);
+            all = std::atol(line.c_str() + 4);
+        else if (line.rfind("Pss_File:", 0) == 0)
+            ofFiles = std::atol(line.c_str() + 9);
     }
-    return -1;
+    return all < 0 || ofFiles < 0 ? -1 : all - ofFiles;
 }
 
 }  // namespace
@@ -503,7 +508,7 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
     }
     if (what == "log-page-memory" && count == 1) {
         for (const int process : PageProcesses())
-            Log("page process " + std::to_string(process) + " kB " + std::to_string(ProportionalMemory(process)));
+            Log("page process " + std::to_string(process) + " kB " + std::to_string(OwnMemory(process)));
         return true;
     }
     if (what == "copy-file" && count == 3) {
