@@ -114,9 +114,9 @@ std::optional<FormatInside> FormatBySignature(const uint8_t* data, size_t size)
     if (StartsWith(bytes, std::string_view("II*\0", 4)) || StartsWith(bytes, std::string_view("MM\0*", 4)))
         return FormatInside{"TIFF", std::nullopt};
     if (StartsWith(bytes, "RIFF") && StartsWith(bytes, "WEBP", 8))
-        return FormatInside{"WebP", std::nullopt};
+        return FormatInside{"WebP", PhotoFormat::webp};
     if (std::optional<std::string> iso = IsoMediaPicture(bytes))
-        return FormatInside{*iso, *iso == "HEIC" ? std::optional(PhotoFormat::heic) : std::nullopt};
+        return FormatInside{*iso, *iso == "HEIC" ? PhotoFormat::heic : PhotoFormat::avif};
     if (IsSvg(bytes))
         return FormatInside{"SVG", std::nullopt};
     return std::nullopt;

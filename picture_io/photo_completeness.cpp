@@ -1,6 +1,7 @@
 // Each format is checked from its own layout: BMP by the offset of its rows,
 // PPM by the end of its text header, JPEG by the end-of-image marker after
-// its first scan, PNG by its end chunk.
+// its first scan, PNG by its end chunk; HEIC, AVIF and WebP by their
+// decoders' own readers.
 #include "picture_io/photo_completeness.h"
 
 #include "picture_io/jpeg_markers.h"
@@ -153,6 +154,11 @@ bool PixelDataComplete(PhotoFormat format, const uint8_t* data, size_t size, int
     // libheif reads every coded byte through the file's own item locations
     // and fails on one that lies past the end.
     case PhotoFormat::heic:
+    case PhotoFormat::avif:
+        return true;
+    // Its header is read only from a file that holds every chunk its own
+    // size announces (see ReadWebpLayout).
+    case PhotoFormat::webp:
         return true;
     }
     return false;

@@ -8,6 +8,7 @@
 #include "core/ascii_case.h"
 #include "picture_io/pixel_rows.h"
 #include "picture_io/png_colour_profile.h"
+#include "picture_io/webp_decoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,6 +33,8 @@ FREE_IMAGE_FORMAT FreeImageFormat(PhotoFormat format)
     case PhotoFormat::png:
         return FIF_PNG;
     case PhotoFormat::heic:
+    case PhotoFormat::webp:
+    case PhotoFormat::avif:
         break;
     }
     return FIF_UNKNOWN;
@@ -161,12 +164,20 @@ bool NamesHeif(const std::string& fileName)
     return EndsWithAnyCase(fileName, ".heic") || EndsWithAnyCase(fileName, ".heif");
 }
 
+// libheif reads both kinds of HEIF file, whichever codec they hold.
+bool ReadByLibheif(PhotoFormat format)
+{
+    return format == PhotoFormat::heic || format == PhotoFormat::avif;
+}
+
 }  // namespace
 
 std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName)
 {
     if (NamesHeif(fileName))
         return PhotoFormat::heic;
+    if (EndsWithAnyCase(fileName, ".avif"))
+        return PhotoFormat::avif;
     switch (FreeImage_GetFIFFromFilename(fileName.c_str())) {
     case FIF_BMP:
         return PhotoFormat::bmp;
@@ -176,6 +187,8 @@ std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName)
         return PhotoFormat::ppm;
     case FIF_PNG:
         return PhotoFormat::png;
+    case FIF_WEBP:
+        return PhotoFormat::webp;
     default:
         return std::nullopt;
     }
@@ -193,8 +206,10 @@ FreeImageSession::~FreeImageSession()
 
 std::optional<PhotoHeader> ReadPhotoHeader(PhotoFormat format, const uint8_t* data, size_t size)
 {
-    if (format == PhotoFormat::heic)
+    if (ReadByLibheif(format))
         return ReadHeifHeader(data, size);
+    if (format == PhotoFormat::webp)
+        return ReadWebpHeader(data, size);
     BitmapHandle header = Load(format, data, size, FIF_LOAD_NOPIXELS);
     if (header == nullptr)
         return std::nullopt;
@@ -210,8 +225,10 @@ int64_t ScaledSide(int64_t side, int scale)
 std::optional<DecodedPhoto> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,
                                               const PhotoHeader& stored, int jpegScale)
 {
-    if (format == PhotoFormat::heic)
+    if (ReadByLibheif(format))
         return DecodeHeifPixels(data, size, stored);
+    if (format == PhotoFormat::webp)
+        return DecodeWebpPixels(data, size, stored);
     const int scale = format == PhotoFormat::jpeg ? jpegScale : 1;
     const PhotoHeader expected{ScaledSide(stored.width, scale), ScaledSide(stored.height, scale), stored.pixels};
     BitmapHandle bitmap = Load(format, data, size, ReducedScaleFlags(stored, scale));

@@ -1,6 +1,7 @@
 // The decoders behind a narrow face: the format a file name names, a look at
 // a photo's header without its pixels, and the full decode of bytes in
-// memory. FreeImage reads BMP, JPEG, PNG and PPM; libheif reads HEIC.
+// memory. FreeImage reads BMP, JPEG, PNG, PPM and WebP; libheif reads HEIC
+// and AVIF.
 #pragma once
 
 #include "picture_io/photo_colours.h"
@@ -13,14 +14,14 @@
 
 namespace korvane {
 
-enum class PhotoFormat { bmp, jpeg, ppm, png, heic };
+enum class PhotoFormat { bmp, jpeg, ppm, png, heic, webp, avif };
 
 // Taken from the file name alone, never from the contents.
 std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName);
 
 // How the decoder stores a photo's pixels. Every format may give 24-bit
-// colour; a PNG may also give alpha or 16 bits a channel, a HEIC alpha,
-// which are turned into 24-bit colour. Anything else (grey, palette, CMYK, 16 bits a
+// colour; a PNG may also give alpha or 16 bits a channel, a HEIC, AVIF or
+// WebP alpha, which are turned into 24-bit colour. Anything else (grey, palette, CMYK, 16 bits a
 // channel outside PNG) is refused for its colours.
 enum class PhotoPixels { bgr24, bgra32, rgb48, rgba64, other };
 
@@ -52,7 +53,8 @@ struct DecodedPhoto {
 
 // The 24-bit pixels, bottom row first, each row exactly width * 3 bytes (the
 // decoder's row padding removed; alpha laid over white, 16-bit channels
-// reduced to 8), with the colour profile of a JPEG, PNG or HEIC. Nothing
+// reduced to 8), with the colour profile of a JPEG, PNG, HEIC, AVIF or
+// WebP. Nothing
 // when the decode fails or gives anything other than the picture `stored`
 // describes. A JPEG is decoded at 1 / `jpegScale` of its size (1, 2, 4 or
 // 8; each side rounded up, see ScaledSide) by the JPEG decoder's own

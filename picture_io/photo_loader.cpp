@@ -11,6 +11,7 @@
 #include "picture_io/orientation.h"
 #include "picture_io/photo_decoder.h"
 #include "picture_io/resample.h"
+#include "picture_io/webp_container.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,6 +73,17 @@ PhotoRefusal CheckJpegFrame(const uint8_t* data, size_t size)
     if (frame->width > maxSequentialJpegPixels / frame->height)
         return PhotoRefusal::tooLargeSequentialJpeg;
     return PhotoRefusal::none;
+}
+
+// A HEIC's or an AVIF's decoder turns it upright by the file's own boxes;
+// its EXIF orientation says the same and is not applied again.
+int ExifOrientation(PhotoFormat format, const uint8_t* data, size_t size)
+{
+    if (format == PhotoFormat::jpeg)
+        return ReadExifOrientation(data, size);
+    if (format == PhotoFormat::webp)
+        return ReadWebpExifOrientation(data, size);
+    return 1;
 }
 
 PhotoHeader Upright(const PhotoHeader& stored, int orientation)
@@ -182,7 +194,7 @@ LoadedPhoto LoadPhotoMemory(const std::string& fileName, const uint8_t* data, si
     const std::optional<PhotoHeader> stored = ReadPhotoHeader(*format, data, size);
     if (!stored)
         return Refused(PhotoRefusal::unreadable);
-    const int orientation = *format == PhotoFormat::jpeg ? ReadExifOrientation(data, size) : 1;
+    const int orientation = ExifOrientation(*format, data, size);
     if (const PhotoRefusal refusal = CheckHeader(Upright(*stored, orientation), *format); refusal != PhotoRefusal::none)
         return Refused(refusal);
     if (!PixelDataComplete(*format, data, size, stored->width, stored->height))

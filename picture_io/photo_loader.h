@@ -44,8 +44,8 @@ constexpr int maxWorkingSide = 1000;
 
 enum class PhotoRefusal {
     none,               // accepted
-    unsupportedFormat,  // the file name names no BMP, HEIC, JPEG, PNG or PPM
-    namedAsAnotherFormat,     // a BMP, HEIC, JPEG, PNG or PPM photo under another of these names
+    unsupportedFormat,  // the file name names no AVIF, BMP, HEIC, JPEG, PNG, PPM or WebP
+    namedAsAnotherFormat,     // a photo of one of these formats under another of their names
     unsupportedFormatInside,  // a picture of a format we do not open, under a photo's name
     unreadable,         // missing, a folder, cut off or not decodable
     notAllowed,         // the person may not read the file
@@ -68,12 +68,13 @@ struct LoadedPhoto {
 
 // Decodes, checks and fits the photo to at most 1000 pixels on its longer
 // side (a smooth area-averaging reduction; unscaled photos are copied byte
-// for byte). A JPEG is first turned upright as its EXIF orientation says,
-// and one whose longer side is over twice the fitted side is decoded at
-// reduced scale (see JpegDecodeScale); a HEIC stands upright by its own
-// rotation and mirroring, which its decoder applies. Colours given in
-// another space than sRGB by the file's colour profile are brought to sRGB
-// before the fit (see ConvertToSrgb). The format comes from
+// for byte). A JPEG or a WebP is first turned upright as its EXIF
+// orientation says, and a JPEG whose longer side is over twice the fitted
+// side is decoded at reduced scale (see JpegDecodeScale); a HEIC or an AVIF
+// stands upright by its own rotation and mirroring, which its decoder
+// applies. Of an animated WebP the first frame is taken, on its canvas.
+// Colours given in another space than sRGB by the file's colour profile are
+// brought to sRGB before the fit (see ConvertToSrgb). The format comes from
 // the file name alone; a file that begins as another picture format is
 // refused for that.
 LoadedPhoto LoadPhotoFile(const std::string& path);

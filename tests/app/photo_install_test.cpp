@@ -167,8 +167,10 @@ TEST_F(PhotoInstall, AFileUnderAnotherFormatsNameIsRefusedNamingWhatItHolds)
          "This file holds a photo in the PNG format, but its name does not say so"},
         {"jpeg-inside.png", samples::Jpeg(samples::PatternPixels(600, 300), 600, 300),
          PhotoRefusal::namedAsAnotherFormat, languageFrench, "Ce fichier contient une photo au format JPEG, mais"},
-        {"webp-inside.jpg", samples::OtherFormatStart("WebP"), PhotoRefusal::unsupportedFormatInside, languageEnglish,
-         "This file holds a picture in the WebP format, whatever its name says"},
+        {"webp-inside.jpg", samples::OtherFormatStart("WebP"), PhotoRefusal::namedAsAnotherFormat, languageEnglish,
+         "This file holds a photo in the WebP format, but its name does not say so"},
+        {"gif-inside.jpg", samples::OtherFormatStart("GIF"), PhotoRefusal::unsupportedFormatInside, languageEnglish,
+         "This file holds a picture in the GIF format, whatever its name says"},
         {"heic-inside.jpg", samples::OtherFormatStart("HEIC"), PhotoRefusal::namedAsAnotherFormat, languageFrench,
          "Ce fichier contient une photo au format HEIC, mais son nom ne l'indique pas"},
         // The endings it lists include the one to give it.
@@ -178,7 +180,7 @@ TEST_F(PhotoInstall, AFileUnderAnotherFormatsNameIsRefusedNamingWhatItHolds)
         {"avif-inside.jpg",
          {0, 0, 0, 0x1c, 'f', 't', 'y', 'p', 'm', 'i', 'f', '1', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'a', 'v', 'i', 'f',
           'm', 'i', 'a', 'f', 0, 0, 0, 0},
-         PhotoRefusal::unsupportedFormatInside, languageEnglish, "in the AVIF format"},
+         PhotoRefusal::namedAsAnotherFormat, languageEnglish, "holds a photo in the AVIF format"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,7 +211,9 @@ TEST_F(PhotoInstall, APhotoUnderANameOfNoPhotoFormatIsNamedInTheNotice)
         {Write("car", jpeg), "This file holds a photo in the JPEG format, but its name does not say so"},
         {Write("IMG_0001", samples::OtherFormatStart("HEIC")),
          "This file holds a photo in the HEIC format, but its name does not say so"},
-        {Write("car.webp", samples::OtherFormatStart("WebP")), "This file format is not supported."},
+        {Write("photo", samples::OtherFormatStart("WebP")),
+         "This file holds a photo in the WebP format, but its name does not say so"},
+        {Write("car.gif", samples::OtherFormatStart("GIF")), "This file format is not supported."},
         {Write("notes.txt", {'h', 'i'}), "This file format is not supported."},
         {pipe, "This file format is not supported."},
     };

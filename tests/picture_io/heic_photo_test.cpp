@@ -1,15 +1,20 @@
-// HEIC photos as a phone writes them: upright by the file's own rotation and
-// mirroring, alpha laid over white, fitted as any photo; cut-off, tiny and
-// hugely claimed files refused. The files are encoded here by libheif.
+// HEIC photos as a phone writes them, and AVIF photos as web sites and some
+// phones do (the same container around AV1): upright by the file's own
+// rotation and mirroring, alpha laid over white, fitted as any photo;
+// cut-off, tiny and hugely claimed files refused. The files are encoded here
+// by libheif.
 #include "picture_io/photo_loader.h"
 
 #include "tests/picture_io/sample_photos.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <vector>
 
 // x265 3.5 keeps a block of every encoder it opens, and libheif opens one
 // for each picture it encodes; the sanitizer build's leak check is told so.
@@ -24,8 +29,8 @@ namespace {
 using samples::Bytes;
 using Rgb = std::array<int, 3>;
 
-// HEVC is lossy and halves the colour planes; at the middle of a flat
-// quarter the colours come back within this at quality 90.
+// HEVC and AV1 are lossy and halve the colour planes; at the middle of a
+// flat quarter the colours come back within this at quality 90.
 constexpr int colourTolerance = 24;
 
 const Rgb red{220, 30, 30};
@@ -47,11 +52,32 @@ Bytes QuartersRgb(int width, int height, const Quarters& quarters)
     return rgb;
 }
 
-// A phone's photo; skips the test where libheif has no HEVC encoder.
-#define HEIC_OR_SKIP(variable, ...)                                         \
-    const Bytes variable = samples::Heic(__VA_ARGS__);                      \
-    if (variable.empty())                                                   \
-        GTEST_SKIP() << "libheif has no HEVC encoder here: HEIC files cannot be made"
+// The two kinds of HEIF photo korvane opens.
+struct HeifKind {
+    const char* format;
+    heif_compression_format compression;
+    std::string name;  // the photo's usual name
+    int highBits;      // a high-dynamic-range photo's bits a channel
+};
+
+std::ostream& operator<<(std::ostream& out, const HeifKind& kind)
+{
+    return out << kind.format;
+}
+
+class HeicPhoto : public testing::TestWithParam<HeifKind> {};
+
+// A photo of the kind under test; skips the test where libheif has no such encoder.
+#define HEIC_OR_SKIP(variable, ...)                                                               \
+    const Bytes variable = HeifOf(GetParam().compression, __VA_ARGS__);                           \
+    if (variable.empty())                                                                         \
+        GTEST_SKIP() << "libheif has no " << GetParam().format << " encoder here: files cannot be made"
+
+Bytes HeifOf(heif_compression_format compression, const Bytes& rgba, int width, int height, bool alpha,
+             int orientation = 1, int bits = 8)
+{
+    return samples::HeifFile(compression, rgba, width, height, alpha, orientation, bits, {});
+}
 
 LoadedPhoto Load(const std::string& name, const Bytes& file)
 {
@@ -85,11 +111,14 @@ void ExpectQuarters(const LoadedPhoto& photo, const Quarters& expected)
     ExpectNear(PixelAt(photo, right, bottom), expected[3], "bottom right");
 }
 
-TEST(HeicPhoto, OpensUprightAndIsFittedAsAnyPhoto)
+TEST_P(HeicPhoto, OpensUprightAndIsFittedAsAnyPhoto)
 {
     const Quarters quarters{red, green, blue, yellow};
     HEIC_OR_SKIP(heic, QuartersRgb(1200, 450, quarters), 1200, 450, false);
-    for (const std::string name : {"car.heic", "IMG_0001.HEIC", "car.heif"}) {
+    const std::vector<std::string> names = GetParam().compression == heif_compression_HEVC
+                                               ? std::vector<std::string>{"car.heic", "IMG_0001.HEIC", "car.heif"}
+                                               : std::vector<std::string>{"car.avif", "IMG_0001.AVIF"};
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const LoadedPhoto photo = Load(name, heic);
         ASSERT_EQ(photo.refusal, PhotoRefusal::none);
@@ -99,11 +128,11 @@ TEST(HeicPhoto, OpensUprightAndIsFittedAsAnyPhoto)
     }
 }
 
-TEST(HeicPhoto, TenBitsAChannelComeAsEight)
+TEST_P(HeicPhoto, HighBitsAChannelComeAsEight)
 {
     const Quarters quarters{red, green, blue, yellow};
-    HEIC_OR_SKIP(heic, QuartersRgb(600, 260, quarters), 600, 260, false, 1, true);
-    const LoadedPhoto photo = Load("car.heic", heic);
+    HEIC_OR_SKIP(heic, QuartersRgb(600, 260, quarters), 600, 260, false, 1, GetParam().highBits);
+    const LoadedPhoto photo = Load(GetParam().name, heic);
     ASSERT_EQ(photo.refusal, PhotoRefusal::none);
     EXPECT_EQ(photo.width, 600);
     EXPECT_EQ(photo.height, 260);
@@ -119,7 +148,7 @@ struct TurnCase {
     Quarters upright;
 };
 
-TEST(HeicPhoto, StandsAsItsRotationAndMirroringSay)
+TEST_P(HeicPhoto, StandsAsItsRotationAndMirroringSay)
 {
     const Quarters stored{red, green, blue, yellow};
     const TurnCase cases[] = {
@@ -132,7 +161,7 @@ TEST(HeicPhoto, StandsAsItsRotationAndMirroringSay)
         SCOPED_TRACE("orientation " + std::to_string(turn.orientation));
         HEIC_OR_SKIP(heic, QuartersRgb(turn.storedWidth, turn.storedHeight, stored), turn.storedWidth,
                      turn.storedHeight, false, turn.orientation);
-        const LoadedPhoto photo = Load("car.heic", heic);
+        const LoadedPhoto photo = Load(GetParam().name, heic);
         ASSERT_EQ(photo.refusal, PhotoRefusal::none);
         EXPECT_EQ(photo.width, 600);
         EXPECT_EQ(photo.height, 260);
@@ -140,7 +169,7 @@ TEST(HeicPhoto, StandsAsItsRotationAndMirroringSay)
     }
 }
 
-TEST(HeicPhoto, LaysAlphaOverWhite)
+TEST_P(HeicPhoto, LaysAlphaOverWhite)
 {
     // Opaque red on the left, blue at half opacity in the middle, nothing on the right.
     constexpr int width = 600;
@@ -155,7 +184,7 @@ TEST(HeicPhoto, LaysAlphaOverWhite)
             rgba.insert(rgba.end(), pixel.begin(), pixel.end());
         }
     HEIC_OR_SKIP(heic, rgba, width, height, true);
-    const LoadedPhoto photo = Load("car.heic", heic);
+    const LoadedPhoto photo = Load(GetParam().name, heic);
     ASSERT_EQ(photo.refusal, PhotoRefusal::none);
     ASSERT_EQ(photo.width, width);
     ASSERT_EQ(photo.height, height);
@@ -164,7 +193,7 @@ TEST(HeicPhoto, LaysAlphaOverWhite)
     ExpectNear(PixelAt(photo, width * 5 / 6, height / 2), {255, 255, 255}, "transparent");
 }
 
-TEST(HeicPhoto, RefusesDamagedTinyAndHugelyClaimedFiles)
+TEST_P(HeicPhoto, RefusesDamagedTinyAndHugelyClaimedFiles)
 {
     HEIC_OR_SKIP(heic, QuartersRgb(600, 260, {red, green, blue, yellow}), 600, 260, false);
     HEIC_OR_SKIP(tiny, QuartersRgb(320, 120, {red, green, blue, yellow}), 320, 120, false);
@@ -178,7 +207,7 @@ TEST(HeicPhoto, RefusesDamagedTinyAndHugelyClaimedFiles)
         {"cut in its boxes", samples::Cut(heic, 100), PhotoRefusal::unreadable},
         {"cut in half", samples::Cut(heic, heic.size() / 2), PhotoRefusal::unreadable},
         {"last bytes missing", samples::Cut(heic, heic.size() - 16), PhotoRefusal::unreadable},
-        {"only the brands", samples::OtherFormatStart("HEIC"), PhotoRefusal::unreadable},
+        {"only the brands", samples::OtherFormatStart(GetParam().format), PhotoRefusal::unreadable},
         {"320 x 120", tiny, PhotoRefusal::tooSmall},
         {"claims 10000 x 10000", claimingHuge, PhotoRefusal::tooLarge},
         // Sides over libheif's own limit, judged by ours, not called damaged.
@@ -188,22 +217,46 @@ TEST(HeicPhoto, RefusesDamagedTinyAndHugelyClaimedFiles)
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.what);
-        const LoadedPhoto photo = Load("car.heic", refused.file);
+        const LoadedPhoto photo = Load(GetParam().name, refused.file);
         EXPECT_EQ(photo.refusal, refused.refusal);
         EXPECT_TRUE(photo.pixels.empty());
     }
 }
 
 // The name still decides the format, as for the others.
-TEST(HeicPhoto, UnderAnotherFormatsNameIsRefusedForItsName)
+TEST_P(HeicPhoto, UnderAnotherFormatsNameIsRefusedForItsName)
 {
     HEIC_OR_SKIP(heic, QuartersRgb(600, 260, {red, green, blue, yellow}), 600, 260, false);
     EXPECT_EQ(Load("car.jpg", heic).refusal, PhotoRefusal::namedAsAnotherFormat);
     EXPECT_EQ(Load("car.png", heic).refusal, PhotoRefusal::namedAsAnotherFormat);
     const Bytes png = samples::PatternPng(600, 260);
-    EXPECT_EQ(Load("car.heic", png).refusal, PhotoRefusal::namedAsAnotherFormat);
-    EXPECT_EQ(Load("car.heic.jpg", heic).refusal, PhotoRefusal::namedAsAnotherFormat);
+    EXPECT_EQ(Load(GetParam().name, png).refusal, PhotoRefusal::namedAsAnotherFormat);
+    EXPECT_EQ(Load(GetParam().name + ".jpg", heic).refusal, PhotoRefusal::namedAsAnotherFormat);
+    // One kind under the other's name.
+    EXPECT_EQ(Load(GetParam().compression == heif_compression_HEVC ? "car.avif" : "car.heic", heic).refusal,
+              PhotoRefusal::namedAsAnotherFormat);
 }
+
+// An AVIF image sequence names itself "avis" and carries its first frame
+// as its still image too, which opens as a still AVIF does.
+TEST(AvifSequence, OpensAsItsStillImage)
+{
+    const Quarters quarters{red, green, blue, yellow};
+    Bytes avif = samples::Avif(QuartersRgb(600, 260, quarters), 600, 260, false);
+    if (avif.empty())
+        GTEST_SKIP() << "libheif has no AV1 encoder here: files cannot be made";
+    ASSERT_EQ(std::string(avif.begin() + 8, avif.begin() + 12), "avif");
+    std::copy_n("avis", 4, avif.begin() + 8);
+    const LoadedPhoto photo = Load("car.avif", avif);
+    ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+    EXPECT_EQ(photo.width, 600);
+    ExpectQuarters(photo, quarters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HeicPhoto,
+                         testing::Values(HeifKind{"HEIC", heif_compression_HEVC, "car.heic", 10},
+                                         HeifKind{"AVIF", heif_compression_AV1, "car.avif", 12}),
+                         [](const testing::TestParamInfo<HeifKind>& info) { return std::string(info.param.format); });
 
 }  // namespace
 }  // namespace korvane

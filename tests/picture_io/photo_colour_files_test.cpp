@@ -1,12 +1,14 @@
 // The colour profiles photo files carry, found where each format keeps them
 // and applied when the photo is opened: JPEG's numbered APP2 chunks, PNG's
-// compressed chunk, HEIC's colour box (a profile, or P3 named by number).
+// compressed chunk, the colour box of a HEIC or an AVIF (a profile, or P3
+// named by number), WebP's "ICCP" chunk.
 #include "picture_io/jpeg_markers.h"
 #include "picture_io/photo_decoder.h"
 #include "picture_io/photo_loader.h"
 #include "picture_io/png_colour_profile.h"
 
 #include "tests/picture_io/colour_profiles.h"
+#include "tests/picture_io/webp_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,18 @@ Bytes HeicWith(const samples::HeicColours& colours)
 {
     const Bytes rgb = Colourful(500, 200);
     return samples::Heic(rgb, 500, 200, false, 1, false, colours);
+}
+
+Bytes AvifWith(const samples::HeicColours& colours)
+{
+    return samples::Avif(Colourful(500, 200), 500, 200, false, 1, 8, colours);
+}
+
+// Lossless, so that the decoded pixels are the pattern's own.
+Bytes WebpWith(const Bytes& profile)
+{
+    const Bytes image = samples::Webp(Colourful(500, 200), 500, 200, 24, true);
+    return samples::ExtendedWebp(image, samples::webp_flags::icc, 500, 200, samples::WebpChunk("ICCP", profile));
 }
 
 // The photo as the decoder gives it, before its colours are touched.
@@ -99,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"png", "car.png", [] { return samples::WithIccChunk(PlainPng(), p3); }, p3},
                     FileCase{"heic_profile", "car.heic", [] { return HeicWith({p3}); }, p3},
                     FileCase{"heic_p3_by_number", "car.heic",
-                             [] { return HeicWith({{}, heif_color_primaries_SMPTE_EG_432_1}); }, {}, true}),
+                             [] { return HeicWith({{}, heif_color_primaries_SMPTE_EG_432_1}); }, {}, true},
+                    FileCase{"avif_profile", "car.avif", [] { return AvifWith({p3}); }, p3},
+                    FileCase{"avif_p3_by_number", "car.avif",
+                             [] { return AvifWith({{}, heif_color_primaries_SMPTE_EG_432_1}); }, {}, true},
+                    FileCase{"webp", "car.webp", [] { return WebpWith(p3); }, p3}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.what); });
 
 class SrgbPhotos : public testing::TestWithParam<FileCase> {};
@@ -128,6 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"png", "car.png", [] { return samples::WithIccChunk(PlainPng(), compactSrgb); }, compactSrgb},
                     FileCase{"heic", "car.heic", [] { return HeicWith({compactSrgb}); }, compactSrgb},
                     FileCase{"heic_without_colour_box", "car.heic", [] { return HeicWith({}); }, {}},
+                    FileCase{"avif", "car.avif", [] { return AvifWith({compactSrgb}); }, compactSrgb},
+                    FileCase{"webp", "car.webp", [] { return WebpWith(compactSrgb); }, compactSrgb},
+                    // A profile the header's flags do not announce is not read.
+                    FileCase{"webp_profile_unannounced", "car.webp",
+                             [] {
+                                 const Bytes image = samples::Webp(Colourful(500, 200), 500, 200, 24, true);
+                                 return samples::ExtendedWebp(image, 0, 500, 200, samples::WebpChunk("ICCP", p3));
+                             },
+                             {}},
                     FileCase{"heic_srgb_by_number", "car.heic",
                              [] { return HeicWith({{}, heif_color_primaries_ITU_R_BT_709_5}); }, {}},
                     FileCase{"heic_p3_with_another_tone_curve", "car.heic",

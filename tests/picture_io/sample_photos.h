@@ -322,13 +322,14 @@ struct HeicColours {
     int nclxTransfer = heif_transfer_characteristic_IEC_61966_2_1;
 };
 
-// A HEIC of red-green-blue(-alpha) bytes, top row first, written by
-// libheif's HEVC encoder; `orientation` (as EXIF numbers it) is stored as
-// the file's rotation and mirroring. With `tenBits` each byte is stretched
-// to 10 bits, as in a phone's high-dynamic-range photo. Empty when no HEVC
-// encoder is there.
-inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orientation = 1, bool tenBits = false,
-                  const HeicColours& colours = {})
+// A HEIF file of red-green-blue(-alpha) bytes, top row first, written by
+// libheif's encoder of `compression` (HEVC for a HEIC, AV1 for an AVIF);
+// `orientation` (as EXIF numbers it) is stored as the file's rotation and
+// mirroring. With `bits` of 10 or 12 each byte is stretched to that many,
+// as in a phone's high-dynamic-range photo. Empty when no such encoder is
+// there.
+inline Bytes HeifFile(heif_compression_format compression, const Bytes& rgba, int width, int height, bool alpha,
+                      int orientation, int bits, const HeicColours& colours)
 {
     Bytes file;
     heif_init(nullptr);
@@ -336,13 +337,14 @@ inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orie
     heif_encoder* encoder = nullptr;
     heif_image* image = nullptr;
     heif_encoding_options* options = heif_encoding_options_alloc();
-    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
+    const bool highBits = bits > 8;
+    if (heif_context_get_encoder_for_format(context, compression, &encoder).code == heif_error_Ok &&
         heif_image_create(width, height, heif_colorspace_RGB,
-                          tenBits ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+                          highBits ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
                                   : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB),
                           &image)
                 .code == heif_error_Ok &&
-        heif_image_add_plane(image, heif_channel_interleaved, width, height, tenBits ? 10 : 8).code == heif_error_Ok) {
+        heif_image_add_plane(image, heif_channel_interleaved, width, height, bits).code == heif_error_Ok) {
         int stride = 0;
         uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
         const size_t rowBytes = static_cast<size_t>(width) * (alpha ? 4 : 3);
@@ -350,11 +352,11 @@ inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orie
             uint8_t* row = plane + static_cast<size_t>(y) * stride;
             const uint8_t* from = rgba.data() + y * rowBytes;
             for (size_t i = 0; i < rowBytes; ++i) {
-                if (!tenBits) {
+                if (!highBits) {
                     row[i] = from[i];
                     continue;
                 }
-                const uint32_t value = from[i] * 1023u / 255u;
+                const uint32_t value = from[i] * ((1u << bits) - 1) / 255u;
                 row[2 * i] = static_cast<uint8_t>(value);
                 row[2 * i + 1] = static_cast<uint8_t>(value >> 8);
             }
@@ -393,6 +395,20 @@ inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orie
     heif_context_free(context);
     heif_deinit();
     return file;
+}
+
+inline Bytes Heic(const Bytes& rgba, int width, int height, bool alpha, int orientation = 1, bool tenBits = false,
+                  const HeicColours& colours = {})
+{
+    return HeifFile(heif_compression_HEVC, rgba, width, height, alpha, orientation, tenBits ? 10 : 8, colours);
+}
+
+// libheif 1.15's AV1 encoder cannot write 10 bits (aom stops on an
+// assertion); it writes 8 or 12.
+inline Bytes Avif(const Bytes& rgba, int width, int height, bool alpha, int orientation = 1, int bits = 8,
+                  const HeicColours& colours = {})
+{
+    return HeifFile(heif_compression_AV1, rgba, width, height, alpha, orientation, bits, colours);
 }
 
 // The same file with the size in its image-size box ("ispe") changed: the
