@@ -34,20 +34,20 @@ const NoticeRow noticeTable[] = {
      {"Warning", "The disc diameter is too large for the size of your rims.", ""}},
     {NoticeKind::openUnsupportedFormat,
      {"Ouverture impossible",
-      "Ce format de fichier n'est pas pris en charge. Choisissez une photo BMP, HEIC, JPEG, PNG ou PPM.", ""},
-     {"Cannot open", "This file format is not supported. Choose a BMP, HEIC, JPEG, PNG or PPM photo.", ""}},
+      "Ce format de fichier n'est pas pris en charge. Choisissez une photo AVIF, BMP, HEIC, JPEG, PNG, PPM ou WebP.", ""},
+     {"Cannot open", "This file format is not supported. Choose an AVIF, BMP, HEIC, JPEG, PNG, PPM or WebP photo.", ""}},
     {NoticeKind::openNamedAsAnotherFormat,
      {"Ouverture impossible", "Ce fichier contient une photo au format ",
-      ", mais son nom ne l'indique pas : renommez-le avec l'extension de ce format (.bmp, .heic, .jpg, .png ou .ppm), "
+      ", mais son nom ne l'indique pas : renommez-le avec l'extension de ce format (.avif, .bmp, .heic, .jpg, .png, .ppm ou .webp), "
       "puis ouvrez-le."},
      {"Cannot open", "This file holds a photo in the ",
-      " format, but its name does not say so: rename it with the ending of that format (.bmp, .heic, .jpg, .png or .ppm), "
+      " format, but its name does not say so: rename it with the ending of that format (.avif, .bmp, .heic, .jpg, .png, .ppm or .webp), "
       "then open it."}},
     {NoticeKind::openUnsupportedFormatInside,
      {"Ouverture impossible", "Ce fichier contient une image au format ",
-      ", quel que soit son nom : ce format n'est pas pris en charge. Choisissez une photo BMP, HEIC, JPEG, PNG ou PPM."},
+      ", quel que soit son nom : ce format n'est pas pris en charge. Choisissez une photo AVIF, BMP, HEIC, JPEG, PNG, PPM ou WebP."},
      {"Cannot open", "This file holds a picture in the ",
-      " format, whatever its name says: that format is not supported. Choose a BMP, HEIC, JPEG, PNG or PPM photo."}},
+      " format, whatever its name says: that format is not supported. Choose an AVIF, BMP, HEIC, JPEG, PNG, PPM or WebP photo."}},
     {NoticeKind::openUnreadable,
      {"Ouverture impossible", "Le fichier ne peut pas être lu : il est introuvable, incomplet ou endommagé.", ""},
      {"Cannot open", "The file cannot be read: it is missing, incomplete or damaged.", ""}},

@@ -23,13 +23,15 @@ namespace {
 
 std::string PhotoWildcard(int languageCode)
 {
-    return "Photos (BMP, HEIC, JPEG, PNG, PPM)|*.bmp;*.BMP;*.heic;*.HEIC;*.heif;*.HEIF;*.jpg;*.JPG;*.jpeg;*.JPEG;"
-           "*.png;*.PNG;*.ppm;*.PPM"
+    return "Photos (AVIF, BMP, HEIC, JPEG, PNG, PPM, WebP)|*.avif;*.AVIF;*.bmp;*.BMP;*.heic;*.HEIC;*.heif;*.HEIF;"
+           "*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG;*.ppm;*.PPM;*.webp;*.WEBP"
+           "|AVIF (*.avif)|*.avif;*.AVIF"
            "|BMP (*.bmp)|*.bmp;*.BMP"
            "|HEIC (*.heic, *.heif)|*.heic;*.HEIC;*.heif;*.HEIF"
            "|JPEG (*.jpg, *.jpeg)|*.jpg;*.JPG;*.jpeg;*.JPEG"
            "|PNG (*.png)|*.png;*.PNG"
-           "|PPM (*.ppm)|*.ppm;*.PPM|" +
+           "|PPM (*.ppm)|*.ppm;*.PPM"
+           "|WebP (*.webp)|*.webp;*.WEBP|" +
            korvane::WordOf(korvane::WindowWord::allFiles, languageCode) + "|*";
 }
 

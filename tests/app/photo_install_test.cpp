@@ -1,6 +1,8 @@
 // A load attempt on the edit state: a refused file changes nothing, a new
 // photo replaces the buffers and switches the layers off.
 #include "app/photo_install.h"
+#include "core/notices.h"
+#include "picture_io/photo_decoder.h"
 
 #include "tests/picture_io/sample_photos.h"
 #include "tests/picture_io/test_files.h"
@@ -222,6 +224,25 @@ TEST_F(PhotoInstall, APhotoUnderANameOfNoPhotoFormatIsNamedInTheNotice)
         ASSERT_EQ(LoadPhotoFile(c.path).refusal, PhotoRefusal::unsupportedFormat);
         const Notice notice = RefusalNotice(PhotoRefusal::unsupportedFormat, languageEnglish, c.path);
         EXPECT_NE(notice.text.find(c.says), std::string::npos) << notice.text;
+    }
+}
+
+// The notices that send the person to another file name every format
+// that opens, in both languages, and its ending where they list endings.
+TEST(PhotoFormatNotices, ListEveryFormatThatOpens)
+{
+    const std::pair<const char*, const char*> formats[] = {{"AVIF", ".avif"}, {"BMP", ".bmp"}, {"HEIC", ".heic"},
+                                                           {"JPEG", ".jpg"},  {"PNG", ".png"}, {"PPM", ".ppm"},
+                                                           {"WebP", ".webp"}};
+    for (const auto& [format, ending] : formats) {
+        SCOPED_TRACE(format);
+        ASSERT_TRUE(PhotoFormatFromName(std::string("car") + ending).has_value());
+        for (const int languageCode : {languageFrench, languageEnglish}) {
+            for (const NoticeKind kind : {NoticeKind::openUnsupportedFormat, NoticeKind::openUnsupportedFormatInside})
+                EXPECT_NE(MakeNotice(kind, languageCode, "GIF").text.find(format), std::string::npos);
+            EXPECT_NE(MakeNotice(NoticeKind::openNamedAsAnotherFormat, languageCode, "GIF").text.find(ending),
+                      std::string::npos);
+        }
     }
 }
 

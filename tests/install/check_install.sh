@@ -59,7 +59,7 @@ if [ "$window" = ON ]; then
   desktop-file-validate "$entry" || fail "desktop-file-validate korvane.desktop"
   grep -qx 'Exec=korvane %f' "$entry" || fail "the desktop entry does not hand korvane a file"
   grep -qx 'Icon=korvane' "$entry" || fail "the desktop entry names another icon"
-  for type in image/bmp image/heif image/jpeg image/png image/x-portable-pixmap; do
+  for type in image/avif image/bmp image/heif image/jpeg image/png image/webp image/x-portable-pixmap; do
     grep -q "^MimeType=.*$type;" "$entry" || fail "the desktop entry does not offer korvane for $type"
   done
   metainfo=$share/metainfo/korvane.metainfo.xml
