@@ -6,6 +6,7 @@
 #include "fuzz/seed_files.h"
 #include "tests/picture_io/colour_profiles.h"
 #include "tests/picture_io/sample_photos.h"
+#include "tests/picture_io/webp_samples.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -127,6 +128,59 @@ Seeds HeicSeeds()
             {"cut_in_half.heic", Cut(good, good.size() / 2)}};
 }
 
+// Still ones lossy and lossless, with alpha, turned by EXIF (both byte
+// orders), with a profile, an animation (a frame in part of its canvas, then
+// another), and the refused kinds.
+Seeds WebpSeeds()
+{
+    const Bytes good = Webp(Pattern(500, 200), 500, 200, 24, false);
+    const Bytes lossless = Webp(Pattern(500, 200), 500, 200, 24, true);
+    const Bytes frame = WebpFrame(100, 50, 300, 150, Webp(Pattern(300, 150), 300, 150, 24, true));
+    Bytes twoFrames = frame;
+    const Bytes second = WebpFrame(0, 0, 500, 200, lossless);
+    twoFrames.insert(twoFrames.end(), second.begin(), second.end());
+    return {{"good_500x200.webp", good},
+            {"lossless_500x200.webp", lossless},
+            {"fitted_1200x300.webp", Webp(Pattern(1200, 300), 1200, 300, 24, false)},
+            {"alpha_500x200.webp", Webp(Cut(Pattern(500, 400), 500 * 200 * 4), 500, 200, 32, false)},
+            {"lossless_alpha_500x200.webp", Webp(Cut(Pattern(500, 400), 500 * 200 * 4), 500, 200, 32, true)},
+            {"turned_quarter_200x500.webp",
+             ExtendedWebp(Webp(Pattern(200, 500), 200, 500, 24, false), webp_flags::exif, 200, 500, {},
+                          WebpExifChunk(6, true))},
+            {"mirrored_500x200.webp", ExtendedWebp(good, webp_flags::exif, 500, 200, {}, WebpExifChunk(2, false))},
+            {"display_p3_500x200.webp",
+             ExtendedWebp(good, webp_flags::icc, 500, 200, WebpChunk("ICCP", DisplayP3Profile()))},
+            {"animated_500x200.webp", AnimatedWebp(500, 200, twoFrames)},
+            // An EXIF block whose directory lies far outside it.
+            {"exif_far_directory_500x200.webp",
+             ExtendedWebp(good, webp_flags::exif, 500, 200, {},
+                          WebpChunk("EXIF", {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 0xF0, 0xFF, 0xFF, 0x7F}))},
+            {"small_64x32.webp", Webp(Pattern(64, 32), 64, 32, 24, false)},
+            {"cut_in_half.webp", Cut(good, good.size() / 2)}};
+}
+
+// As the HEIC seeds, written by the AV1 encoder, 12 bits for the high
+// range. None where libheif has no AV1 encoder.
+Seeds AvifSeeds()
+{
+    const Bytes good = Avif(Pattern(500, 200), 500, 200, false);
+    if (good.empty()) {
+        std::fprintf(stderr, "make_seeds_photo: libheif has no AV1 encoder here, no AVIF seeds\n");
+        return {};
+    }
+    return {{"good_500x200.avif", good},
+            {"fitted_1200x300.avif", Avif(Pattern(1200, 300), 1200, 300, false)},
+            {"turned_quarter_200x500.avif", Avif(Pattern(200, 500), 200, 500, false, 6)},
+            {"mirrored_500x200.avif", Avif(Pattern(500, 200), 500, 200, false, 2)},
+            {"alpha_500x200.avif", Avif(Cut(Pattern(500, 400), 500 * 200 * 4), 500, 200, true)},
+            {"twelve_bit_500x200.avif", Avif(Pattern(500, 200), 500, 200, false, 1, 12)},
+            {"small_64x32.avif", Avif(Pattern(64, 32), 64, 32, false)},
+            {"display_p3_by_number_500x200.avif",
+             Avif(Pattern(500, 200), 500, 200, false, 1, 8, {{}, heif_color_primaries_SMPTE_EG_432_1})},
+            {"claims_10000x10000.avif", HeicClaiming(good, 10000, 10000)},
+            {"cut_in_half.avif", Cut(good, good.size() / 2)}};
+}
+
 // Profiles of colour spaces, grey, a float pipeline and sRGB.
 Seeds ColourProfileSeeds()
 {
@@ -156,7 +210,8 @@ int main(int argc, char** argv)
     return korvane::seeds::SeedMakerMain(argc, argv, [](const fs::path& root) {
         return WriteSeeds(root / "fuzz_photo_bmp", BmpSeeds()) && WriteSeeds(root / "fuzz_photo_jpeg", JpegSeeds()) &&
                WriteSeeds(root / "fuzz_photo_ppm", PpmSeeds()) && WriteSeeds(root / "fuzz_photo_png", PngSeeds()) &&
-               WriteSeeds(root / "fuzz_photo_heic", HeicSeeds()) &&
+               WriteSeeds(root / "fuzz_photo_heic", HeicSeeds()) && WriteSeeds(root / "fuzz_photo_webp", WebpSeeds()) &&
+               WriteSeeds(root / "fuzz_photo_avif", AvifSeeds()) &&
                WriteSeeds(root / "fuzz_colour_profile", ColourProfileSeeds()) &&
                WriteDictionary(root / "fuzz_colour_profile.dict", ProfileWords());
     });

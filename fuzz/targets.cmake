@@ -5,7 +5,7 @@
 # the targets that have kept crashers as plain programs that replay them.
 
 # Loading a photo from bytes, once for each format the name can give.
-foreach(format bmp jpeg ppm png heic)
+foreach(format bmp jpeg ppm png heic webp avif)
   korvane_fuzz_target(fuzz_photo_${format} photo_fuzzer.cpp LIBRARIES korvane_picture_io
                       DEFINITIONS KORVANE_PHOTO_NAME="photo.${format}")
 endforeach()
