@@ -1,5 +1,6 @@
 #include "app/window/desktop_questions.h"
 
+#include "app/window/chooser_folders.h"
 #include "app/window/long_words.h"
 #include "app/window/notice_dialogs.h"
 #include "app/window/rim_size_dialog.h"
@@ -35,31 +36,26 @@ std::string PhotoWildcard(int languageCode)
            korvane::WordOf(korvane::WindowWord::allFiles, languageCode) + "|*";
 }
 
-// The folder the choosers open in: the person's pictures at first, then
-// wherever the last photo was opened or the last picture saved. Kept for
-// this run only.
-wxString& ChooserFolder()
+ChooserFolders& Folders()
 {
-    static wxString folder = [] {
+    static ChooserFolders folders = [] {
         const wxString pictures = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Pictures);
-        return wxDirExists(pictures) ? pictures : wxGetHomeDir();
+        return ChooserFolders(wxDirExists(pictures) ? pictures : wxGetHomeDir());
     }();
-    return folder;
+    return folders;
 }
 
-// Once a picture is saved, the save question opens where it was saved, not
-// beside each photo.
-bool& SavedInThisRun()
+// The folder of the file chosen: a path typed in the chooser's name box
+// may name another folder than the one it shows.
+wxString FolderOfChoice(const wxFileDialog& chooser)
 {
-    static bool saved = false;
-    return saved;
+    return wxFileName(chooser.GetPath()).GetPath();
 }
 
 std::optional<std::string> AskPath(wxFileDialog& chooser)
 {
     if (chooser.ShowModal() != wxID_OK)
         return std::nullopt;
-    ChooserFolder() = chooser.GetDirectory();
     return std::string(chooser.GetPath().fn_str());
 }
 
@@ -67,10 +63,13 @@ std::optional<std::string> AskPath(wxFileDialog& chooser)
 
 std::optional<std::string> DesktopQuestions::AskOpenPath(wxWindow& parent, int languageCode)
 {
-    wxFileDialog chooser(&parent, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::openTitle, languageCode)), ChooserFolder(),
-                         wxEmptyString, wxString::FromUTF8(PhotoWildcard(languageCode)),
+    wxFileDialog chooser(&parent, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::openTitle, languageCode)),
+                         Folders().OpenFolder(), wxEmptyString, wxString::FromUTF8(PhotoWildcard(languageCode)),
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    return AskPath(chooser);
+    std::optional<std::string> path = AskPath(chooser);
+    if (path)
+        Folders().Opened(FolderOfChoice(chooser));
+    return path;
 }
 
 std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int languageCode,
@@ -79,16 +78,17 @@ std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int l
     wxFileName suggested(wxString(suggestedPath.c_str(), *wxConvFileName));
     // A photo named on the command line may be named from the folder korvane started in.
     suggested.MakeAbsolute();
-    const wxString photoFolder = suggested.GetPath();
-    const bool besideThePhoto = !SavedInThisRun() && !photoFolder.empty() && wxFileName::IsDirWritable(photoFolder);
+    wxString photoFolder = suggested.GetPath();
+    if (!photoFolder.empty() && !wxFileName::IsDirWritable(photoFolder))
+        photoFolder.clear();
     wxFileDialog chooser(&parent, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::saveTitle, languageCode)),
-                         besideThePhoto ? photoFolder : ChooserFolder(), suggested.GetFullName(),
+                         Folders().SaveFolder(photoFolder), suggested.GetFullName(),
                          wxString::FromUTF8(SaveTypeFilters(korvane::WordOf(korvane::WindowWord::allFiles, languageCode))),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const std::optional<std::string> path = AskPath(chooser);
     if (!path)
         return std::nullopt;
-    SavedInThisRun() = true;
+    Folders().Saved(FolderOfChoice(chooser));
     return SavePathOfChoice(*path, chooser.GetFilterIndex(), [&](const std::string& file) {
         return AskYesNo(parent, korvane::MakeNotice(korvane::NoticeKind::fileExists, languageCode, file), languageCode);
     });

@@ -1,0 +1,23 @@
+#include "app/window/chooser_folders.h"
+
+#include <utility>
+
+ChooserFolders::ChooserFolders(wxString start) : lastUsed_(std::move(start)) {}
+
+wxString ChooserFolders::SaveFolder(const wxString& photoFolder) const
+{
+    if (lastSave_)
+        return *lastSave_;
+    return photoFolder.empty() ? lastUsed_ : photoFolder;
+}
+
+void ChooserFolders::Opened(const wxString& folder)
+{
+    lastUsed_ = folder;
+}
+
+void ChooserFolders::Saved(const wxString& folder)
+{
+    lastUsed_ = folder;
+    lastSave_ = folder;
+}

@@ -1,0 +1,26 @@
+// Where the file choosers open in this run: the open chooser where a photo
+// was last opened or a picture last saved, the save chooser beside the
+// photo until a picture is saved, then where the last picture went, so the
+// pictures of several photos land together.
+#pragma once
+
+#include <wx/string.h>
+
+#include <optional>
+
+class ChooserFolders {
+public:
+    // `start`: where the first chooser opens (the person's pictures).
+    explicit ChooserFolders(wxString start);
+
+    const wxString& OpenFolder() const { return lastUsed_; }
+    // `photoFolder` is empty when there is no photo or it may not be written.
+    wxString SaveFolder(const wxString& photoFolder) const;
+
+    void Opened(const wxString& folder);
+    void Saved(const wxString& folder);
+
+private:
+    wxString lastUsed_;
+    std::optional<wxString> lastSave_;
+};
