@@ -73,6 +73,7 @@ Seeds JpegSeeds()
             {"display_p3_500x200.jpg", WithIccChunks(good, DisplayP3Profile(), 65519)},
             {"display_p3_in_three_chunks_500x200.jpg", WithIccChunks(good, DisplayP3Profile(), 200)},
             {"srgb_profile_500x200.jpg", WithIccChunks(good, RgbProfile(srgbPrimaries, Curve::srgbTable1024, 2.1), 65519)},
+            {"adobe_rgb_by_exif_500x200.jpg", WithSegment(good, ExifColourSpaceSegment(0xFFFF, "R03", false))},
             {"cut_in_half.jpg", Cut(good, good.size() / 2)}};
 }
 

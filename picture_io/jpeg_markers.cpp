@@ -4,6 +4,7 @@
 // are skipped, as the decoder does.
 #include "picture_io/jpeg_markers.h"
 
+#include "picture_io/exif_colour_space.h"
 #include "picture_io/exif_orientation.h"
 
 #include <algorithm>
@@ -57,23 +58,42 @@ std::optional<Segment> NextSegment(const uint8_t* data, size_t size, size_t& at)
     }
 }
 
-}  // namespace
+struct TiffBlock {
+    const uint8_t* data;
+    size_t size;
+};
 
-int ReadExifOrientation(const uint8_t* data, size_t size)
+// The TIFF structure of the first "Exif" application segment before the
+// first scan.
+std::optional<TiffBlock> ExifBlock(const uint8_t* data, size_t size)
 {
     static constexpr uint8_t exifName[] = {'E', 'x', 'i', 'f', 0, 0};
     size_t at = 2;
     while (const std::optional<Segment> segment = NextSegment(data, size, at)) {
         if (segment->marker == startOfScan || segment->marker == endOfImage)
-            return 1;
+            return std::nullopt;
         const size_t end = std::min(size, segment->body + segment->length);
         if (segment->marker != exifSegment || end < segment->body + sizeof exifName ||
             !std::equal(exifName, exifName + sizeof exifName, data + segment->body))
             continue;
         const size_t tiff = segment->body + sizeof exifName;
-        return OrientationInTiff(data + tiff, end - tiff);
+        return TiffBlock{data + tiff, end - tiff};
     }
-    return 1;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int ReadExifOrientation(const uint8_t* data, size_t size)
+{
+    const std::optional<TiffBlock> exif = ExifBlock(data, size);
+    return exif ? OrientationInTiff(exif->data, exif->size) : 1;
+}
+
+bool ReadExifNamesAdobeRgb(const uint8_t* data, size_t size)
+{
+    const std::optional<TiffBlock> exif = ExifBlock(data, size);
+    return exif && NamesAdobeRgbInTiff(exif->data, exif->size);
 }
 
 std::vector<uint8_t> ReadJpegIccProfile(const uint8_t* data, size_t size, size_t limit)

@@ -33,6 +33,10 @@ std::optional<JpegFrame> ReadJpegFrame(const uint8_t* data, size_t size);
 // upright. 1, rows as stored, when there is none or it makes no sense.
 int ReadExifOrientation(const uint8_t* data, size_t size);
 
+// Whether the first "Exif" segment names Adobe RGB as the photo's colours
+// (see exif_colour_space.h).
+bool ReadExifNamesAdobeRgb(const uint8_t* data, size_t size);
+
 // The ICC colour profile the application segments (APP2, "ICC_PROFILE")
 // before the first scan carry, put together from its numbered chunks (a
 // profile over 64 KB takes several). Empty when there is none, when a chunk

@@ -24,21 +24,33 @@ struct TransformDeleter {
 using ProfileHandle = std::unique_ptr<void, ProfileCloser>;
 using TransformHandle = std::unique_ptr<void, TransformDeleter>;
 
-// Display P3: the primaries of digital cinema, the white of daylight (D65)
-// and the tone curve of sRGB.
-ProfileHandle DisplayP3Profile(cmsContext context)
+// A profile of daylight white (D65), `primaries` and one tone curve for the
+// three channels, which it takes over.
+ProfileHandle DaylightRgbProfile(cmsContext context, const cmsCIExyYTRIPLE& primaries, cmsToneCurve* curve)
 {
-    const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    // (a x + b)^g from d up, c x below: g, a, b, c, d.
-    const cmsFloat64Number srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(context, 4, srgbCurve);
     if (curve == nullptr)
         return nullptr;
+    const cmsCIExyY white{0.3127, 0.3290, 1.0};
     cmsToneCurve* const curves[3] = {curve, curve, curve};
     ProfileHandle profile(cmsCreateRGBProfileTHR(context, &white, &primaries, curves));
     cmsFreeToneCurve(curve);
     return profile;
+}
+
+// Display P3: the primaries of digital cinema and the tone curve of sRGB.
+ProfileHandle DisplayP3Profile(cmsContext context)
+{
+    // (a x + b)^g from d up, c x below: g, a, b, c, d.
+    const cmsFloat64Number srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    return DaylightRgbProfile(context, {{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}},
+                              cmsBuildParametricToneCurve(context, 4, srgbCurve));
+}
+
+// Adobe RGB (1998): its own primaries and a pure power of 563/256.
+ProfileHandle AdobeRgbProfile(cmsContext context)
+{
+    return DaylightRgbProfile(context, {{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}},
+                              cmsBuildGamma(context, 563.0 / 256.0));
 }
 
 ProfileHandle SourceProfile(cmsContext context, const PhotoColours& colours)
@@ -49,7 +61,9 @@ ProfileHandle SourceProfile(cmsContext context, const PhotoColours& colours)
         return ProfileHandle(cmsOpenProfileFromMemTHR(context, colours.iccProfile.data(),
                                                       static_cast<cmsUInt32Number>(colours.iccProfile.size())));
     }
-    return colours.displayP3 ? DisplayP3Profile(context) : nullptr;
+    if (colours.displayP3)
+        return DisplayP3Profile(context);
+    return colours.adobeRgb ? AdobeRgbProfile(context) : nullptr;
 }
 
 // A profile of colours that describes a device or a colour space. A float
@@ -116,7 +130,7 @@ void TransformPixels(cmsHTRANSFORM transform, std::vector<uint8_t>& bgr)
 
 bool ConvertToSrgb(std::vector<uint8_t>& bgr, const PhotoColours& colours)
 {
-    if (bgr.empty() || (colours.iccProfile.empty() && !colours.displayP3))
+    if (bgr.empty() || (colours.iccProfile.empty() && !colours.displayP3 && !colours.adobeRgb))
         return false;
     const ColourContext context;
     if (context.get() == nullptr)

@@ -14,12 +14,14 @@ namespace korvane {
 // cameras take a few kilobytes; a larger one is ignored.
 constexpr size_t maxColourProfileBytes = size_t{4} << 20;
 
-// What the file says of its colours: an embedded ICC profile, or Display P3
-// named by a HEIC's colour box. Neither: sRGB, as every photo without a
-// word about its colours is taken to be.
+// What the file says of its colours: an embedded ICC profile, Display P3
+// named by a HEIC's colour box, or Adobe RGB named by a camera's EXIF block.
+// None: sRGB, as every photo without a word about its colours is taken to
+// be.
 struct PhotoColours {
     std::vector<uint8_t> iccProfile;
     bool displayP3 = false;
+    bool adobeRgb = false;
 };
 
 // Turns 24-bit blue-green-red pixels in `colours` into sRGB, in place, and

@@ -2,10 +2,10 @@
 // flags, so what was checked on the header is what gets decoded.
 #include "picture_io/photo_decoder.h"
 
+#include "core/ascii_case.h"
 #include "picture_io/freeimage_handles.h"
 #include "picture_io/heif_decoder.h"
 #include "picture_io/jpeg_markers.h"
-#include "core/ascii_case.h"
 #include "picture_io/pixel_rows.h"
 #include "picture_io/png_colour_profile.h"
 #include "picture_io/webp_decoder.h"
@@ -247,6 +247,9 @@ std::optional<DecodedPhoto> DecodePhotoPixels(PhotoFormat format, const uint8_t*
         CopyRow(expected.pixels, FreeImage_GetScanLine(bitmap.get(), static_cast<int>(y)),
                 photo.pixels.data() + static_cast<size_t>(y) * rowBytes, width);
     photo.colours.iccProfile = ColourProfile(format, data, size);
+    // A profile, when there is one, says more than the EXIF block's word.
+    photo.colours.adobeRgb =
+        format == PhotoFormat::jpeg && photo.colours.iccProfile.empty() && ReadExifNamesAdobeRgb(data, size);
     return photo;
 }
 

@@ -8,6 +8,7 @@
 #include "picture_io/png_colour_profile.h"
 
 #include "tests/picture_io/colour_profiles.h"
+#include "tests/picture_io/test_files.h"
 #include "tests/picture_io/webp_samples.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,68 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"jpeg_grey_profile", "car.jpg",
                              [] { return samples::WithIccChunks(PlainJpeg(), greyProfile, 65519); }, greyProfile}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.what); });
+
+struct ExifColourCase {
+    const char* what;
+    uint16_t colourSpace;
+    const char* interoperabilityIndex;  // null: no interoperability directory
+    bool bigEndian;
+    bool adobeRgb;  // what the photo must be found to be in
+};
+
+std::ostream& operator<<(std::ostream& out, const ExifColourCase& c)
+{
+    return out << c.what;
+}
+
+class ExifColourSpaces : public testing::TestWithParam<ExifColourCase> {};
+
+// A camera set to Adobe RGB often embeds no profile and says so only in its
+// EXIF block. Such a photo is converted as one with an Adobe RGB profile
+// would be; any other word there leaves it as decoded.
+TEST_P(ExifColourSpaces, NameAdobeRgbOnlyByTheCameraFileRule)
+{
+    const ExifColourCase& c = GetParam();
+    const Bytes file = samples::WithSegment(
+        PlainJpeg(), samples::ExifColourSpaceSegment(c.colourSpace, c.interoperabilityIndex, c.bigEndian));
+    const DecodedPhoto decoded = Decoded("car.jpg", file);
+    EXPECT_EQ(decoded.colours.adobeRgb, c.adobeRgb);
+    const LoadedPhoto photo = LoadPhotoMemory("car.jpg", file.data(), file.size());
+    ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+    if (!c.adobeRgb) {
+        EXPECT_EQ(photo.pixels, decoded.pixels);
+        return;
+    }
+    // A real profile's curve and matrix are rounded to its own number
+    // formats: a level apart at most.
+    Bytes expected = decoded.pixels;
+    const PhotoColours adobeProfile{samples::RgbProfile(samples::adobeRgbPrimaries, Curve::adobeGamma, 2.1)};
+    ASSERT_TRUE(ConvertToSrgb(expected, adobeProfile));
+    EXPECT_LE(testfiles::MaxDifference(photo.pixels, expected), 1);
+    EXPECT_GT(testfiles::MaxDifference(photo.pixels, decoded.pixels), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, ExifColourSpaces,
+    testing::Values(ExifColourCase{"uncalibrated_r03", 0xFFFF, "R03", true, true},
+                    ExifColourCase{"uncalibrated_r03_little_endian", 0xFFFF, "R03", false, true},
+                    ExifColourCase{"adobe_rgb_by_number", 2, nullptr, true, true},
+                    ExifColourCase{"srgb", 1, "R98", true, false},
+                    ExifColourCase{"uncalibrated_r98", 0xFFFF, "R98", false, false},
+                    ExifColourCase{"uncalibrated_without_index", 0xFFFF, nullptr, true, false}),
+    [](const testing::TestParamInfo<ExifColourCase>& info) { return std::string(info.param.what); });
+
+// A profile says more than the EXIF block: it is the one applied.
+TEST(ExifColourSpaces, GiveWayToAProfile)
+{
+    const Bytes file = samples::WithIccChunks(
+        samples::WithSegment(PlainJpeg(), samples::ExifColourSpaceSegment(0xFFFF, "R03", true)), commonSrgb, 65519);
+    const DecodedPhoto decoded = Decoded("car.jpg", file);
+    EXPECT_FALSE(decoded.colours.adobeRgb);
+    const LoadedPhoto photo = LoadPhotoMemory("car.jpg", file.data(), file.size());
+    ASSERT_EQ(photo.refusal, PhotoRefusal::none);
+    EXPECT_EQ(photo.pixels, decoded.pixels);
+}
 
 struct ChunksCase {
     const char* what;

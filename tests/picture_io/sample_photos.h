@@ -247,6 +247,60 @@ inline Bytes ExifSegment(uint16_t tag, uint16_t type, uint16_t value, bool bigEn
     return segment;
 }
 
+// An APP1 "Exif" segment as a camera writes its colour space: the first
+// directory points to the EXIF directory, which holds the colour space and,
+// when `interoperabilityIndex` is given ("R03", "R98"), points to the
+// interoperability directory that holds it.
+inline Bytes ExifColourSpaceSegment(uint16_t colourSpace, const char* interoperabilityIndex, bool bigEndian)
+{
+    Bytes tiff = bigEndian ? Bytes{'M', 'M', 0, 42, 0, 0, 0, 8} : Bytes{'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto put16 = [&](uint32_t v) {
+        if (bigEndian)
+            tiff.insert(tiff.end(), {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
+        else
+            tiff.insert(tiff.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
+    };
+    const auto put32 = [&](uint32_t v) {
+        put16(bigEndian ? v >> 16 : v & 0xFFFF);
+        put16(bigEndian ? v & 0xFFFF : v >> 16);
+    };
+    const auto entry = [&](uint16_t tag, uint16_t type, uint32_t value) {
+        put16(tag);
+        put16(type);
+        put32(1);
+        put32(value);
+    };
+    const uint32_t exifDirectory = 8 + 18;
+    const uint32_t exifEntries = interoperabilityIndex ? 2 : 1;
+    const uint32_t interoperabilityDirectory = exifDirectory + 2 + 12 * exifEntries + 4;
+    put16(1);
+    entry(0x8769, 4, exifDirectory);
+    put32(0);
+    put16(exifEntries);
+    if (bigEndian)
+        entry(0xA001, 3, uint32_t{colourSpace} << 16);
+    else
+        entry(0xA001, 3, colourSpace);
+    if (interoperabilityIndex)
+        entry(0xA005, 4, interoperabilityDirectory);
+    put32(0);
+    if (interoperabilityIndex) {
+        put16(1);
+        put16(0x0001);
+        put16(2);
+        put32(4);
+        for (int i = 0; i < 4; ++i)
+            tiff.push_back(static_cast<uint8_t>(interoperabilityIndex[i]));
+        put32(0);
+    }
+    Bytes segment = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    segment.insert(segment.end(), tiff.begin(), tiff.end());
+    const size_t length = segment.size() - 2;
+    segment[2] = static_cast<uint8_t>(length >> 8);
+    segment[3] = static_cast<uint8_t>(length);
+    return segment;
+}
+
 // The JPEG with `segment` right after its start-of-image marker.
 inline Bytes WithSegment(Bytes jpeg, const Bytes& segment)
 {
