@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -127,6 +128,21 @@ TEST(PhotoFormatFromName, EndingsInCapitalsAreReadInEveryLocale)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PhotoFormatFromName(c.name), c.format);
     }
+}
+
+// The locale a test makes is removed with it, and LOCPATH with it: each
+// test run left about 3 MB in the temporary folder.
+TEST(ScopedLocale, LeavesNoMadeLocaleBehind)
+{
+    const fs::path made = fs::temp_directory_path() / ("korvane-locales-" + std::to_string(getpid()));
+    const bool hadLocpath = std::getenv("LOCPATH") != nullptr;
+    {
+        const test::ScopedLocale turkish("tr_TR.UTF-8");
+        if (!turkish.Active())
+            GTEST_SKIP() << "no Turkish locale, and localedef could not make one";
+    }
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_EQ(std::getenv("LOCPATH") != nullptr, hadLocpath);
 }
 
 struct RealPhoto {

@@ -1,8 +1,11 @@
 // A test run in a locale such as the toolkit sets from the environment
 // (LANG=tr_TR.UTF-8): made with localedef into a folder of its own when the
-// system has not got it, and the "C" locale again on every way out.
+// system has not got it, and the "C" locale again on every way out, the
+// folder removed.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace korvane::test {
@@ -21,6 +24,8 @@ public:
 
 private:
     bool active_ = false;
+    std::optional<std::filesystem::path> madeFolder_;
+    std::optional<std::string> formerLocpath_;
 };
 
 }  // namespace korvane::test
