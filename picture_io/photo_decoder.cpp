@@ -178,7 +178,9 @@ std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName)
         return PhotoFormat::heic;
     if (EndsWithAnyCase(fileName, ".avif"))
         return PhotoFormat::avif;
-    switch (FreeImage_GetFIFFromFilename(fileName.c_str())) {
+    // FreeImage compares endings in the locale's case, which in Turkish
+    // leaves "I" as it is: ".JIF" would name no format.
+    switch (FreeImage_GetFIFFromFilename(AsciiLowerCase(fileName).c_str())) {
     case FIF_BMP:
         return PhotoFormat::bmp;
     case FIF_JPEG:

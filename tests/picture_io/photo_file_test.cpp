@@ -123,6 +123,9 @@ TEST(PhotoFormatFromName, EndingsInCapitalsAreReadInEveryLocale)
         {"DSC_0001.JPG", PhotoFormat::jpeg},
         {"SIDE.PNG", PhotoFormat::png},
         {"SIDE.BMP", PhotoFormat::bmp},
+        {"SIDE.AVIF", PhotoFormat::avif},
+        // FreeImage's own list of endings, compared in the locale's case.
+        {"SIDE.JIF", PhotoFormat::jpeg},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
