@@ -1,5 +1,7 @@
 #include "server/file_validator.h"
 
+#include "server/header_text.h"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -31,27 +33,13 @@ std::optional<std::string> HttpDate(std::time_t time)
     return std::string(text);
 }
 
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool ListHoldsTag(std::string_view list, std::string_view tag)
 {
-    while (!list.empty()) {
-        const size_t comma = list.find(',');
-        std::string_view entry = Trimmed(list.substr(0, comma));
+    for (std::string_view entry : SplitTrimmed(list, ',')) {
         if (entry.substr(0, 2) == "W/")
             entry.remove_prefix(2);
         if (entry == tag || entry == "*")
             return true;
-        if (comma == std::string_view::npos)
-            break;
-        list.remove_prefix(comma + 1);
     }
     return false;
 }

@@ -1,7 +1,6 @@
 #include "server/request_head.h"
 
-#include <algorithm>
-#include <vector>
+#include "server/header_text.h"
 
 namespace korvane {
 namespace {
@@ -9,39 +8,9 @@ namespace {
 // A request line or a header line, with its CRLF.
 constexpr size_t maxLineBytes = 8192;
 
-bool IsSpaceOrTab(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool EndsWithCrlf(std::string_view line)
 {
     return line.size() >= 2 && line[line.size() - 2] == '\r' && line.back() == '\n';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsSpaceOrTab(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsSpaceOrTab(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// The pieces of `text` between `delimiter`s, each without its leading and
-// trailing spaces and tabs; pieces left empty are dropped.
-std::vector<std::string_view> SplitTrimmed(std::string_view text, char delimiter)
-{
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find(delimiter, start), text.size());
-        const std::string_view piece = Trimmed(text.substr(start, end - start));
-        if (!piece.empty())
-            pieces.push_back(piece);
-        start = end + 1;
-    }
-    return pieces;
 }
 
 bool IsKnownMethod(std::string_view method)
