@@ -3,10 +3,18 @@
 #include "app/joined_option_values.h"
 #include "app/site_root.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace korvane {
 namespace {
+
+// The options followed by their value, also when joined to it by "=".
+const std::vector<std::string>& OptionsWithValue()
+{
+    static const std::vector<std::string> names{"--site-root", "--screen", "--events"};
+    return names;
+}
 
 std::optional<int> ScreenSide(const char* begin, const char* end)
 {
@@ -34,7 +42,7 @@ std::optional<Size> ParseScreenSize(const std::string& text)
 
 BatchOptions ParseBatchOptions(const std::vector<std::string>& given, std::string& error)
 {
-    const std::vector<std::string> arguments = SplitJoinedOptionValues(given, {"--site-root", "--screen", "--events"});
+    const std::vector<std::string> arguments = SplitJoinedOptionValues(given, OptionsWithValue());
     BatchOptions options;
     bool haveScript = false;
     // After "--" every argument is a script's name, as with other commands.
@@ -63,8 +71,7 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& given, std::strin
             options.version = true;
             return options;
         }
-        const bool takesValue = argument == "--site-root" || argument == "--screen" || argument == "--events";
-        if (takesValue) {
+        if (std::ranges::find(OptionsWithValue(), argument) != OptionsWithValue().end()) {
             if (i + 1 == arguments.size()) {
                 error = argument + " needs a value";
                 return options;
