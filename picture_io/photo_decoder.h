@@ -21,8 +21,8 @@ std::optional<PhotoFormat> PhotoFormatFromName(const std::string& fileName);
 
 // How the decoder stores a photo's pixels. Every format may give 24-bit
 // colour; a PNG may also give alpha or 16 bits a channel, a HEIC, AVIF or
-// WebP alpha, which are turned into 24-bit colour. Anything else (grey, palette, CMYK, 16 bits a
-// channel outside PNG) is refused for its colours.
+// WebP alpha, which are turned into 24-bit colour. Anything else (grey,
+// palette, CMYK, 16 bits a channel outside PNG) is refused for its colours.
 enum class PhotoPixels { bgr24, bgra32, rgb48, rgba64, other };
 
 // What the decoder says of a photo before it holds any pixel.
@@ -53,10 +53,9 @@ struct DecodedPhoto {
 
 // The 24-bit pixels, bottom row first, each row exactly width * 3 bytes (the
 // decoder's row padding removed; alpha laid over white, 16-bit channels
-// reduced to 8), with the colour profile of a JPEG, PNG, HEIC, AVIF or
-// WebP. Nothing
-// when the decode fails or gives anything other than the picture `stored`
-// describes. A JPEG is decoded at 1 / `jpegScale` of its size (1, 2, 4 or
+// reduced to 8), with what the file says of its colours (see PhotoColours).
+// Nothing when the decode fails or gives anything other than the picture
+// `stored` describes. A JPEG is decoded at 1 / `jpegScale` of its size (1, 2, 4 or
 // 8; each side rounded up, see ScaledSide) by the JPEG decoder's own
 // reduced-scale decoding, which never holds the full-size picture.
 std::optional<DecodedPhoto> DecodePhotoPixels(PhotoFormat format, const uint8_t* data, size_t size,

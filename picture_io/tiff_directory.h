@@ -16,8 +16,7 @@ class TiffDirectories {
 public:
     TiffDirectories(const uint8_t* tiff, size_t size);
 
-    // False when the block is no TIFF structure; then nothing is found.
-    bool Valid() const { return valid_; }
+    // Of a block that is no TIFF structure, nothing is found.
     uint32_t FirstDirectory() const { return first_; }
 
     // The first value of `tag` in the directory at `directory`, when its
