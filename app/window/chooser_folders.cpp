@@ -21,3 +21,14 @@ void ChooserFolders::Saved(const wxString& folder)
     lastUsed_ = folder;
     lastSave_ = folder;
 }
+
+void ChooserFolders::SaveChosen(const wxString& folder)
+{
+    chosenSave_ = folder;
+}
+
+void ChooserFolders::PictureWritten()
+{
+    if (chosenSave_)
+        Saved(*std::exchange(chosenSave_, std::nullopt));
+}

@@ -19,8 +19,14 @@ public:
 
     void Opened(const wxString& folder);
     void Saved(const wxString& folder);
+    // The save chooser's folder counts only once the picture is written
+    // there: a save that wrote nothing (no photo yet, a name refused, a
+    // full disk) leaves both choosers where they were.
+    void SaveChosen(const wxString& folder);
+    void PictureWritten();
 
 private:
     wxString lastUsed_;
     std::optional<wxString> lastSave_;
+    std::optional<wxString> chosenSave_;
 };

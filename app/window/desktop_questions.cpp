@@ -88,7 +88,7 @@ std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int l
     const std::optional<std::string> path = AskPath(chooser);
     if (!path)
         return std::nullopt;
-    Folders().Saved(FolderOfChoice(chooser));
+    Folders().SaveChosen(FolderOfChoice(chooser));
     return SavePathOfChoice(*path, chooser.GetFilterIndex(), [&](const std::string& file) {
         return AskYesNo(parent, korvane::MakeNotice(korvane::NoticeKind::fileExists, languageCode, file), languageCode);
     });
@@ -128,5 +128,8 @@ SaveChangesAnswer DesktopQuestions::AskSaveChanges(wxWindow& parent, int languag
 
 bool DesktopQuestions::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
 {
+    // The one word that a picture was written where the save chooser said.
+    if (notice.kind == korvane::NoticeKind::pictureSaved)
+        Folders().PictureWritten();
     return RunNotice(&parent, notice, nullptr);
 }

@@ -26,6 +26,24 @@ TEST(ChooserFolders, OnceAPictureIsSavedTheSaveChooserStartsWhereItWent)
     EXPECT_EQ(folders.SaveFolder("").ToStdString(), "/home/me/tuned");
 }
 
+// Save with no photo yet ("nothing to save") or a name refused: the
+// folder chosen then took the place of the photo's for every later save.
+TEST(ChooserFolders, AFolderChosenCountsOnlyOnceThePictureIsWritten)
+{
+    ChooserFolders folders("/home/me/Pictures");
+    folders.SaveChosen("/home/me/elsewhere");
+    EXPECT_EQ(folders.SaveFolder("/photos").ToStdString(), "/photos");
+    EXPECT_EQ(folders.OpenFolder().ToStdString(), "/home/me/Pictures");
+    folders.SaveChosen("/home/me/tuned");
+    folders.PictureWritten();
+    EXPECT_EQ(folders.SaveFolder("/photos").ToStdString(), "/home/me/tuned");
+    EXPECT_EQ(folders.OpenFolder().ToStdString(), "/home/me/tuned");
+    // Written once, it is not taken again.
+    folders.Opened("/photos/more");
+    folders.PictureWritten();
+    EXPECT_EQ(folders.OpenFolder().ToStdString(), "/photos/more");
+}
+
 TEST(ChooserFolders, TheOpenChooserStartsWhereAPhotoWasOpenedOrAPictureSavedLast)
 {
     ChooserFolders folders("/home/me/Pictures");
