@@ -361,7 +361,10 @@ bool Editor::LoadPhoto(const std::string& path)
         desktop_.ShowNotice(RefusalNotice(refusal, state_.languageCode, path));
         return false;
     }
-    photoPath_ = path;
+    // Named from the folder korvane started in, say on its command line: the
+    // save question must still find the photo's folder.
+    std::error_code absoluteError;
+    photoPath_ = std::filesystem::absolute(path, absoluteError).string();
     compositeWithoutSepia_ = std::vector<uint8_t>();
     // Made for another photo's size and wheels: no use any more.
     kept_ = {};

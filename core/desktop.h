@@ -62,7 +62,8 @@ public:
 
     // Questions: a full path, or nothing when the person cancelled.
     virtual std::optional<std::string> AskOpenPath() = 0;
-    // `suggestedPath` is the name the question starts with, beside the photo.
+    // `suggestedPath` is the name the question starts with: a full path
+    // beside the photo, or a name alone while there is none.
     virtual std::optional<std::string> AskSavePath(const std::string& suggestedPath) = 0;
     // `currentIndex` is the entry the question opens on: the size already
     // confirmed, when there is one.

@@ -75,9 +75,8 @@ std::optional<std::string> DesktopQuestions::AskOpenPath(wxWindow& parent, int l
 std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int languageCode,
                                                        const std::string& suggestedPath)
 {
-    wxFileName suggested(wxString(suggestedPath.c_str(), *wxConvFileName));
-    // A photo named on the command line may be named from the folder korvane started in.
-    suggested.MakeAbsolute();
+    // A name alone, with no photo open: the chooser starts where it would.
+    const wxFileName suggested(wxString(suggestedPath.c_str(), *wxConvFileName));
     wxString photoFolder = suggested.GetPath();
     if (!photoFolder.empty() && !wxFileName::IsDirWritable(photoFolder))
         photoFolder.clear();

@@ -162,7 +162,8 @@ TEST(EditorFlow, SavesInTheFormatOfTheName)
 TEST(EditorFlow, TheSaveQuestionOffersANameBesideThePhoto)
 {
     Work work;
-    work.desktop.saveAnswers = {std::nullopt, std::nullopt, std::nullopt};
+    work.desktop.saveAnswers = {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    work.editor.HandleAppCommand("save");
     work.Open(work.PhotoFile());
     work.editor.HandleAppCommand("save");
     const std::string notes = work.folder.FileNamed("notes.jpg");
@@ -173,9 +174,17 @@ TEST(EditorFlow, TheSaveQuestionOffersANameBesideThePhoto)
     ASSERT_TRUE(fs::copy_file(work.folder.FileNamed("car.bmp"), second));
     work.Open(second);
     work.editor.HandleAppCommand("save");
+    // Named from the folder korvane started in, as on its command line.
+    const fs::path startedIn = fs::current_path();
+    fs::current_path(fs::path(second).parent_path());
+    const bool opened = work.editor.LoadPhoto("car.bmp");
+    fs::current_path(startedIn);
+    ASSERT_TRUE(opened);
+    work.editor.HandleAppCommand("save");
     EXPECT_EQ(work.desktop.saveSuggestions,
-              (std::vector<std::string>{work.folder.FileNamed("car-korvane.bmp"), work.folder.FileNamed("car-korvane.bmp"),
-                                        work.folder.FileNamed("side-korvane.bmp")}));
+              (std::vector<std::string>{"korvane.bmp", work.folder.FileNamed("car-korvane.bmp"),
+                                        work.folder.FileNamed("car-korvane.bmp"), work.folder.FileNamed("side-korvane.bmp"),
+                                        work.folder.FileNamed("car-korvane.bmp")}));
 }
 
 TEST(EditorFlow, ARefusedPhotoKeepsTheWorkAndSaysWhy)
