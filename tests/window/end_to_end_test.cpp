@@ -14,6 +14,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -146,6 +147,16 @@ protected:
                "answer-rim 4\n"
                "click left app:dialog_taille\n"
                "wait side index_ok.php\n";
+    }
+
+    // From the menu: a sticker chosen, its positioning page shown.
+    std::string StepsToThePositioningPage() const
+    {
+        return StepsToTheMenu() +
+               "click side app:stick_decal.bmp_\n"
+               "wait command commands1.php\n"
+               "load side " + Page("posistick.php") + "\n"
+               "wait side posistick.php\n";
     }
 
     wxInitializer wx_;
@@ -1006,11 +1017,7 @@ TEST_F(EndToEnd, AWheelMarkFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
 TEST_F(EndToEnd, HoldingAnArrowOfThePositioningPageMovesTheStickerStepByStep)
 {
     const std::vector<std::string> log = Run(
-        StepsToTheMenu() +
-        "click side app:stick_decal.bmp_\n"
-        "wait command commands1.php\n"
-        "load side " + Page("posistick.php") + "\n"
-        "wait side posistick.php\n"
+        StepsToThePositioningPage() +
         "log-overlay\n"
         "hold side app:stick_up 1500\n"
         "sleep 300\n"
@@ -1019,19 +1026,13 @@ TEST_F(EndToEnd, HoldingAnArrowOfThePositioningPageMovesTheStickerStepByStep)
         "sleep 300\n"
         "log-overlay\n");
 
-    std::vector<int> heights;
-    int commands = 0;
-    for (const std::string& line : log) {
-        int x = 0, y = 0, width = 0, height = 0;
-        if (std::sscanf(line.c_str(), "overlay at %d %d size %d %d", &x, &y, &width, &height) == 4)
-            heights.push_back(y);
-        commands += line == "command stick_up";
-    }
-    ASSERT_EQ(heights.size(), 3u);
+    const int commands = static_cast<int>(std::count(log.begin(), log.end(), "command stick_up"));
+    const std::vector<LoggedOverlay> overlays = LoggedOverlays(log);
+    ASSERT_EQ(overlays.size(), 3u);
     // Held for a second and a half: several steps of 2 pixels, each one command.
-    EXPECT_GE(heights[1] - heights[0], 2 * 5);
-    EXPECT_EQ(heights[2] - heights[1], 2) << "a click after the hold is one step";
-    EXPECT_EQ(heights[2] - heights[0], 2 * commands);
+    EXPECT_GE(overlays[1].y - overlays[0].y, 2 * 5);
+    EXPECT_EQ(overlays[2].y - overlays[1].y, 2) << "a click after the hold is one step";
+    EXPECT_EQ(overlays[2].y - overlays[0].y, 2 * commands);
 }
 
 // A held arrow let go beside its button ends with no click of its own, so
@@ -1039,11 +1040,7 @@ TEST_F(EndToEnd, HoldingAnArrowOfThePositioningPageMovesTheStickerStepByStep)
 TEST_F(EndToEnd, AButtonPressedAfterAHeldArrowLetGoBesideItIsNotLost)
 {
     const std::vector<std::string> log = Run(
-        StepsToTheMenu() +
-        "click side app:stick_decal.bmp_\n"
-        "wait command commands1.php\n"
-        "load side " + Page("posistick.php") + "\n"
-        "wait side posistick.php\n"
+        StepsToThePositioningPage() +
         "log-overlay\n"
         "hold side app:stick_up 1000 150\n"
         "sleep 300\n"
@@ -1051,17 +1048,10 @@ TEST_F(EndToEnd, AButtonPressedAfterAHeldArrowLetGoBesideItIsNotLost)
         "sleep 300\n"
         "log-overlay\n");
 
-    std::vector<int> widths, heights;
-    for (const std::string& line : log) {
-        int x = 0, y = 0, width = 0, height = 0;
-        if (std::sscanf(line.c_str(), "overlay at %d %d size %d %d", &x, &y, &width, &height) == 4) {
-            widths.push_back(width);
-            heights.push_back(y);
-        }
-    }
-    ASSERT_EQ(widths.size(), 2u);
-    EXPECT_GT(heights[1], heights[0]) << "the held arrow did not repeat";
-    EXPECT_EQ(widths[1], widths[0] + 10) << "the press after the hold was lost";
+    const std::vector<LoggedOverlay> overlays = LoggedOverlays(log);
+    ASSERT_EQ(overlays.size(), 2u);
+    EXPECT_GT(overlays[1].y, overlays[0].y) << "the held arrow did not repeat";
+    EXPECT_EQ(overlays[1].width, overlays[0].width + 10) << "the press after the hold was lost";
 }
 
 std::string ReadBytes(const fs::path& file)
