@@ -3,13 +3,14 @@
 # result elsewhere, and checks what a desktop and a person find there: the
 # programs run from it with its own site, the desktop entry and the AppStream
 # file pass their validators and offer korvane for photos, the icon is in
-# every size the theme's folders name.
+# every size the theme's folders name, and each program has a manual page
+# that names every option its --help gives.
 #
 #   check_install.sh BUILD_DIR WINDOW(ON|OFF)
 set -u
 build=$1
 window=$2
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli groff; do
   if ! command -v "$tool" >/dev/null; then
     echo "needs $tool"
     exit 77
@@ -53,6 +54,22 @@ for icon in "$icons"/*x*/apps/korvane.png; do
   [ "$(png_size "$icon")" = "$folder" ] || fail "$folder/apps/korvane.png is $(png_size "$icon")"
 done
 [ -f "$icons/scalable/apps/korvane.svg" ] || fail "no scalable icon"
+
+for program in korvane-batch $([ "$window" = ON ] && echo korvane); do
+  page=$share/man/man1/$program.1
+  if [ ! -f "$page" ]; then
+    fail "no manual page for $program"
+    continue
+  fi
+  warnings=$(groff -man -ww -z "$page" 2>&1)
+  [ -z "$warnings" ] || fail "$program.1: $warnings"
+  grep -q "^\.TH .*\"korvane $("$root/bin/$program" --version | cut -d' ' -f2)\"" "$page" ||
+    fail "$program.1 gives another version than $program --version"
+  # In the page's source every "-" of an option is written "\-".
+  for option in $("$root/bin/$program" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$page" || fail "$program.1 does not name $option"
+  done
+done
 
 if [ "$window" = ON ]; then
   entry=$share/applications/korvane.desktop
