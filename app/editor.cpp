@@ -376,7 +376,7 @@ bool Editor::LoadPhoto(const std::string& path)
 
 void Editor::SavePictureAs()
 {
-    if (const std::optional<std::string> path = desktop_.AskSavePath(SuggestedSavePath(photoPath_)))
+    if (const std::optional<std::string> path = desktop_.AskSavePath(SuggestedSavePath(photoPath_, savedFolder_)))
         WritePicture(*path);
 }
 
@@ -405,6 +405,8 @@ bool Editor::WritePicture(const std::string& path)
         return false;
     }
     unsavedChanges_ = false;
+    std::error_code absoluteError;
+    savedFolder_ = std::filesystem::absolute(name->path, absoluteError).parent_path().string();
     desktop_.ShowConfirmation(MakeNotice(NoticeKind::pictureSaved, state_.languageCode, name->path));
     return true;
 }

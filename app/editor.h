@@ -106,6 +106,9 @@ private:
     bool unsavedChanges_ = false;
     // The photo open now, as it was named when it was opened.
     std::string photoPath_;
+    // The folder of the last picture written, as a full path; empty until
+    // one is.
+    std::string savedFolder_;
     EditHistory history_;
 };
 

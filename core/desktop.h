@@ -63,7 +63,8 @@ public:
     // Questions: a full path, or nothing when the person cancelled.
     virtual std::optional<std::string> AskOpenPath() = 0;
     // `suggestedPath` is the name the question starts with: a full path
-    // beside the photo, or a name alone while there is none.
+    // where the last picture was written or else beside the photo, or a
+    // name alone while there is neither.
     virtual std::optional<std::string> AskSavePath(const std::string& suggestedPath) = 0;
     // `currentIndex` is the entry the question opens on: the size already
     // confirmed, when there is one.

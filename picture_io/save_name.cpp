@@ -42,4 +42,13 @@ std::string SuggestedSavePath(const std::string& photoPath)
     return photoPath.substr(0, fileStart) + (stem.empty() ? "korvane.bmp" : stem + "-korvane.bmp");
 }
 
+std::string SuggestedSavePath(const std::string& photoPath, const std::string& folder)
+{
+    const std::string besideThePhoto = SuggestedSavePath(photoPath);
+    if (folder.empty())
+        return besideThePhoto;
+    const std::string fileName = besideThePhoto.substr(FilePartStart(besideThePhoto));
+    return folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
+}
+
 }  // namespace korvane

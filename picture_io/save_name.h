@@ -30,5 +30,8 @@ std::string BmpNameFor(const std::string& path);
 // name ("/shots/car.2007.jpg" -> "/shots/car-korvane.bmp"). "korvane.bmp"
 // there when the photo's name begins with ".", and alone with no photo.
 std::string SuggestedSavePath(const std::string& photoPath);
+// The same name in `folder` instead, when it is not empty: where the last
+// picture was written, so that the pictures of several photos land together.
+std::string SuggestedSavePath(const std::string& photoPath, const std::string& folder);
 
 }  // namespace korvane

@@ -2,33 +2,14 @@
 
 #include <utility>
 
-ChooserFolders::ChooserFolders(wxString start) : lastUsed_(std::move(start)) {}
+ChooserFolders::ChooserFolders(wxString start) : lastOpened_(std::move(start)) {}
 
-wxString ChooserFolders::SaveFolder(const wxString& photoFolder) const
+wxString ChooserFolders::SaveFolder(const wxString& suggestedFolder) const
 {
-    if (lastSave_)
-        return *lastSave_;
-    return photoFolder.empty() ? lastUsed_ : photoFolder;
+    return suggestedFolder.empty() ? lastOpened_ : suggestedFolder;
 }
 
 void ChooserFolders::Opened(const wxString& folder)
 {
-    lastUsed_ = folder;
-}
-
-void ChooserFolders::Saved(const wxString& folder)
-{
-    lastUsed_ = folder;
-    lastSave_ = folder;
-}
-
-void ChooserFolders::SaveChosen(const wxString& folder)
-{
-    chosenSave_ = folder;
-}
-
-void ChooserFolders::PictureWritten()
-{
-    if (chosenSave_)
-        Saved(*std::exchange(chosenSave_, std::nullopt));
+    lastOpened_ = folder;
 }

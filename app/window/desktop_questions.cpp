@@ -77,17 +77,16 @@ std::optional<std::string> DesktopQuestions::AskSavePath(wxWindow& parent, int l
 {
     // A name alone, with no photo open: the chooser starts where it would.
     const wxFileName suggested(wxString(suggestedPath.c_str(), *wxConvFileName));
-    wxString photoFolder = suggested.GetPath();
-    if (!photoFolder.empty() && !wxFileName::IsDirWritable(photoFolder))
-        photoFolder.clear();
+    wxString suggestedFolder = suggested.GetPath();
+    if (!suggestedFolder.empty() && !wxFileName::IsDirWritable(suggestedFolder))
+        suggestedFolder.clear();
     wxFileDialog chooser(&parent, wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::saveTitle, languageCode)),
-                         Folders().SaveFolder(photoFolder), suggested.GetFullName(),
+                         Folders().SaveFolder(suggestedFolder), suggested.GetFullName(),
                          wxString::FromUTF8(SaveTypeFilters(korvane::WordOf(korvane::WindowWord::allFiles, languageCode))),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const std::optional<std::string> path = AskPath(chooser);
     if (!path)
         return std::nullopt;
-    Folders().SaveChosen(FolderOfChoice(chooser));
     return SavePathOfChoice(*path, chooser.GetFilterIndex(), [&](const std::string& file) {
         return AskYesNo(parent, korvane::MakeNotice(korvane::NoticeKind::fileExists, languageCode, file), languageCode);
     });
@@ -127,8 +126,5 @@ SaveChangesAnswer DesktopQuestions::AskSaveChanges(wxWindow& parent, int languag
 
 bool DesktopQuestions::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
 {
-    // The one word that a picture was written where the save chooser said.
-    if (notice.kind == korvane::NoticeKind::pictureSaved)
-        Folders().PictureWritten();
     return RunNotice(&parent, notice, nullptr);
 }

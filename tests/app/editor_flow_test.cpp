@@ -187,6 +187,67 @@ TEST(EditorFlow, TheSaveQuestionOffersANameBesideThePhoto)
                                         work.folder.FileNamed("car-korvane.bmp")}));
 }
 
+// Once a picture is written, the save question starts where it went, also
+// for a photo opened later from elsewhere, so the pictures of several photos
+// land together. A save that wrote nothing leaves it where it was.
+TEST(EditorFlow, TheSaveQuestionStartsWhereTheLastPictureWasWritten)
+{
+    Work work;
+    const fs::path tuned = work.folder.FileNamed("tuned");
+    fs::create_directories(tuned / "album.bmp");
+    test::WriteFileBytes((tuned / "shot.bmp").string(), {'o', 'l', 'd'});
+    struct Attempt {
+        const char* what;
+        std::optional<std::string> answer;
+        const char* told;  // in the notice or question the person got
+    };
+    const auto tryEach = [&work](std::initializer_list<Attempt> attempts) {
+        for (const Attempt& a : attempts) {
+            SCOPED_TRACE(a.what);
+            work.desktop.notices.clear();
+            work.desktop.questions.clear();
+            work.desktop.saveAnswers.push_back(a.answer);
+            work.editor.HandleAppCommand("save");
+            std::string told;
+            for (const Notice& notice : work.desktop.notices)
+                told += notice.text;
+            for (const std::string& question : work.desktop.questions)
+                told += question;
+            if (*a.told == '\0')
+                EXPECT_EQ(told, "");
+            else
+                EXPECT_NE(told.find(a.told), std::string::npos) << told;
+        }
+    };
+    tryEach({{"no photo", (tuned / "first.bmp").string(), "pas encore d'image"}});
+    work.Open(work.PhotoFile());
+    tryEach({{"cancelled", std::nullopt, ""},
+             {"a name of no file", tuned.string() + "/", "ne nomme aucun fichier"},
+             {"no to replacing", (tuned / "shot.gif").string(), "Fichier existant"},
+             {"a failed write", (tuned / "album").string(), "nom d'un dossier"},
+             {"written", (tuned / "result.png").string(), ""},
+             {"cancelled after", std::nullopt, ""}});
+    fs::create_directories(work.folder.FileNamed("more"));
+    ASSERT_TRUE(fs::copy_file(work.folder.FileNamed("car.bmp"), work.folder.FileNamed("more/side.bmp")));
+    work.Open(work.folder.FileNamed("more/side.bmp"));
+    tryEach({{"another photo", (tuned / "album").string(), "nom d'un dossier"},
+             {"still", std::nullopt, ""}});
+    // Named from the folder korvane started in, as a script may.
+    const fs::path startedIn = fs::current_path();
+    fs::current_path(work.folder.FileNamed(""));
+    const bool written = work.editor.WritePicture("result.bmp");
+    fs::current_path(startedIn);
+    ASSERT_TRUE(written);
+    tryEach({{"after a name alone", std::nullopt, ""}});
+    const std::string besideThePhoto = work.folder.FileNamed("car-korvane.bmp");
+    EXPECT_EQ(work.desktop.saveSuggestions,
+              (std::vector<std::string>{"korvane.bmp", besideThePhoto, besideThePhoto, besideThePhoto, besideThePhoto,
+                                        besideThePhoto, (tuned / "car-korvane.bmp").string(),
+                                        (tuned / "side-korvane.bmp").string(), (tuned / "side-korvane.bmp").string(),
+                                        work.folder.FileNamed("side-korvane.bmp")}));
+    EXPECT_TRUE(fs::exists(tuned / "result.png"));
+}
+
 TEST(EditorFlow, ARefusedPhotoKeepsTheWorkAndSaysWhy)
 {
     Work work;

@@ -27,6 +27,26 @@ TEST(SaveName, TheSuggestionIsBesideThePhotoAndKeptWholeByTheBmpRule)
     }
 }
 
+// Once a picture is written, the same name is offered where it went.
+TEST(SaveName, TheSuggestionInAFolderKeepsThePhotosName)
+{
+    const struct {
+        const char* photo;
+        const char* folder;
+        const char* suggested;
+    } cases[] = {
+        {"/home/ann/car.jpg", "/home/ann/tuned", "/home/ann/tuned/car-korvane.bmp"},
+        {"/home/ann/shots.2007/side.view.HEIC", "/home/ann/out.d", "/home/ann/out.d/side-korvane.bmp"},
+        {"/home/ann/car.jpg", "/", "/car-korvane.bmp"},
+        {"/home/ann/car.jpg", "", "/home/ann/car-korvane.bmp"},
+        {"", "/home/ann/tuned", "/home/ann/tuned/korvane.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.photo) + " in " + c.folder);
+        EXPECT_EQ(SuggestedSavePath(c.photo, c.folder), c.suggested);
+    }
+}
+
 TEST(SaveName, BmpExtensionRuleAppliesToTheFileNameOnly)
 {
     struct Case {
