@@ -6,6 +6,7 @@
 #include "app/window/held_buttons.h"
 #include "app/window/korvane_dlg.h"
 #include "app/window/page_process_recovery.h"
+#include "app/window/text_size.h"
 
 #include <wx/dnd.h>
 #include <wx/filename.h>
@@ -28,12 +29,13 @@ std::optional<std::string> DroppedFileOf(const wxString& address, const std::str
 
 }  // namespace
 
-bool CHtmlCtrl::CreateOverPlaceholder(int controlNumber, CkorvaneDlg* parent)
+bool CHtmlCtrl::CreateOverPlaceholder(int controlNumber, CkorvaneDlg* parent, PageSize pageSize)
 {
     wxWindow* placeholder = parent->FindWindow(controlNumber);
     if (!placeholder)
         return false;
     ownerDialog_ = parent;
+    pageSize_ = pageSize;
     const wxRect rect = placeholder->GetRect();
     placeholder->Destroy();
     browser_ = wxWebView::New(parent, controlNumber, wxWebViewDefaultURLStr, rect.GetPosition(), rect.GetSize());
@@ -42,6 +44,7 @@ bool CHtmlCtrl::CreateOverPlaceholder(int controlNumber, CkorvaneDlg* parent)
     // The pages are the program's controls: no browser menu with back,
     // reload or "open in a new window" on them.
     browser_->EnableContextMenu(false);
+    FollowTextSize();
 #ifdef __WXGTK__
     // Left as a drop site, the browser takes a file dropped on its page and
     // often does nothing with it (mostly the second drop, or one after a
@@ -63,6 +66,8 @@ void CHtmlCtrl::Navigate(const std::string& address, int flags)
 {
     if (!browser_)
         return;
+    // The desktop's text size may have changed since the last page.
+    FollowTextSize();
     const wxString url = wxString::FromUTF8(address);
     // WebKit keeps its history whatever we ask; the one cache request it
     // honours is a reload that bypasses the cache, for the page shown now.
@@ -92,6 +97,16 @@ void CHtmlCtrl::ReleaseBrowser()
     browser_ = nullptr;
     browser->Unbind(wxEVT_DESTROY, &CHtmlCtrl::OnBrowserDestroyed, this);
     browser->Destroy();
+}
+
+void CHtmlCtrl::FollowTextSize()
+{
+    if (pageSize_ != PageSize::designSize)
+        return;
+    // The browser takes its zoom as a float.
+    const float zoom = static_cast<float>(DesignSizeZoom());
+    if (browser_->GetZoomFactor() != zoom)
+        browser_->SetZoomFactor(zoom);
 }
 
 void CHtmlCtrl::OnBeforeNavigate2(wxWebViewEvent& event)

@@ -16,9 +16,12 @@ public:
     CHtmlCtrl& operator=(const CHtmlCtrl&) = delete;
 
     // Replaces the parent's placeholder control of this number with the
-    // pane, over the same rectangle and with the same number. False when the
-    // placeholder is missing or no browser could be made.
-    bool CreateOverPlaceholder(int controlNumber, CkorvaneDlg* parent);
+    // pane, over the same rectangle and with the same number. A pane of
+    // `designSize` shows its pages at the size they were made for, whatever
+    // the desktop's text size. False when the placeholder is missing or no
+    // browser could be made.
+    enum class PageSize { desktopTextSize, designSize };
+    bool CreateOverPlaceholder(int controlNumber, CkorvaneDlg* parent, PageSize pageSize);
 
     // Flags are the desktop's navigation flags (history and cache).
     void Navigate(const std::string& address, int flags);
@@ -35,6 +38,9 @@ private:
     void OnLoaded(wxWebViewEvent& event);
     void OnBrowserDestroyed(wxWindowDestroyEvent& event);
 
+    void FollowTextSize();
+
     CkorvaneDlg* ownerDialog_ = nullptr;
+    PageSize pageSize_ = PageSize::desktopTextSize;
     wxWebView* browser_ = nullptr;
 };

@@ -170,7 +170,11 @@ bool CkorvaneDlg::CreatePanes()
     for (size_t k = 0; k < WXSIZEOF(panes); ++k) {
         if (wxWindow* placeholder = FindWindow(placeholders[k].controlNumber))
             placeholder->SetSize(ToWx(panes[k].second));
-        if (!panes[k].first->CreateOverPlaceholder(placeholders[k].controlNumber, this)) {
+        // The side column scrolls, so it can show the desktop's large text;
+        // the strip and the boxes have no room to grow.
+        const CHtmlCtrl::PageSize pageSize =
+            panes[k].first == &sidePane_ ? CHtmlCtrl::PageSize::desktopTextSize : CHtmlCtrl::PageSize::designSize;
+        if (!panes[k].first->CreateOverPlaceholder(placeholders[k].controlNumber, this, pageSize)) {
             const std::string why = korvane::WordOf(korvane::WindowWord::paneFailed, LanguageCode()) + " (" + placeholders[k].text + ")";
             observer_.Log("pane failed " + std::string(placeholders[k].text));
             wxMessageBox(wxString::FromUTF8(why), "korvane", wxOK | wxICON_ERROR, this);
