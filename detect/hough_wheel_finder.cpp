@@ -46,13 +46,15 @@ struct WheelPair {
 
 // One try of the transform: the edge threshold of its edge detector, how
 // round a shape must be (1 is a perfect circle), whether it reads the
-// picture with its dark tones lifted, and whether it reads a narrow picture
-// at half size, as every wide one is read.
+// picture with its dark tones lifted, whether it reads a narrow picture at
+// half size, as every wide one is read, and whether it reads a wide one
+// whole for small wheels.
 struct TransformSettings {
     double edgeThreshold;
     double roundness;
     bool lifted = false;
     bool halved = false;
+    bool smallWheels = false;
 };
 
 // The last try reads the picture through a square-root tone curve: black
@@ -61,8 +63,11 @@ struct TransformSettings {
 // circles are refined on the picture as it is and checked on the lifted
 // one: the steps of such a wheel are no larger than its grain.
 // A narrow picture is read whole, and there a small wheel's edges are hardly
-// larger than the grain of a noisy, dark or heavily compressed photo: the
-// last try reads it lifted at half size, where the grain is averaged away.
+// larger than the grain of a noisy, dark or heavily compressed photo: a
+// further try reads it lifted at half size, where the grain is averaged away.
+// A wide picture read at half size loses the wheels of a car small in the
+// frame (a phone photo taken from further off): the last try reads it whole
+// for them.
 constexpr double loosestEdgeThreshold = 120.0;
 constexpr TransformSettings settingsStrictToLoose[] = {
     {300.0, 0.90},
@@ -70,6 +75,7 @@ constexpr TransformSettings settingsStrictToLoose[] = {
     {loosestEdgeThreshold, 0.80},
     {loosestEdgeThreshold, 0.80, true},
     {200.0, 0.85, true, true},
+    {200.0, 0.85, false, false, true},
 };
 
 // Pairing rules of a side view. A car's wheels lie more than half its
@@ -79,6 +85,19 @@ constexpr TransformSettings settingsStrictToLoose[] = {
 constexpr double maxSlope = 0.2;             // |dy / dx|: nearly level
 constexpr double minSpacing = 0.2;           // of the picture width
 constexpr double maxRadiusDifference = 0.3;  // of the larger radius
+// Small wheels: the car may fill a sixth of the width, and its wheels lie
+// at most this many of their radii apart (six to ten tyre radii, and a rim
+// is half a tyre or more); circles further apart are hubs or lamps. Rims
+// under the least radius, in pixels, are not taken: there two printed
+// letters side by side passed the pair check as wheels.
+constexpr double minSmallWheelSpacing = 0.1;  // of the picture width
+constexpr double maxSmallWheelSpacing = 18.0;  // of the larger radius
+constexpr int leastSmallRim = 15;
+constexpr int smallWheelsBelow = 20;  // the largest radius: the width over this
+// The transform's accumulator, in pixels of the picture it reads: on a wide
+// picture read whole, a finer one took up to ten times as long.
+constexpr double accumulatorStep = 1.5;
+constexpr double smallWheelsAccumulatorStep = 2.0;
 // Pairs that obey the rules are refined and checked best first, this many
 // at most for each setting.
 constexpr size_t pairsTried = 4;
@@ -207,17 +226,18 @@ std::vector<Circle> FindCircles(const cv::Mat& grey, const TransformSettings& se
     // full picture. A wide picture is never read at a quarter: its wheels
     // would be too few pixels across.
     const bool wide = w > halvedFromWidth;
-    if (wide && settings.halved)
+    if ((wide && settings.halved) || (!wide && settings.smallWheels))
         return {};
-    const bool halved = wide || settings.halved;
+    const bool halved = (wide && !settings.smallWheels) || settings.halved;
     cv::Mat searched = grey;
     if (halved)
         cv::resize(grey, searched, cv::Size(), 0.5, 0.5, cv::INTER_AREA);
     const double scale = halved ? 2.0 : 1.0;
-    const int minRadius = searched.cols / 45;
-    const int maxRadius = searched.cols / 7;
+    const int minRadius = settings.smallWheels ? leastSmallRim : searched.cols / 45;
+    const int maxRadius = settings.smallWheels ? searched.cols / smallWheelsBelow : searched.cols / 7;
     std::vector<cv::Vec3f> found;
-    cv::HoughCircles(searched, found, cv::HOUGH_GRADIENT_ALT, 1.5, std::max(minRadius, 1), settings.edgeThreshold,
+    const double step = settings.smallWheels ? smallWheelsAccumulatorStep : accumulatorStep;
+    cv::HoughCircles(searched, found, cv::HOUGH_GRADIENT_ALT, step, std::max(minRadius, 1), settings.edgeThreshold,
                      settings.roundness, minRadius, maxRadius);
     std::vector<Circle> circles;
     for (const cv::Vec3f& c : found) {
@@ -233,31 +253,34 @@ std::vector<Circle> FindCircles(const cv::Mat& grey, const TransformSettings& se
 
 // 0 for the ideal pair (level, equal, across the whole width), growing to
 // about 3 at the limits of the rules; nothing when a rule is broken.
-std::optional<double> PairCost(const Circle& left, const Circle& right, int w)
+std::optional<double> PairCost(const Circle& left, const Circle& right, int w, bool smallWheels)
 {
+    const double spacing = smallWheels ? minSmallWheelSpacing : minSpacing;
     const double dx = right.x - left.x;
-    if (dx <= minSpacing * w)
+    if (dx <= spacing * w)
         return std::nullopt;
     const double slope = std::abs((right.y - left.y) / dx);
     if (slope >= maxSlope)
         return std::nullopt;
     const double larger = std::max(left.radius, right.radius);
+    if (smallWheels && dx > maxSmallWheelSpacing * larger)
+        return std::nullopt;
     const double difference = std::abs(left.radius - right.radius) / larger;
     if (difference > maxRadiusDifference)
         return std::nullopt;
-    const double closeness = (w - dx) / (w * (1.0 - minSpacing));
+    const double closeness = (w - dx) / (w * (1.0 - spacing));
     return slope / maxSlope + difference / maxRadiusDifference + closeness;
 }
 
 // Every pair the rules allow, best first. Circles are sorted by x, so i < j
 // puts the left wheel first; the stable sort keeps equally good pairs in the
 // order they were met.
-std::vector<WheelPair> PairsBestFirst(const std::vector<Circle>& circles, int w)
+std::vector<WheelPair> PairsBestFirst(const std::vector<Circle>& circles, int w, bool smallWheels)
 {
     std::vector<std::pair<double, WheelPair>> pairs;
     for (size_t i = 0; i < circles.size(); ++i) {
         for (size_t j = i + 1; j < circles.size(); ++j) {
-            if (const std::optional<double> cost = PairCost(circles[i], circles[j], w))
+            if (const std::optional<double> cost = PairCost(circles[i], circles[j], w, smallWheels))
                 pairs.push_back({*cost, WheelPair{circles[i], circles[j]}});
         }
     }
@@ -547,9 +570,10 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
         // of its setting.
         std::vector<std::pair<WheelPair, bool>> failedPairs;
         for (size_t setting = 0; setting < transforms->circlesOfSetting.size(); ++setting) {
-            const bool lifted = settingsStrictToLoose[setting].lifted;
-            const GreyPicture8& luma = lumaFor(lifted);
-            const std::vector<WheelPair> pairs = PairsBestFirst(transforms->circlesOfSetting[setting].get(), w);
+            const TransformSettings& settings = settingsStrictToLoose[setting];
+            const GreyPicture8& luma = lumaFor(settings.lifted);
+            const std::vector<WheelPair> pairs =
+                PairsBestFirst(transforms->circlesOfSetting[setting].get(), w, settings.smallWheels);
             for (size_t tried = 0; tried < pairs.size(); ++tried) {
                 // The best pair of each setting is always tried, so that a
                 // busy machine does not change what a photo gives.
@@ -557,6 +581,10 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
                     break;
                 const WheelPair& pair = pairs[tried];
                 const Circle rims[2] = {refined(pair.left), refined(pair.right)};
+                if (settings.smallWheels && std::min(rims[0].radius, rims[1].radius) < leastSmallRim) {
+                    failedPairs.push_back({pair, tried == 0});
+                    continue;
+                }
                 std::optional<WheelCircles> checked = CheckedPair(luma, rims, false);
                 // The ring search may have settled on one tyre and the other
                 // rim: the look's rim edge is where metal meets rubber.

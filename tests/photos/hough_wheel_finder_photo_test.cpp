@@ -299,6 +299,82 @@ TEST(HoughFinderPhotos, DetectionGivesTheRimsOfSmallWheelsNotTheArches)
     }
 }
 
+// A photo in the middle of a canvas of `widthFactor` by `heightFactor` its
+// size, a little right of the middle and low, the rest filled with its edge
+// pixels drawn out: a car small in the frame, as a phone shows one taken
+// from further off.
+Picture OnALargerCanvas(const Picture& photo, double widthFactor, double heightFactor, int& left, int& bottom)
+{
+    Picture canvas{static_cast<int>(photo.w * widthFactor), static_cast<int>(photo.h * heightFactor), {}};
+    canvas.pixels.resize(static_cast<size_t>(canvas.w) * canvas.h * 3);
+    left = static_cast<int>(0.6 * (canvas.w - photo.w));
+    bottom = static_cast<int>(0.45 * (canvas.h - photo.h));
+    for (int y = 0; y < canvas.h; ++y) {
+        const int fromY = std::clamp(y - bottom, 0, photo.h - 1);
+        for (int x = 0; x < canvas.w; ++x) {
+            const int fromX = std::clamp(x - left, 0, photo.w - 1);
+            std::memcpy(&canvas.pixels[(static_cast<size_t>(y) * canvas.w + x) * 3],
+                        &photo.pixels[(static_cast<size_t>(fromY) * photo.w + fromX) * 3], 3);
+        }
+    }
+    return canvas;
+}
+
+// Fitted to the program's size, such a car's tyres have a radius of 21 to 30
+// pixels: smaller than any circle the finder gives, and read at half size
+// the transform found no pair of them either. The whole picture is read for
+// them.
+TEST(HoughFinderPhotos, DetectionFindsTheWheelsOfACarSmallInTheFrame)
+{
+    for (const char* file : {"parts023r.jpg", "parts047r.jpg", "parts067r.jpg", "parts073r.jpg"}) {
+        SCOPED_TRACE(file);
+        const std::optional<fixtures::ManifestPhoto> photo = DevPhoto(file);
+        if (!photo)
+            GTEST_SKIP() << "no dev photos beside the source folder";
+        const std::optional<Picture> picture = DevPicture(*photo);
+        ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+        int left = 0, bottom = 0;
+        const Picture canvas = OnALargerCanvas(*picture, 2.5, 2.2, left, bottom);
+        const std::optional<Picture> fitted = FitLikeTheProgram(canvas);
+        ASSERT_TRUE(fitted);
+        fixtures::ManifestPhoto truth = *photo;
+        for (fixtures::TrueWheel& wheel : truth.wheels) {
+            wheel.x += left;
+            wheel.y += bottom;
+        }
+        truth = SmallerTruth(truth, canvas, *fitted);
+        const WheelDetection found = DetectWheelPair(fitted->pixels.data(), fitted->w, fitted->h, 0, {});
+        EXPECT_EQ(found.check, WheelCheck::passed);
+        ExpectOnTheWheels({2, found.x, found.y, found.radius}, truth);
+    }
+}
+
+// A banner's lettering, upside down under a car's body: two letters O side
+// by side, of radius 12 and 13 pixels, which the pair check takes for two
+// wheels.
+TEST(HoughFinderPhotos, GivesNoPairOnTheLetteringOfABanner)
+{
+    const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts025r.jpg");
+    if (!photo)
+        GTEST_SKIP() << "no dev photos beside the source folder";
+    const std::optional<Picture> picture = DevPicture(*photo);
+    ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+    // The top three fifths, upside down: rows are stored bottom first, so
+    // the top's rows are the last ones, taken from the last down.
+    const int rows = static_cast<int>(0.6 * picture->h);
+    Picture flipped{picture->w, rows, {}};
+    const size_t rowBytes = static_cast<size_t>(picture->w) * 3;
+    for (int y = 0; y < rows; ++y)
+        flipped.pixels.insert(flipped.pixels.end(), picture->pixels.begin() + (picture->h - 1 - y) * rowBytes,
+                              picture->pixels.begin() + (picture->h - y) * rowBytes);
+    const Picture larger = Smaller(flipped, 1.5);
+    ASSERT_FALSE(larger.pixels.empty());
+    const WheelDetection found = DetectWheelPair(larger.pixels.data(), larger.w, larger.h, 0, {});
+    EXPECT_NE(found.check, WheelCheck::passed)
+        << "(" << found.x[0] << ", " << found.y[0] << ") r " << found.radius[0] << " and (" << found.x[1] << ", "
+        << found.y[1] << ") r " << found.radius[1];
+}
+
 // Black wheels on a black floor, made three times as bright: the transform
 // then finds circles on the wheel arches, and the ring search the tyre of one
 // wheel and the rim of the other. Arch-sized circles are not the wheels.
