@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -36,6 +37,7 @@ constexpr int tickMilliseconds = 50;
 class ModalCounter : public wxModalDialogHook {
 public:
     std::vector<wxDialog*> open;
+    std::set<const wxDialog*> reported;  // of those open, the ones the window said it showed
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -45,6 +47,7 @@ protected:
     }
     void Exit(wxDialog* dialog) override
     {
+        reported.erase(dialog);
         if (!open.empty() && open.back() == dialog)
             open.pop_back();
     }
@@ -107,6 +110,18 @@ TestDriver::TestDriver(std::vector<std::string> steps, const std::string& logPat
 void TestDriver::Started(CkorvaneDlg& dialog)
 {
     dialog_ = &dialog;
+    // Whether a page has heard the pointer let go since its press, for the
+    // "hold" step: it ends the press as the panes' arrow buttons do.
+    for (const korvane::Pane pane : panes) {
+        if (wxWebView* browser = dialog.PaneOf(pane).Browser())
+            browser->AddUserScript(
+                "(function(){var held=function(down){return function(){window.korvaneTestButtonHeld=down;};};"
+                "document.addEventListener('mousedown',function(e){if(e.button===0)held(true)();},true);"
+                "document.addEventListener('mouseup',held(false),true);"
+                "document.addEventListener('dragstart',held(false),true);"
+                "window.addEventListener('blur',held(false));})();",
+                wxWEBVIEW_INJECT_AT_DOCUMENT_START);
+    }
     Log("started");
     timer_.Start(tickMilliseconds);
 }
@@ -225,6 +240,7 @@ bool TestDriver::ShowNotice(wxWindow& parent, const korvane::Notice& notice)
 
 void TestDriver::DialogShown(wxDialog& dialog)
 {
+    Modals().reported.insert(&dialog);
     Log("dialog " + std::string(dialog.GetTitle().utf8_str()));
     Log("dialog width " + std::to_string(dialog.GetSize().x));
     Log("dialog height " + std::to_string(dialog.GetSize().y));
@@ -566,8 +582,11 @@ bool TestDriver::PaneShows(const std::string& paneName, const std::string& pageS
 bool TestDriver::RunDialogStep(const std::vector<std::string>& words)
 {
     wxDialog* open = Modals().open.size() > 1 ? Modals().open.back() : nullptr;
+    // Once the window has said the dialog is shown and it is on the screen:
+    // on a busy machine the modal loop is entered well before either.
     if (words[0] == "wait-dialog")
-        return open && std::string(open->GetTitle().utf8_str()) == RestAfter(words, 1);
+        return open && Modals().reported.count(open) > 0 && open->IsShownOnScreen() &&
+               std::string(open->GetTitle().utf8_str()) == RestAfter(words, 1);
     if (words[0] == "dialog-shot" && words.size() >= 2)
         return TakeScreenshot(RestAfter(words, 1));
     if (words[0] == "dialog-cancel") {

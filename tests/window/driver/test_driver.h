@@ -72,6 +72,10 @@ private:
     // Runs `onFound` on the pane's link `href` (as links[i]); the pane once
     // its answer came, in scriptAnswer_, else null (asked, waiting or failed).
     CHtmlCtrl* LinkAnswered(const std::string& paneName, const std::string& href, const std::string& onFound);
+    // Runs `script` in the pane until it gives an answer other than
+    // "missing" (in scriptAnswer_); the pane then, else null.
+    CHtmlCtrl* ScriptAnswered(const std::string& paneName, const std::string& script,
+                              const std::string& whatIsMissing);
     // Presses the link with the real pointer for `milliseconds`, and lets go
     // `releaseBelow` pixels under it (0: on the link itself).
     bool HoldLink(const std::string& paneName, const std::string& href, int milliseconds, int releaseBelow);
@@ -124,6 +128,7 @@ private:
     long dragProcess_ = 0;        // the pointer or key tool under way, 0 when none
     long dragSourceProcess_ = 0;  // the program a file is dragged from, 0 when none
     wxPoint pressedAt_;           // client point of the last "pointer-down"
+    bool holdReleased_ = false;   // the pointer of a "hold" let go, the page not yet heard from
     std::map<TestAnswer, std::deque<std::string>> answers_;
     std::map<std::string, std::string> lastLoaded_;  // pane name -> address
     bool failed_ = false;

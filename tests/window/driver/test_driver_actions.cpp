@@ -6,6 +6,7 @@
 #include "tests/window/driver/test_driver.h"
 
 #include <wx/process.h>
+#include <wx/time.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -13,6 +14,9 @@
 #include <filesystem>
 
 namespace {
+
+// How long a link that is not on its pane's page yet is looked for.
+constexpr long linkWaitMilliseconds = 20000;
 
 std::string JavaScriptString(const std::string& text)
 {
@@ -27,7 +31,8 @@ std::string JavaScriptString(const std::string& text)
 
 }  // namespace
 
-CHtmlCtrl* TestDriver::LinkAnswered(const std::string& paneName, const std::string& href, const std::string& onFound)
+CHtmlCtrl* TestDriver::ScriptAnswered(const std::string& paneName, const std::string& script,
+                                      const std::string& whatIsMissing)
 {
     CHtmlCtrl* pane = PaneNamed(paneName);
     if (!pane || !pane->Browser()) {
@@ -39,18 +44,31 @@ CHtmlCtrl* TestDriver::LinkAnswered(const std::string& paneName, const std::stri
         wxWebView* browser = pane->Browser();
         browser->Unbind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
         browser->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, &TestDriver::OnScriptResult, this);
-        const std::string script = "(function(){var links=document.querySelectorAll('a');"
-                                   "for(var i=0;i<links.length;i++){if(links[i].getAttribute('href')===" +
-                                   JavaScriptString(href) + "){" + onFound + "}}return 'missing';})()";
         click_ = Click::sent;
         browser->RunScriptAsync(wxString::FromUTF8(script));
         return nullptr;
     }
     case Click::sent: return nullptr;
-    case Click::missing: Fail("no link " + href + " in " + paneName); return nullptr;
+    case Click::missing:
+        // On a busy machine a pane may still be loading the page the last
+        // command gave it: its link is looked for again until it is there.
+        if (wxGetLocalTimeMillis() - stepStarted_ < linkWaitMilliseconds)
+            click_ = Click::none;
+        else
+            Fail("no " + whatIsMissing + " in " + paneName);
+        return nullptr;
     case Click::done: return pane;
     }
     return nullptr;
+}
+
+CHtmlCtrl* TestDriver::LinkAnswered(const std::string& paneName, const std::string& href, const std::string& onFound)
+{
+    return ScriptAnswered(paneName,
+                          "(function(){var links=document.querySelectorAll('a');"
+                          "for(var i=0;i<links.length;i++){if(links[i].getAttribute('href')===" +
+                              JavaScriptString(href) + "){" + onFound + "}}return 'missing';})()",
+                          "link " + href);
 }
 
 bool TestDriver::ClickLink(const std::string& paneName, const std::string& href)
@@ -71,13 +89,23 @@ void TestDriver::OnScriptResult(wxWebViewEvent& event)
 bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, int milliseconds,
                           int releaseBelow)
 {
-    // Where the link is in its pane, so the real pointer can press it.
-    CHtmlCtrl* pane = LinkAnswered(paneName, href,
-                                   "var r=links[i].getBoundingClientRect();"
-                                   "return Math.round(r.left+r.width/2)+' '+Math.round(r.top+r.height/2);");
-    if (!pane)
-        return false;
+    if (holdReleased_) {
+        // The page repeats its button until it hears the release, which on
+        // a busy machine comes well after the pointer's: the step ends once
+        // the page has heard it, so every repeat it sent has reached us.
+        if (!ScriptAnswered(paneName, "(function(){return window.korvaneTestButtonHeld?'missing':'released';})()",
+                            "release of " + href))
+            return false;
+        holdReleased_ = false;
+        return true;
+    }
     if (dragProcess_ == 0) {
+        // Where the link is in its pane, so the real pointer can press it.
+        CHtmlCtrl* pane = LinkAnswered(paneName, href,
+                                       "var r=links[i].getBoundingClientRect();"
+                                       "return Math.round(r.left+r.width/2)+' '+Math.round(r.top+r.height/2);");
+        if (!pane)
+            return false;
         wxPoint inPane;
         std::sscanf(scriptAnswer_.c_str(), "%d %d", &inPane.x, &inPane.y);
         const wxPoint at = pane->Browser()->ClientToScreen(inPane);
@@ -86,7 +114,11 @@ bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, 
                                         "mouseup 1 sleep 0.3",
                                         at.x, at.y, milliseconds / 1000.0, at.x, at.y + releaseBelow));
     }
-    return RunTool({});
+    if (!RunTool({}))
+        return false;
+    holdReleased_ = true;
+    click_ = Click::none;
+    return false;
 }
 
 bool TestDriver::OverlayMiddle(wxPoint& middle)
