@@ -127,6 +127,7 @@ private:
     long screenshotProcess_ = 0;  // the screenshot being taken, 0 when none
     long dragProcess_ = 0;        // the pointer or key tool under way, 0 when none
     long dragSourceProcess_ = 0;  // the program a file is dragged from, 0 when none
+    bool dropReleased_ = false;   // its drag let go, the program not yet ended
     wxPoint pressedAt_;           // client point of the last "pointer-down"
     bool holdReleased_ = false;   // the pointer of a "hold" let go, the page not yet heard from
     std::map<TestAnswer, std::deque<std::string>> answers_;

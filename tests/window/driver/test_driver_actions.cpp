@@ -241,17 +241,27 @@ bool TestDriver::DropFromOutside(const std::string& placeName, const std::string
         }
         return false;
     }
-    // Pressed in the source's window once it is up, then moved in steps, as
-    // a hand moves, so the drag starts and every window on the way hears of it.
-    const wxPoint to = place.GetPosition() + place.GetSize() / 2;
-    wxString moves = "search --sync --name korvane-test-drag-source sleep 0.5 mousemove 60 40 sleep 0.2 mousedown 1";
-    constexpr int stepCount = 10;
-    for (int k = 1; k <= stepCount; ++k)
-        moves += wxString::Format(" sleep 0.05 mousemove %d %d", 60 + (to.x - 60) * k / stepCount,
-                                  40 + (to.y - 40) * k / stepCount);
-    if (!RunTool(moves + " sleep 0.3 mouseup 1 sleep 0.5"))
+    // Pressed in the source's window once it is drawn, then moved in steps,
+    // as a hand moves, so the drag starts and every window on the way hears
+    // of it.
+    if (!dropReleased_) {
+        const wxPoint to = place.GetPosition() + place.GetSize() / 2;
+        wxString moves = "search --sync --name korvane-test-drag-source-ready sleep 0.5 mousemove 60 40 sleep 0.2 "
+                         "mousedown 1";
+        constexpr int stepCount = 10;
+        for (int k = 1; k <= stepCount; ++k)
+            moves += wxString::Format(" sleep 0.05 mousemove %d %d", 60 + (to.x - 60) * k / stepCount,
+                                      40 + (to.y - 40) * k / stepCount);
+        if (!RunTool(moves + " sleep 0.3 mouseup 1 sleep 0.5"))
+            return false;
+        dropReleased_ = true;
+    }
+    // The source ends once the drop is over: on a busy machine that can be
+    // well after the pointer was let go.
+    if (wxProcess::Exists(dragSourceProcess_))
         return false;
     dragSourceProcess_ = 0;
+    dropReleased_ = false;
     return true;
 }
 
