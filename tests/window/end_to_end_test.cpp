@@ -1019,7 +1019,7 @@ TEST_F(EndToEnd, HoldingAnArrowOfThePositioningPageMovesTheStickerStepByStep)
     const std::vector<std::string> log = Run(
         StepsToThePositioningPage() +
         "log-overlay\n"
-        "hold side app:stick_up 1500\n"
+        "hold-repeats side app:stick_up 5\n"
         "sleep 300\n"
         "log-overlay\n"
         "click side app:stick_up\n"
@@ -1029,7 +1029,7 @@ TEST_F(EndToEnd, HoldingAnArrowOfThePositioningPageMovesTheStickerStepByStep)
     const int commands = static_cast<int>(std::count(log.begin(), log.end(), "command stick_up"));
     const std::vector<LoggedOverlay> overlays = LoggedOverlays(log);
     ASSERT_EQ(overlays.size(), 3u);
-    // Held for a second and a half: several steps of 2 pixels, each one command.
+    // Held for five repeats: as many steps of 2 pixels, each one command.
     EXPECT_GE(overlays[1].y - overlays[0].y, 2 * 5);
     EXPECT_EQ(overlays[2].y - overlays[1].y, 2) << "a click after the hold is one step";
     EXPECT_EQ(overlays[2].y - overlays[0].y, 2 * commands);
@@ -1042,7 +1042,7 @@ TEST_F(EndToEnd, AButtonPressedAfterAHeldArrowLetGoBesideItIsNotLost)
     const std::vector<std::string> log = Run(
         StepsToThePositioningPage() +
         "log-overlay\n"
-        "hold side app:stick_up 1000 150\n"
+        "hold-repeats side app:stick_up 2 150\n"
         "sleep 300\n"
         "hold side app:stick_plus 50\n"
         "sleep 300\n"
@@ -1237,7 +1237,7 @@ TEST_F(EndToEnd, HoldingAStripArrowButtonRepeatsIt)
         "click left app:left_up\n"
         "sleep 300\n"
         "log-wheels\n"
-        "hold left app:left_up 1500\n"
+        "hold-repeats left app:left_up 5\n"
         "sleep 300\n"
         "log-wheels\n");
 
@@ -1251,7 +1251,7 @@ TEST_F(EndToEnd, HoldingAStripArrowButtonRepeatsIt)
     }
     ASSERT_EQ(heights.size(), 3u);
     EXPECT_EQ(heights[1], heights[0] + 1) << "a click is one step";
-    // Held for a second and a half: several steps, each one command.
+    // Held for five repeats: as many steps, each one command.
     EXPECT_GE(heights[2] - heights[1], 5);
     EXPECT_EQ(heights[2] - heights[0], commands);
 }

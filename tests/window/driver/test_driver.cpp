@@ -139,6 +139,8 @@ void TestDriver::Log(const std::string& line)
         log_ << stamp;
     }
     log_ << line << std::endl;
+    if (line.rfind("command ", 0) == 0)
+        ++loggedCommands_[line];
 }
 
 CHtmlCtrl* TestDriver::PaneNamed(const std::string& name)
@@ -438,9 +440,12 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         return PaneShows(words[1], words[2]);
     if (what == "click" && count == 3)
         return ClickLink(words[1], words[2]);
-    if (what == "hold" && (count == 4 || count == 5))
-        return HoldLink(words[1], words[2], std::atoi(words[3].c_str()),
-                        count == 5 ? std::atoi(words[4].c_str()) : 0);
+    if ((what == "hold" || what == "hold-repeats") && (count == 4 || count == 5)) {
+        const int amount = std::atoi(words[3].c_str());
+        const int releaseBelow = count == 5 ? std::atoi(words[4].c_str()) : 0;
+        return HoldLink(words[1], words[2],
+                        what == "hold" ? HoldEnd{amount, 0, releaseBelow} : HoldEnd{0, amount, releaseBelow});
+    }
     if (what == "sleep" && count == 2)
         return wxGetLocalTimeMillis() - stepStarted_ >= std::atol(words[1].c_str());
     if (what == "answer-open" || what == "answer-save" || what == "answer-rim" || what == "answer-yes-no" ||

@@ -73,12 +73,20 @@ private:
     // its answer came, in scriptAnswer_, else null (asked, waiting or failed).
     CHtmlCtrl* LinkAnswered(const std::string& paneName, const std::string& href, const std::string& onFound);
     // Runs `script` in the pane until it gives an answer other than
-    // "missing" (in scriptAnswer_); the pane then, else null.
+    // "missing" (in scriptAnswer_), asking again for a while from
+    // `lookingSince`; the pane then, else null.
     CHtmlCtrl* ScriptAnswered(const std::string& paneName, const std::string& script,
-                              const std::string& whatIsMissing);
-    // Presses the link with the real pointer for `milliseconds`, and lets go
-    // `releaseBelow` pixels under it (0: on the link itself).
-    bool HoldLink(const std::string& paneName, const std::string& href, int milliseconds, int releaseBelow);
+                              const std::string& whatIsMissing, wxLongLong lookingSince);
+    // When a held link is let go: after `milliseconds`, or once the window
+    // has had its command `repeats` times more (when above 0); the pointer
+    // goes `releaseBelow` pixels under it first (0: on the link itself).
+    struct HoldEnd {
+        int milliseconds = 0;
+        int repeats = 0;
+        int releaseBelow = 0;
+    };
+    // Presses the link with the real pointer and lets go as `end` says.
+    bool HoldLink(const std::string& paneName, const std::string& href, const HoldEnd& end);
     bool PaneShows(const std::string& paneName, const std::string& pageSuffix);
     bool DragOverlay(int dx, int dy);
     bool Drag(const wxPoint& from, const wxPoint& to);
@@ -129,7 +137,13 @@ private:
     long dragSourceProcess_ = 0;  // the program a file is dragged from, 0 when none
     bool dropReleased_ = false;   // its drag let go, the program not yet ended
     wxPoint pressedAt_;           // client point of the last "pointer-down"
-    bool holdReleased_ = false;   // the pointer of a "hold" let go, the page not yet heard from
+    // The "hold" under way: the pointer going down, held, going up, then
+    // let go with the page not yet heard from.
+    enum class Hold { none, pressing, held, releasing, released } hold_ = Hold::none;
+    wxLongLong heldSince_ = 0;
+    wxLongLong releasedAt_ = 0;
+    int commandsBeforeHold_ = 0;
+    std::map<std::string, int> loggedCommands_;  // "command NAME" line -> times logged
     std::map<TestAnswer, std::deque<std::string>> answers_;
     std::map<std::string, std::string> lastLoaded_;  // pane name -> address
     bool failed_ = false;

@@ -15,8 +15,18 @@
 
 namespace {
 
-// How long a link that is not on its pane's page yet is looked for.
+// How long a link that is not on its pane's page yet is looked for, or
+// a page that has not heard the pointer let go is asked again.
 constexpr long linkWaitMilliseconds = 20000;
+// How long a button held for a number of repeats is held at most, within
+// the step's time.
+constexpr long longestHoldMilliseconds = 15000;
+
+// The command a link "app:NAME" sends, as the window logs it.
+std::string CommandOfLink(const std::string& href)
+{
+    return "command " + href.substr(std::min<size_t>(href.find(':') + 1, href.size()));
+}
 
 std::string JavaScriptString(const std::string& text)
 {
@@ -32,7 +42,7 @@ std::string JavaScriptString(const std::string& text)
 }  // namespace
 
 CHtmlCtrl* TestDriver::ScriptAnswered(const std::string& paneName, const std::string& script,
-                                      const std::string& whatIsMissing)
+                                      const std::string& whatIsMissing, wxLongLong lookingSince)
 {
     CHtmlCtrl* pane = PaneNamed(paneName);
     if (!pane || !pane->Browser()) {
@@ -52,7 +62,7 @@ CHtmlCtrl* TestDriver::ScriptAnswered(const std::string& paneName, const std::st
     case Click::missing:
         // On a busy machine a pane may still be loading the page the last
         // command gave it: its link is looked for again until it is there.
-        if (wxGetLocalTimeMillis() - stepStarted_ < linkWaitMilliseconds)
+        if (wxGetLocalTimeMillis() - lookingSince < linkWaitMilliseconds)
             click_ = Click::none;
         else
             Fail("no " + whatIsMissing + " in " + paneName);
@@ -68,7 +78,7 @@ CHtmlCtrl* TestDriver::LinkAnswered(const std::string& paneName, const std::stri
                           "(function(){var links=document.querySelectorAll('a');"
                           "for(var i=0;i<links.length;i++){if(links[i].getAttribute('href')===" +
                               JavaScriptString(href) + "){" + onFound + "}}return 'missing';})()",
-                          "link " + href);
+                          "link " + href, stepStarted_);
 }
 
 bool TestDriver::ClickLink(const std::string& paneName, const std::string& href)
@@ -86,20 +96,10 @@ void TestDriver::OnScriptResult(wxWebViewEvent& event)
     click_ = !event.IsError() && scriptAnswer_ != "missing" ? Click::done : Click::missing;
 }
 
-bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, int milliseconds,
-                          int releaseBelow)
+bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, const HoldEnd& end)
 {
-    if (holdReleased_) {
-        // The page repeats its button until it hears the release, which on
-        // a busy machine comes well after the pointer's: the step ends once
-        // the page has heard it, so every repeat it sent has reached us.
-        if (!ScriptAnswered(paneName, "(function(){return window.korvaneTestButtonHeld?'missing':'released';})()",
-                            "release of " + href))
-            return false;
-        holdReleased_ = false;
-        return true;
-    }
-    if (dragProcess_ == 0) {
+    switch (hold_) {
+    case Hold::none: {
         // Where the link is in its pane, so the real pointer can press it.
         CHtmlCtrl* pane = LinkAnswered(paneName, href,
                                        "var r=links[i].getBoundingClientRect();"
@@ -108,16 +108,50 @@ bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, 
             return false;
         wxPoint inPane;
         std::sscanf(scriptAnswer_.c_str(), "%d %d", &inPane.x, &inPane.y);
-        const wxPoint at = pane->Browser()->ClientToScreen(inPane);
-        Log("holding " + href + " for " + std::to_string(milliseconds) + " ms");
-        return RunTool(wxString::Format("mousemove %d %d sleep 0.2 mousedown 1 sleep %.3f mousemove %d %d sleep 0.1 "
-                                        "mouseup 1 sleep 0.3",
-                                        at.x, at.y, milliseconds / 1000.0, at.x, at.y + releaseBelow));
+        pressedAt_ = pane->Browser()->ClientToScreen(inPane);
+        Log(end.repeats > 0 ? "holding " + href + " for " + std::to_string(end.repeats) + " repeats"
+                            : "holding " + href + " for " + std::to_string(end.milliseconds) + " ms");
+        hold_ = Hold::pressing;
+        return RunTool(wxString::Format("mousemove %d %d sleep 0.2 mousedown 1", pressedAt_.x, pressedAt_.y));
     }
-    if (!RunTool({}))
+    case Hold::pressing:
+        if (!RunTool({}))
+            return false;
+        hold_ = Hold::held;
+        heldSince_ = wxGetLocalTimeMillis();
+        commandsBeforeHold_ = loggedCommands_[CommandOfLink(href)];
         return false;
-    holdReleased_ = true;
-    click_ = Click::none;
+    case Hold::held: {
+        // Held for its time, or until the window has had the command the
+        // given number of times more: on a busy machine a page repeats
+        // slower than its pace, so a count is not a time.
+        const long held = (wxGetLocalTimeMillis() - heldSince_).ToLong();
+        const bool over = end.repeats > 0 ? loggedCommands_[CommandOfLink(href)] - commandsBeforeHold_ >= end.repeats ||
+                                                held >= longestHoldMilliseconds
+                                          : held >= end.milliseconds;
+        if (!over)
+            return false;
+        hold_ = Hold::releasing;
+        return RunTool(wxString::Format("mousemove %d %d sleep 0.1 mouseup 1 sleep 0.3", pressedAt_.x,
+                                        pressedAt_.y + end.releaseBelow));
+    }
+    case Hold::releasing:
+        if (!RunTool({}))
+            return false;
+        hold_ = Hold::released;
+        releasedAt_ = wxGetLocalTimeMillis();
+        click_ = Click::none;
+        return false;
+    case Hold::released:
+        // The page repeats its button until it hears the release, which on
+        // a busy machine comes well after the pointer's: the step ends once
+        // the page has heard it, so every repeat it sent has reached us.
+        if (!ScriptAnswered(paneName, "(function(){return window.korvaneTestButtonHeld?'missing':'released';})()",
+                            "release of " + href, releasedAt_))
+            return false;
+        hold_ = Hold::none;
+        return true;
+    }
     return false;
 }
 
