@@ -493,6 +493,27 @@ std::optional<WheelCircles> CheckedPair(const GreyPicture8& luma, const Circle (
     return circles;
 }
 
+// The circles as the transform found them, tyre to tyre, checked on the
+// picture as it is (on the lifted one an arch's shadow reads as a tyre);
+// nothing when they are larger than the one tyre the ring search found, as
+// arches around the wheels are.
+std::optional<WheelCircles> CheckedTyres(const GreyPicture8& luma, const WheelPair& pair, const Circle (&rims)[2])
+{
+    const double tyre = std::max(rims[0].radius, rims[1].radius);
+    if (std::max(pair.left.radius, pair.right.radius) > largestTyreFound * tyre)
+        return std::nullopt;
+    const Circle found[2] = {pair.left, pair.right};
+    return CheckedPair(luma, found, false);
+}
+
+// Read from a circle on the tyre, the look's rim edge may be a ring inside
+// the rim: the ends of a black rim's spokes, the inner lip of a large rim.
+// One further in than the ring search begins is not the rim's edge.
+bool InsideTheRim(const WheelCircles& looked, const WheelPair& pair)
+{
+    return looked.radius[0] < rimSearchFrom * pair.left.radius || looked.radius[1] < rimSearchFrom * pair.right.radius;
+}
+
 }  // namespace
 
 struct HoughSearch::Transforms {
@@ -587,9 +608,15 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
                 }
                 std::optional<WheelCircles> checked = CheckedPair(luma, rims, false);
                 // The ring search may have settled on one tyre and the other
-                // rim: the look's rim edge is where metal meets rubber.
-                if (!checked)
+                // rim: the look's rim edge is where metal meets rubber, unless
+                // it lies inside the rim, where the tyres are the better marks.
+                if (!checked) {
                     checked = CheckedPair(luma, rims, true);
+                    if (checked && InsideTheRim(*checked, pair)) {
+                        if (std::optional<WheelCircles> tyres = CheckedTyres(transforms->luma, pair, rims))
+                            checked = tyres;
+                    }
+                }
                 if (!checked) {
                     failedPairs.push_back({pair, tried == 0});
                     continue;
@@ -603,18 +630,12 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
         // The ring search may also have settled on one rim and the other
         // tyre, two radii no pair of wheels has: the circles as the transform
         // found them, tyre to tyre, are the last try, under the same time
-        // rule as the refined ones. They must be the size of the one tyre
-        // the ring search found; larger ones are arches around the wheels.
-        // On the lifted picture an arch's shadow reads as a tyre, so they
-        // are checked on the picture as it is.
+        // rule as the refined ones.
         for (const auto& [pair, bestOfSetting] : failedPairs) {
             if (!bestOfSetting && std::chrono::steady_clock::now() > deadline)
                 continue;
-            const Circle found[2] = {pair.left, pair.right};
-            const double tyre = std::max(refined(pair.left).radius, refined(pair.right).radius);
-            if (std::max(found[0].radius, found[1].radius) > largestTyreFound * tyre)
-                continue;
-            const std::optional<WheelCircles> checked = CheckedPair(transforms->luma, found, false);
+            const Circle rims[2] = {refined(pair.left), refined(pair.right)};
+            const std::optional<WheelCircles> checked = CheckedTyres(transforms->luma, pair, rims);
             if (!checked)
                 continue;
             wheelX = checked->x;

@@ -349,6 +349,35 @@ TEST(HoughFinderPhotos, DetectionFindsTheWheelsOfACarSmallInTheFrame)
     }
 }
 
+// A car with black rims small in a wide frame: the transform's circles lie
+// on its tyres, and the wheel look, read from them, finds the rims' edge at
+// the ends of the spokes, inside the rims, under half the tyre. The tyres
+// are marked rather than such rings.
+TEST(HoughFinderPhotos, DetectionMarksNoRingInsideTheRims)
+{
+    const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts033r.jpg");
+    if (!photo)
+        GTEST_SKIP() << "no dev photos beside the source folder";
+    const std::optional<Picture> picture = DevPicture(*photo);
+    ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+    for (const auto& [widthFactor, heightFactor] : {std::pair{2.0, 2.0}, std::pair{2.0, 1.5}}) {
+        SCOPED_TRACE(heightFactor);
+        int left = 0, bottom = 0;
+        const Picture canvas = OnALargerCanvas(*picture, widthFactor, heightFactor, left, bottom);
+        const std::optional<Picture> fitted = FitLikeTheProgram(canvas);
+        ASSERT_TRUE(fitted);
+        fixtures::ManifestPhoto truth = *photo;
+        for (fixtures::TrueWheel& wheel : truth.wheels) {
+            wheel.x += left;
+            wheel.y += bottom;
+        }
+        truth = SmallerTruth(truth, canvas, *fitted);
+        const WheelDetection found = DetectWheelPair(fitted->pixels.data(), fitted->w, fitted->h, 0, {});
+        EXPECT_EQ(found.check, WheelCheck::passed);
+        ExpectOnTheWheels({2, found.x, found.y, found.radius}, truth);
+    }
+}
+
 // A banner's lettering, upside down under a car's body: two letters O side
 // by side, of radius 12 and 13 pixels, which the pair check takes for two
 // wheels.
