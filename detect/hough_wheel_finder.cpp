@@ -587,14 +587,14 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
                 known = refinedCircles.emplace(key, RefineToRim(grey, circle)).first;
             return known->second;
         };
-        // Pairs whose refined circles failed, and whether each was the best
-        // of its setting.
-        std::vector<std::pair<WheelPair, bool>> failedPairs;
         for (size_t setting = 0; setting < transforms->circlesOfSetting.size(); ++setting) {
             const TransformSettings& settings = settingsStrictToLoose[setting];
             const GreyPicture8& luma = lumaFor(settings.lifted);
             const std::vector<WheelPair> pairs =
                 PairsBestFirst(transforms->circlesOfSetting[setting].get(), w, settings.smallWheels);
+            // Pairs whose refined circles failed, and whether each was the
+            // best of the setting.
+            std::vector<std::pair<WheelPair, bool>> failedPairs;
             for (size_t tried = 0; tried < pairs.size(); ++tried) {
                 // The best pair of each setting is always tried, so that a
                 // busy machine does not change what a photo gives.
@@ -626,22 +626,23 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
                 wheelRadius = checked->radius;
                 return 2;
             }
-        }
-        // The ring search may also have settled on one rim and the other
-        // tyre, two radii no pair of wheels has: the circles as the transform
-        // found them, tyre to tyre, are the last try, under the same time
-        // rule as the refined ones.
-        for (const auto& [pair, bestOfSetting] : failedPairs) {
-            if (!bestOfSetting && std::chrono::steady_clock::now() > deadline)
-                continue;
-            const Circle rims[2] = {refined(pair.left), refined(pair.right)};
-            const std::optional<WheelCircles> checked = CheckedTyres(transforms->luma, pair, rims);
-            if (!checked)
-                continue;
-            wheelX = checked->x;
-            wheelY = checked->y;
-            wheelRadius = checked->radius;
-            return 2;
+            // The ring search may also have settled on one rim and the other
+            // tyre, two radii no pair of wheels has: the circles as the
+            // transform found them, tyre to tyre, are the setting's last try,
+            // under the same time rule as the refined ones, and come before
+            // any looser setting's, whose circles are more often no wheels.
+            for (const auto& [pair, bestOfSetting] : failedPairs) {
+                if (!bestOfSetting && std::chrono::steady_clock::now() > deadline)
+                    continue;
+                const Circle rims[2] = {refined(pair.left), refined(pair.right)};
+                const std::optional<WheelCircles> checked = CheckedTyres(transforms->luma, pair, rims);
+                if (!checked)
+                    continue;
+                wheelX = checked->x;
+                wheelY = checked->y;
+                wheelRadius = checked->radius;
+                return 2;
+            }
         }
     } catch (const std::exception&) {
         // Out of memory, or a picture OpenCV refuses: no pair, like any other

@@ -6,6 +6,7 @@
 
 #include "app/wheel_detection.h"
 #include "picture_io/photo_loader.h"
+#include "picture_io/png_jpeg_writer.h"
 #include "picture_io/resample.h"
 #include "tests/support/photo_fixture.h"
 
@@ -299,16 +300,18 @@ TEST(HoughFinderPhotos, DetectionGivesTheRimsOfSmallWheelsNotTheArches)
     }
 }
 
-// A photo in the middle of a canvas of `widthFactor` by `heightFactor` its
-// size, a little right of the middle and low, the rest filled with its edge
-// pixels drawn out: a car small in the frame, as a phone shows one taken
-// from further off.
-Picture OnALargerCanvas(const Picture& photo, double widthFactor, double heightFactor, int& left, int& bottom)
+// A photo on a canvas of `widthFactor` by `heightFactor` its size, with
+// these shares of the spare room left of it and below it (by default a
+// little right of the middle and low), the rest filled with its edge pixels
+// drawn out: a car small in the frame, as a phone shows one taken from
+// further off.
+Picture OnALargerCanvas(const Picture& photo, double widthFactor, double heightFactor, int& left, int& bottom,
+                        double spareLeft = 0.6, double spareBelow = 0.45)
 {
     Picture canvas{static_cast<int>(photo.w * widthFactor), static_cast<int>(photo.h * heightFactor), {}};
     canvas.pixels.resize(static_cast<size_t>(canvas.w) * canvas.h * 3);
-    left = static_cast<int>(0.6 * (canvas.w - photo.w));
-    bottom = static_cast<int>(0.45 * (canvas.h - photo.h));
+    left = static_cast<int>(spareLeft * (canvas.w - photo.w));
+    bottom = static_cast<int>(spareBelow * (canvas.h - photo.h));
     for (int y = 0; y < canvas.h; ++y) {
         const int fromY = std::clamp(y - bottom, 0, photo.h - 1);
         for (int x = 0; x < canvas.w; ++x) {
@@ -373,6 +376,39 @@ TEST(HoughFinderPhotos, DetectionMarksNoRingInsideTheRims)
         }
         truth = SmallerTruth(truth, canvas, *fitted);
         const WheelDetection found = DetectWheelPair(fitted->pixels.data(), fitted->w, fitted->h, 0, {});
+        EXPECT_EQ(found.check, WheelCheck::passed);
+        ExpectOnTheWheels({2, found.x, found.y, found.radius}, truth);
+    }
+}
+
+// The same car in the middle of a frame a little larger, saved as a JPEG:
+// the strict tries find its tyres but no rims that pass, and a looser try
+// paired a wheel with the corner of the body (1.65 x) or with a ring inside
+// the rim (1.5 x 1.7). A stricter try's tyres come before a looser try's
+// circles.
+TEST(HoughFinderPhotos, DetectionTakesTheTyresOfAStricterTryFirst)
+{
+    const std::optional<fixtures::ManifestPhoto> photo = DevPhoto("parts033r.jpg");
+    if (!photo)
+        GTEST_SKIP() << "no dev photos beside the source folder";
+    const std::optional<Picture> picture = DevPicture(*photo);
+    ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
+    for (const auto& [widthFactor, heightFactor] : {std::pair{1.65, 1.65}, std::pair{1.5, 1.7}}) {
+        SCOPED_TRACE(testing::Message() << widthFactor << " x " << heightFactor);
+        int left = 0, bottom = 0;
+        const Picture canvas = OnALargerCanvas(*picture, widthFactor, heightFactor, left, bottom, 0.5, 0.5);
+        const std::vector<uint8_t> jpeg = EncodeJpeg(canvas.pixels.data(), canvas.w, canvas.h);
+        // Opened as the program opens a photo, fitted to its size.
+        LoadedPhoto opened = LoadPhotoMemory("frame.jpg", jpeg.data(), jpeg.size());
+        ASSERT_EQ(opened.refusal, PhotoRefusal::none);
+        const Picture fitted{opened.width, opened.height, std::move(opened.pixels)};
+        fixtures::ManifestPhoto truth = *photo;
+        for (fixtures::TrueWheel& wheel : truth.wheels) {
+            wheel.x += left;
+            wheel.y += bottom;
+        }
+        truth = SmallerTruth(truth, canvas, fitted);
+        const WheelDetection found = DetectWheelPair(fitted.pixels.data(), fitted.w, fitted.h, 0, {});
         EXPECT_EQ(found.check, WheelCheck::passed);
         ExpectOnTheWheels({2, found.x, found.y, found.radius}, truth);
     }
