@@ -75,8 +75,10 @@ public:
             const std::string fd = std::to_string(pipeEnds[1]);
             const std::string screen =
                 std::to_string(testScreenWidth) + "x" + std::to_string(testScreenHeight) + "x24";
+            // No key repeat: on a busy machine the tool's key could stay down
+            // past the repeat delay, and one Shift+Down moved a mark twice.
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   "-r", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(pipeEnds[1]);
