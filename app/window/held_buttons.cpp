@@ -5,7 +5,10 @@ const char* HeldArrowButtonScript()
     // After a pause the command goes again at a steady pace, by the same
     // navigation a click makes; once it has repeated, the click that ends
     // the press is not sent as well. A press let go beside its button ends
-    // with no click, so only the click of that same press is held back.
+    // with no click, so only the click of that same press is held back. A
+    // command's link is never dragged: moved off while held it began a
+    // drag whose end, on a busy machine, could miss the release and take
+    // the next press instead.
     return R"((function() {
   var firstDelay = 400, every = 80;
   var timer = null, repeated = false;
@@ -25,7 +28,11 @@ const char* HeldArrowButtonScript()
     stop();
     if (repeated) setTimeout(function() { repeated = false; }, 0);
   }, true);
-  document.addEventListener('dragstart', stop, true);
+  document.addEventListener('dragstart', function(event) {
+    stop();
+    var link = event.target.closest ? event.target.closest('a') : null;
+    if (link && (link.getAttribute('href') || '').toLowerCase().indexOf('app:') === 0) event.preventDefault();
+  }, true);
   window.addEventListener('blur', stop);
   document.addEventListener('click', function(event) {
     if (repeated) { event.preventDefault(); event.stopPropagation(); repeated = false; }
