@@ -5,6 +5,7 @@
 #include "app/window/text_size.h"
 #include "picture_io/bmp_writer.h"
 #include "screen/layout.h"
+#include "server/site_server.h"
 #include "tests/support/synthetic_car.h"
 #include "tests/window/window_run.h"
 
@@ -13,8 +14,10 @@
 #include <wx/init.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +92,48 @@ TEST(TextSize, TheStripAndTheWheelBoxesKeepTheirSizeUnderLargeText)
         EXPECT_LT(MeanDifference(large, rect.left, rect.top, Part(standard, rect)), 0.5) << name;
     EXPECT_GT(MeanDifference(large, panes.side.left, panes.side.top, Part(standard, panes.side)), 2.0)
         << "the side column did not follow the desktop's text size";
+
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+TEST(TextSize, TheSideColumnsPagesFitItsWidthUnderLargeText)
+{
+    if (const std::string why = WhyNoWindow(); !why.empty())
+        GTEST_SKIP() << why;
+    wxInitializer wx;
+    const fs::path folder = fs::temp_directory_path() / ("korvane-side-width-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::unique_ptr<korvane::SiteServer> server = korvane::SiteServer::Start(KORVANE_SOURCE_DIR "/site");
+    ASSERT_TRUE(server) << "the site cannot be served";
+
+    // The pages of tiles, swatches and buttons side by side, in both languages.
+    std::vector<std::string> pages;
+    for (const char* page : {"index_ok", "simujante", "simustick", "simutrappe", "simuantenne", "posistick",
+                             "positrappe", "posiantenne"})
+        for (const char* language : {"", "_en"})
+            pages.push_back(std::string(page) + language + ".php");
+    std::string steps = "wait side start.php\n";
+    for (const std::string& page : pages)
+        steps += "load side " + server->RootUrl() + "MiniSiteZBQ2/" + page + "\nwait side " + page +
+                 "\nlog-page-width side\n";
+
+    for (const char* dpiScale : {"1.25", "1.5"}) {
+        SCOPED_TRACE(std::string("GDK_DPI_SCALE ") + dpiScale);
+        const std::vector<std::string> log =
+            RunWindowScript({"--site-root", server->RootUrl()}, steps, folder, {{"GDK_DPI_SCALE", dpiScale}});
+        size_t next = 0;
+        for (const std::string& line : log) {
+            int laidOut = 0;
+            int shown = 0;
+            if (std::sscanf(line.c_str(), "page width side %d %d", &laidOut, &shown) != 2)
+                continue;
+            ASSERT_LT(next, pages.size());
+            EXPECT_LE(laidOut, shown) << pages[next] << ": part of the page is out of sight";
+            ++next;
+        }
+        EXPECT_EQ(next, pages.size()) << "not every page was measured";
+    }
 
     std::error_code ignored;
     fs::remove_all(folder, ignored);

@@ -544,6 +544,16 @@ bool TestDriver::RunStep(const std::vector<std::string>& words)
         Log("killed " + std::to_string(KillPageProcesses()) + " page processes");
         return true;
     }
+    if (what == "log-page-width" && count == 2) {
+        // The width the pane's page is laid out to, then the width it is
+        // shown in: a wider page has part of it out of sight.
+        if (!ScriptAnswered(words[1],
+                            "(function(){var e=document.documentElement;return e.scrollWidth+' '+e.clientWidth;})()",
+                            "page width", stepStarted_))
+            return false;
+        Log("page width " + words[1] + " " + scriptAnswer_);
+        return true;
+    }
     if (what == "log-position" && count == 1) {
         const wxPoint at = dialog_->GetScreenPosition();
         Log("window at " + std::to_string(at.x) + " " + std::to_string(at.y));
