@@ -107,10 +107,10 @@ TEST(TextSize, TheSideColumnsPagesFitItsWidthUnderLargeText)
     const std::unique_ptr<korvane::SiteServer> server = korvane::SiteServer::Start(KORVANE_SOURCE_DIR "/site");
     ASSERT_TRUE(server) << "the site cannot be served";
 
-    // The pages of tiles, swatches and buttons side by side, in both languages.
-    std::vector<std::string> pages;
-    for (const char* page : {"index_ok", "simujante", "simustick", "simutrappe", "simuantenne", "posistick",
-                             "positrappe", "posiantenne"})
+    // Every page of the side column, in both languages.
+    std::vector<std::string> pages = {"start.php"};
+    for (const char* page : {"bienvenue", "open_tut", "detect_tut", "detect_tut1", "index_ok", "simujante",
+                             "simustick", "simutrappe", "simuantenne", "posistick", "positrappe", "posiantenne"})
         for (const char* language : {"", "_en"})
             pages.push_back(std::string(page) + language + ".php");
     std::string steps = "wait side start.php\n";
