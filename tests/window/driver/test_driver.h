@@ -137,6 +137,7 @@ private:
     long dragSourceProcess_ = 0;  // the program a file is dragged from, 0 when none
     bool dropReleased_ = false;   // its drag let go, the program not yet ended
     wxPoint pressedAt_;           // client point of the last "pointer-down"
+    wxPoint heldAt_;              // screen point of the link a "hold" presses
     // The "hold" under way: the pointer going down, held, going up, then
     // let go with the page not yet heard from.
     enum class Hold { none, pressing, held, releasing, released } hold_ = Hold::none;

@@ -108,11 +108,11 @@ bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, 
             return false;
         wxPoint inPane;
         std::sscanf(scriptAnswer_.c_str(), "%d %d", &inPane.x, &inPane.y);
-        pressedAt_ = pane->Browser()->ClientToScreen(inPane);
+        heldAt_ = pane->Browser()->ClientToScreen(inPane);
         Log(end.repeats > 0 ? "holding " + href + " for " + std::to_string(end.repeats) + " repeats"
                             : "holding " + href + " for " + std::to_string(end.milliseconds) + " ms");
         hold_ = Hold::pressing;
-        return RunTool(wxString::Format("mousemove %d %d sleep 0.2 mousedown 1", pressedAt_.x, pressedAt_.y));
+        return RunTool(wxString::Format("mousemove %d %d sleep 0.2 mousedown 1", heldAt_.x, heldAt_.y));
     }
     case Hold::pressing:
         if (!RunTool({}))
@@ -132,8 +132,8 @@ bool TestDriver::HoldLink(const std::string& paneName, const std::string& href, 
         if (!over)
             return false;
         hold_ = Hold::releasing;
-        return RunTool(wxString::Format("mousemove %d %d sleep 0.1 mouseup 1 sleep 0.3", pressedAt_.x,
-                                        pressedAt_.y + end.releaseBelow));
+        return RunTool(wxString::Format("mousemove %d %d sleep 0.1 mouseup 1 sleep 0.3", heldAt_.x,
+                                        heldAt_.y + end.releaseBelow));
     }
     case Hold::releasing:
         if (!RunTool({}))
