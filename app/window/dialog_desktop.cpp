@@ -4,6 +4,9 @@
 #include "app/window/download_dialog.h"
 #include "app/window/korvane_dlg.h"
 #include "core/notices.h"
+#include "screen/layout.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -71,9 +74,12 @@ void CkorvaneDlg::ShowPicture(const korvane::CanvasPicture& picture)
     canvas_.Draw(drawn, wxPoint(picture.where.left, picture.where.top));
     // The photo before the changes says so, on the screen only.
     if (editor_.State().uiState == korvane::uiComparing) {
+        // A tall photo begins under the command strip, which would hide it.
+        const korvane::Rect strip = korvane::LayoutPanes(ScreenSize()).command;
+        const int top = std::max(picture.where.top, strip.top + strip.height);
         const int margin = FromDIP(12);
         canvas_.Label(wxString::FromUTF8(korvane::WordOf(korvane::WindowWord::before, LanguageCode())),
-                      wxPoint(picture.where.left + margin, picture.where.top + margin));
+                      wxPoint(picture.where.left + margin, top + margin));
     }
     RefreshRect(ToWx(picture.where), false);
 }

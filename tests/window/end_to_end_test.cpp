@@ -4,6 +4,7 @@
 #include "app/window/canvas_picture.h"
 #include "picture_io/bmp_writer.h"
 #include "screen/canvas.h"
+#include "screen/layout.h"
 #include "server/site_server.h"
 #include "tests/support/photo_fixture.h"
 #include "tests/support/synthetic_car.h"
@@ -920,42 +921,49 @@ TEST_F(EndToEnd, TheStickerFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
 
 TEST_F(EndToEnd, ThePhotoBeforeTheChangesSaysSoOnTheScreen)
 {
-    const int width = 800, height = 400;
-    SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / "photo.bmp");
-    const fs::path comparing = folder_ / "comparing.png", back = folder_ / "back.png";
+    // A wide photo, and a tall one, which begins under the command strip.
+    for (const auto& [width, height] : {std::pair{800, 400}, std::pair{500, 800}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const std::string name = "photo-" + std::to_string(height) + ".bmp";
+        SavePhoto(TestPhotoPixels(width, height), width, height, folder_ / name);
+        const fs::path comparing = folder_ / "comparing.png", back = folder_ / "back.png";
 
-    Run(StepsToOpen(folder_ / "photo.bmp") +
-        "load side " + Page("index_ok.php") + "\n"
-        "wait side index_ok.php\n"
-        "click side app:stick_decal.bmp_\n"
-        "wait command commands1.php\n"
-        "load side " + Page("index_ok.php") + "\n"
-        "wait side index_ok.php\n"
-        "click side app:avant_apres\n"
-        "sleep 300\n"
-        "shot " + comparing.string() + "\n"
-        "click side app:avant_apres\n"
-        "sleep 300\n"
-        "shot " + back.string() + "\n");
+        Run(StepsToOpen(folder_ / name) +
+            "load side " + Page("index_ok.php") + "\n"
+            "wait side index_ok.php\n"
+            "click side app:stick_decal.bmp_\n"
+            "wait command commands1.php\n"
+            "load side " + Page("index_ok.php") + "\n"
+            "wait side index_ok.php\n"
+            "click side app:avant_apres\n"
+            "sleep 300\n"
+            "shot " + comparing.string() + "\n"
+            "click side app:avant_apres\n"
+            "sleep 300\n"
+            "shot " + back.string() + "\n");
 
-    // A dark box in the canvas's top left corner, with light letters in it.
-    const korvane::CanvasGeometry canvas = korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, width, height);
-    wxImage shown, after;
-    ASSERT_TRUE(shown.LoadFile(comparing.string(), wxBITMAP_TYPE_PNG));
-    ASSERT_TRUE(after.LoadFile(back.string(), wxBITMAP_TYPE_PNG));
-    const wxRect corner(canvas.left + 14, canvas.top + 14, 40, 16);
-    int dark = 0, light = 0;
-    for (int y = corner.GetTop(); y <= corner.GetBottom(); ++y) {
-        for (int x = corner.GetLeft(); x <= corner.GetRight(); ++x) {
-            const int sum = shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y);
-            dark += sum < 3 * 60;
-            light += sum > 3 * 200;
+        // A dark box in the top left corner of the canvas in view, with
+        // light letters in it.
+        const korvane::CanvasGeometry canvas =
+            korvane::ComputeCanvasGeometry({screenWidth, screenHeight}, width, height);
+        const korvane::Rect strip = korvane::LayoutPanes({screenWidth, screenHeight}).command;
+        wxImage shown, after;
+        ASSERT_TRUE(shown.LoadFile(comparing.string(), wxBITMAP_TYPE_PNG));
+        ASSERT_TRUE(after.LoadFile(back.string(), wxBITMAP_TYPE_PNG));
+        const wxRect corner(canvas.left + 14, std::max(canvas.top, strip.top + strip.height) + 14, 40, 16);
+        int dark = 0, light = 0;
+        for (int y = corner.GetTop(); y <= corner.GetBottom(); ++y) {
+            for (int x = corner.GetLeft(); x <= corner.GetRight(); ++x) {
+                const int sum = shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y);
+                dark += sum < 3 * 60;
+                light += sum > 3 * 200;
+            }
         }
+        EXPECT_GT(dark, corner.GetWidth() * corner.GetHeight() / 3) << "no label box while comparing";
+        EXPECT_GT(light, 10) << "no letters in the label";
+        // Back on the composite the corner is the picture's again.
+        EXPECT_GT(MeanDifference(after, corner.GetLeft(), corner.GetTop(), shown.GetSubImage(corner)), 20.0);
     }
-    EXPECT_GT(dark, corner.GetWidth() * corner.GetHeight() / 3) << "no label box while comparing";
-    EXPECT_GT(light, 10) << "no letters in the label";
-    // Back on the composite the corner is the picture's again.
-    EXPECT_GT(MeanDifference(after, corner.GetLeft(), corner.GetTop(), shown.GetSubImage(corner)), 20.0);
 }
 
 TEST_F(EndToEnd, AWheelMarkFollowsThePointerWhileHeldAndTheKeysMoveAndResizeIt)
