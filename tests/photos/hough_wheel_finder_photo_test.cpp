@@ -304,14 +304,20 @@ TEST(HoughFinderPhotos, DetectionGivesTheRimsOfSmallWheelsNotTheArches)
 // these shares of the spare room left of it and below it (by default a
 // little right of the middle and low), the rest filled with its edge pixels
 // drawn out: a car small in the frame, as a phone shows one taken from
-// further off.
-Picture OnALargerCanvas(const Picture& photo, double widthFactor, double heightFactor, int& left, int& bottom,
-                        double spareLeft = 0.6, double spareBelow = 0.45)
+// further off. Its true wheels move with it.
+struct FramedPhoto {
+    Picture canvas;
+    fixtures::ManifestPhoto truth;
+};
+
+FramedPhoto OnALargerCanvas(const Picture& photo, const fixtures::ManifestPhoto& truth, double widthFactor,
+                            double heightFactor, double spareLeft = 0.6, double spareBelow = 0.45)
 {
-    Picture canvas{static_cast<int>(photo.w * widthFactor), static_cast<int>(photo.h * heightFactor), {}};
+    FramedPhoto framed{{static_cast<int>(photo.w * widthFactor), static_cast<int>(photo.h * heightFactor), {}}, truth};
+    Picture& canvas = framed.canvas;
     canvas.pixels.resize(static_cast<size_t>(canvas.w) * canvas.h * 3);
-    left = static_cast<int>(spareLeft * (canvas.w - photo.w));
-    bottom = static_cast<int>(spareBelow * (canvas.h - photo.h));
+    const int left = static_cast<int>(spareLeft * (canvas.w - photo.w));
+    const int bottom = static_cast<int>(spareBelow * (canvas.h - photo.h));
     for (int y = 0; y < canvas.h; ++y) {
         const int fromY = std::clamp(y - bottom, 0, photo.h - 1);
         for (int x = 0; x < canvas.w; ++x) {
@@ -320,7 +326,11 @@ Picture OnALargerCanvas(const Picture& photo, double widthFactor, double heightF
                         &photo.pixels[(static_cast<size_t>(fromY) * photo.w + fromX) * 3], 3);
         }
     }
-    return canvas;
+    for (fixtures::TrueWheel& wheel : framed.truth.wheels) {
+        wheel.x += left;
+        wheel.y += bottom;
+    }
+    return framed;
 }
 
 // Fitted to the program's size, such a car's tyres have a radius of 21 to 30
@@ -336,16 +346,10 @@ TEST(HoughFinderPhotos, DetectionFindsTheWheelsOfACarSmallInTheFrame)
             GTEST_SKIP() << "no dev photos beside the source folder";
         const std::optional<Picture> picture = DevPicture(*photo);
         ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
-        int left = 0, bottom = 0;
-        const Picture canvas = OnALargerCanvas(*picture, 2.5, 2.2, left, bottom);
-        const std::optional<Picture> fitted = FitLikeTheProgram(canvas);
+        const FramedPhoto framed = OnALargerCanvas(*picture, *photo, 2.5, 2.2);
+        const std::optional<Picture> fitted = FitLikeTheProgram(framed.canvas);
         ASSERT_TRUE(fitted);
-        fixtures::ManifestPhoto truth = *photo;
-        for (fixtures::TrueWheel& wheel : truth.wheels) {
-            wheel.x += left;
-            wheel.y += bottom;
-        }
-        truth = SmallerTruth(truth, canvas, *fitted);
+        const fixtures::ManifestPhoto truth = SmallerTruth(framed.truth, framed.canvas, *fitted);
         const WheelDetection found = DetectWheelPair(fitted->pixels.data(), fitted->w, fitted->h, 0, {});
         EXPECT_EQ(found.check, WheelCheck::passed);
         ExpectOnTheWheels({2, found.x, found.y, found.radius}, truth);
@@ -365,16 +369,10 @@ TEST(HoughFinderPhotos, DetectionMarksNoRingInsideTheRims)
     ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
     for (const auto& [widthFactor, heightFactor] : {std::pair{2.0, 2.0}, std::pair{2.0, 1.5}}) {
         SCOPED_TRACE(heightFactor);
-        int left = 0, bottom = 0;
-        const Picture canvas = OnALargerCanvas(*picture, widthFactor, heightFactor, left, bottom);
-        const std::optional<Picture> fitted = FitLikeTheProgram(canvas);
+        const FramedPhoto framed = OnALargerCanvas(*picture, *photo, widthFactor, heightFactor);
+        const std::optional<Picture> fitted = FitLikeTheProgram(framed.canvas);
         ASSERT_TRUE(fitted);
-        fixtures::ManifestPhoto truth = *photo;
-        for (fixtures::TrueWheel& wheel : truth.wheels) {
-            wheel.x += left;
-            wheel.y += bottom;
-        }
-        truth = SmallerTruth(truth, canvas, *fitted);
+        const fixtures::ManifestPhoto truth = SmallerTruth(framed.truth, framed.canvas, *fitted);
         const WheelDetection found = DetectWheelPair(fitted->pixels.data(), fitted->w, fitted->h, 0, {});
         EXPECT_EQ(found.check, WheelCheck::passed);
         ExpectOnTheWheels({2, found.x, found.y, found.radius}, truth);
@@ -395,19 +393,13 @@ TEST(HoughFinderPhotos, DetectionTakesTheTyresOfAStricterTryFirst)
     ASSERT_TRUE(picture && picture->w > 0) << "cannot load";
     for (const auto& [widthFactor, heightFactor] : {std::pair{1.65, 1.65}, std::pair{1.5, 1.7}}) {
         SCOPED_TRACE(testing::Message() << widthFactor << " x " << heightFactor);
-        int left = 0, bottom = 0;
-        const Picture canvas = OnALargerCanvas(*picture, widthFactor, heightFactor, left, bottom, 0.5, 0.5);
-        const std::vector<uint8_t> jpeg = EncodeJpeg(canvas.pixels.data(), canvas.w, canvas.h);
+        const FramedPhoto framed = OnALargerCanvas(*picture, *photo, widthFactor, heightFactor, 0.5, 0.5);
+        const std::vector<uint8_t> jpeg = EncodeJpeg(framed.canvas.pixels.data(), framed.canvas.w, framed.canvas.h);
         // Opened as the program opens a photo, fitted to its size.
         LoadedPhoto opened = LoadPhotoMemory("frame.jpg", jpeg.data(), jpeg.size());
         ASSERT_EQ(opened.refusal, PhotoRefusal::none);
         const Picture fitted{opened.width, opened.height, std::move(opened.pixels)};
-        fixtures::ManifestPhoto truth = *photo;
-        for (fixtures::TrueWheel& wheel : truth.wheels) {
-            wheel.x += left;
-            wheel.y += bottom;
-        }
-        truth = SmallerTruth(truth, canvas, fitted);
+        const fixtures::ManifestPhoto truth = SmallerTruth(framed.truth, framed.canvas, fitted);
         const WheelDetection found = DetectWheelPair(fitted.pixels.data(), fitted.w, fitted.h, 0, {});
         EXPECT_EQ(found.check, WheelCheck::passed);
         ExpectOnTheWheels({2, found.x, found.y, found.radius}, truth);
