@@ -587,6 +587,12 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
                 known = refinedCircles.emplace(key, RefineToRim(grey, circle)).first;
             return known->second;
         };
+        const auto taken = [&](const WheelCircles& wheels) {
+            wheelX = wheels.x;
+            wheelY = wheels.y;
+            wheelRadius = wheels.radius;
+            return 2;
+        };
         for (size_t setting = 0; setting < transforms->circlesOfSetting.size(); ++setting) {
             const TransformSettings& settings = settingsStrictToLoose[setting];
             const GreyPicture8& luma = lumaFor(settings.lifted);
@@ -621,10 +627,7 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
                     failedPairs.push_back({pair, tried == 0});
                     continue;
                 }
-                wheelX = checked->x;
-                wheelY = checked->y;
-                wheelRadius = checked->radius;
-                return 2;
+                return taken(*checked);
             }
             // The ring search may also have settled on one rim and the other
             // tyre, two radii no pair of wheels has: the circles as the
@@ -638,10 +641,7 @@ int HoughSearch::Finish(std::array<int, 2>& wheelX, std::array<int, 2>& wheelY, 
                 const std::optional<WheelCircles> checked = CheckedTyres(transforms->luma, pair, rims);
                 if (!checked)
                     continue;
-                wheelX = checked->x;
-                wheelY = checked->y;
-                wheelRadius = checked->radius;
-                return 2;
+                return taken(*checked);
             }
         }
     } catch (const std::exception&) {
